@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""Spoken colour names and numbers for every language of the game.
+
+Writes assets/sounds/voices/LANG/WORD.ogg (mono, 44.1 kHz Ogg Vorbis).
+The voice is espeak-ng's female variant 4, slowed down and raised a little, with a wide
+pitch range as grown-ups use when they talk to small children (our own variant file, laid
+beside links to the installed espeak-ng data); the result is trimmed,
+softened at the top, faded at both ends and brought to the common loudness.
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+import common
+from common import np
+
+WORDS = ["red", "orange", "yellow", "green", "blue", "purple", "pink", "white", "black", "brown",
+         "one", "two", "three"]
+
+# Game language code -> espeak-ng voice.
+ESPEAK_VOICE = {"en": "en", "de": "de", "fr": "fr", "es": "es", "it": "it", "pt": "pt",
+                "nl": "nl", "dk": "da", "se": "sv", "pl": "pl", "ru": "ru"}
+
+# The words, in the order of WORDS.  [[...]] is espeak-ng phoneme input, used where the
+# spelling alone gives the wrong stress.
+TEXT = {
+    "en": "red orange yellow green blue purple pink white black brown one two three",
+    "de": "rot [[oR'aNZ@]] gelb grün blau lila rosa weiß schwarz braun eins zwei drei",
+    "fr": "rouge orange jaune vert bleu violet rose blanc noir marron un deux trois",
+    "es": "rojo naranja amarillo verde azul morado rosa blanco negro marrón uno dos tres",
+    "it": "rosso arancione giallo verde blu viola rosa bianco nero marrone uno due tre",
+    "pt": "vermelho laranja amarelo verde azul roxo rosa branco preto castanho um dois três",
+    "nl": "rood [[o:r'An^@]] geel groen blauw paars roze wit zwart bruin één twee drie",
+    "dk": "rød orange gul grøn blå lilla lyserød hvid sort brun en to tre",
+    "se": "röd [[uR'aNS]] gul grön blå lila rosa vit svart brun ett två tre",
+    "pl": ("czerwony pomarańczowy żółty zielony niebieski fioletowy różowy biały czarny brązowy "
+           "jeden dwa trzy"),
+    "ru": ("красный оранжевый жёлтый зелёный синий фиолетовый розовый белый чёрный коричневый "
+           "один два три"),
+}
+
+ESPEAK_DATA = "/usr/lib/x86_64-linux-gnu/espeak-ng-data"
+
+# Our own voice variant: espeak-ng's clean female voice 4 (no roughness, no breath noise),
+# raised, with the wide pitch range of child-directed speech and a shorter, quieter echo.
+VARIANT_NAME = "barnlark"
+VARIANT = """language variant
+name barnlark
+gender female
+
+pitch 168 268
+echo 90 8
+formant 0 120  80 150
+formant 1 115  80 160 -20
+formant 2 130  75 150 -200
+formant 3 123  75 150
+formant 4 125  80 150
+formant 5 125  80 150
+formant 6 110  80 150
+formant 7 110  75 150
+formant 8 110  75 150
+
+stressAdd -20 -20 -20 -20 0 0 20 120
+stressAmp 18 16 20 20 20 20 20 20
+"""
+RATE = 100           # words per minute (espeak's own default is 175)
+PITCH = 50           # 0..99; 50 keeps the variant's own pitch
+
+OUT = os.path.join(common.SOUNDS, "voices")
+
+
+def split_words(text):
+    """Split on spaces, keeping [[phoneme]] groups as one word."""
+    return text.split(" ")
+
+
+def espeak_data_with_variant(tmp):
+    """A data folder that mirrors the installed one (by links) and adds our variant."""
+    root = os.path.join(tmp, "espeak-ng-data")
+    os.makedirs(os.path.join(root, "voices", "!v"))
+    for name in os.listdir(ESPEAK_DATA):
+        if name != "voices":
+            os.symlink(os.path.join(ESPEAK_DATA, name), os.path.join(root, name))
+    for name in os.listdir(os.path.join(ESPEAK_DATA, "voices")):
+        if name != "!v":
+            os.symlink(os.path.join(ESPEAK_DATA, "voices", name), os.path.join(root, "voices", name))
+    for name in os.listdir(os.path.join(ESPEAK_DATA, "voices", "!v")):
+        os.symlink(os.path.join(ESPEAK_DATA, "voices", "!v", name), os.path.join(root, "voices", "!v", name))
+    with open(os.path.join(root, "voices", "!v", VARIANT_NAME), "w") as f:
+        f.write(VARIANT)
+    return tmp
+
+
+def speak(data_path, voice, word, wav):
+    subprocess.run(["espeak-ng", f"--path={data_path}", "-v", f"{voice}+{VARIANT_NAME}",
+                    "-s", str(RATE), "-p", str(PITCH), "-w", wav, word], check=True)
+
+
+def resample(wav_in, wav_out):
+    subprocess.run(["sox", wav_in, "-r", str(common.SR), "-c", "1", "-b", "16", wav_out,
+                    "rate", "-v"], check=True)
+
+
+def trim(x, threshold_db=-42.0, keep=0.012):
+    """Cut the silence at both ends (keeping a few milliseconds before and after the word)."""
+    env = np.abs(x)
+    w = common.samples(0.005)
+    k = len(env) // w
+    blocks = env[: k * w].reshape(k, w).max(axis=1)
+    loud = np.nonzero(blocks > common.undb(threshold_db) * blocks.max())[0]
+    if len(loud) == 0:
+        raise RuntimeError("espeak-ng produced silence")
+    start = max(0, loud[0] * w - common.samples(keep))
+    end = min(len(x), (loud[-1] + 1) * w + common.samples(keep))
+    return x[start:end]
+
+
+def soften(x):
+    """Take the buzz off the synthetic voice: no rumble, a gentle roll-off above 6 kHz,
+    a little more body around 250 Hz."""
+    def response(f):
+        f = np.maximum(f, 1e-3)
+        hp = 1.0 / np.sqrt(1.0 + (90.0 / f) ** 4)
+        lp = 1.0 / np.sqrt(1.0 + (f / 6500.0) ** 4)
+        body = 1.0 + 0.25 * np.exp(-0.5 * (np.log2(f / 250.0) / 0.8) ** 2)
+        presence_dip = 1.0 - 0.18 * np.exp(-0.5 * (np.log2(f / 3500.0) / 0.6) ** 2)
+        return hp * lp * body * presence_dip
+    return common.fft_filter(x, response)
+
+
+def make(data_path, lang, word, text, tmp):
+    raw = os.path.join(tmp, "raw.wav")
+    hi = os.path.join(tmp, "hi.wav")
+    speak(data_path, ESPEAK_VOICE[lang], text, raw)
+    resample(raw, hi)
+    x, _ = common.read_wav(hi)
+    x = trim(soften(x))
+    x = common.fade(x, fin=0.008, fout=0.06)
+    x = common.loudness_normalise(x)
+    x = np.concatenate([x, np.zeros(common.samples(0.02))])
+    common.encode_ogg(x, os.path.join(OUT, lang, word + ".ogg"))
+
+
+def main():
+    common.need_tools([("espeak-ng", "espeak-ng"), ("sox", "sox"), ("oggenc", "vorbis-tools"),
+                       ("oggdec", "vorbis-tools")])
+    langs = sys.argv[1:] or list(TEXT)
+    common.need_file(os.path.join(ESPEAK_DATA, "phontab"), "espeak-ng-data")
+    with tempfile.TemporaryDirectory() as tmp:
+        data_path = espeak_data_with_variant(tmp)
+        for lang in langs:
+            words = split_words(TEXT[lang])
+            assert len(words) == len(WORDS), lang
+            for word, text in zip(WORDS, words):
+                make(data_path, lang, word, text, tmp)
+            print(f"voices/{lang}: {len(words)} words")
+
+
+if __name__ == "__main__":
+    main()
