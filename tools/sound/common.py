@@ -256,10 +256,32 @@ def soft_limit(x, ceiling_db):
     return y
 
 
-def loudness_normalise(x, target_db=TARGET_RMS_DB, peak_db_max=PEAK_LIMIT_DB, max_limit_db=4.0):
-    """Bring the audible part to target_db RMS. Where the peak would then exceed the limit,
-    a soft limiter takes up to max_limit_db; beyond that the gain is lowered instead."""
-    g = undb(target_db - active_rms_db(x))
+def k_weight(x):
+    """The ear's weighting of broadcast loudness meters, roughly: no deep bass, +4 dB above 2 kHz."""
+    def response(f):
+        f = np.maximum(f, 1e-3)
+        hp = (f / 38.0) ** 2 / np.sqrt(1 + (f / 38.0) ** 4)
+        r = (f / 1700.0) ** 2
+        shelf = np.sqrt((1 + r * undb(4.0) ** 2) / (1 + r))
+        return hp * shelf
+    return fft_filter(x, response)
+
+
+# K-weighted level of a 1 kHz tone minus its plain level, so that both read the same there.
+K_OFFSET_DB = 1.43
+
+
+def loudness_normalise(x, target_db=TARGET_RMS_DB, peak_db_max=PEAK_LIMIT_DB, max_limit_db=4.0,
+                       spread_db=2.5):
+    """Bring the audible part to the same heard loudness (K-weighted RMS of the audible part);
+    the plain RMS of the audible part stays within spread_db of target_db, so bright clips are
+    turned down a little and deep ones up. Where the peak would then exceed the limit, a soft
+    limiter takes up to max_limit_db; beyond that the gain is lowered instead."""
+    plain = active_rms_db(x)
+    heard = active_rms_db(k_weight(x)) - K_OFFSET_DB
+    gain_db = target_db - heard
+    gain_db = min(max(gain_db, target_db - spread_db - plain), target_db + spread_db - plain)
+    g = undb(gain_db)
     y = x * g
     p = peak_db(y)
     if p > peak_db_max:

@@ -18,9 +18,8 @@ import sys
 import common
 from common import np
 
-# Clips that the game plays in a loop.
-LOOPING_SFX = {"springy-loop", "chicken-clucking", "machine", "chick1", "chick2", "chick3",
-               "squeek1", "squeek2", "squeek3"}
+# Effects that may be played in a loop (built to loop without a seam).
+from make_sfx import CIRCULAR as LOOPING_SFX
 
 
 def ogg_info(path):
