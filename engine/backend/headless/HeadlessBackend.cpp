@@ -1,0 +1,24 @@
+#include "headless/HeadlessBackend.h"
+
+namespace engine {
+
+HeadlessBackend::HeadlessBackend(Vec2 screenSize, float fixedDt)
+    : _screenSize(screenSize), _fixedDt(fixedDt > 0 ? fixedDt : 1.f / 60.f) {}
+
+bool HeadlessBackend::PollEvents(Input& /*input*/, bool& /*focusRegained*/) { return true; }
+
+void HeadlessBackend::Draw(const Camera& camera, const std::vector<DrawItem>& items) {
+    ++_drawCount;
+    _lastCamera = camera;
+    _lastItems.assign(items.begin(), items.end());
+}
+
+int HeadlessBackend::StartVoice(const AudioClip& /*clip*/, float /*volume*/, float /*pitch*/, bool /*loop*/) {
+    return _nextVoice++;
+}
+
+void HeadlessBackend::StopVoice(int /*voice*/) {}
+
+void HeadlessBackend::SetVoiceVolume(int /*voice*/, float /*volume*/) {}
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+#include "engine/Backend.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// The backend for tests and automation: no window, no sound, a fixed frame time. Scripted input is
+// queued into Input by the app, so PollEvents has nothing to add. Draw keeps the last frame's items so
+// tests can look at what would have been drawn.
+class HeadlessBackend final : public Backend {
+public:
+    explicit HeadlessBackend(Vec2 screenSize = {1920, 1080}, float fixedDt = 1.f / 60.f);
+
+    bool PollEvents(Input& input, bool& focusRegained) override;
+    Vec2 ScreenSize() const override { return _screenSize; }
+    float FrameTime() override { return _fixedDt; }
+    void Draw(const Camera& camera, const std::vector<DrawItem>& items) override;
+    int StartVoice(const AudioClip& clip, float volume, float pitch, bool loop) override;
+    void StopVoice(int voice) override;
+    void SetVoiceVolume(int voice, float volume) override;
+    bool headless() const override { return true; }
+
+    void SetScreenSize(Vec2 size) { _screenSize = size; }
+    std::uint64_t drawCount() const { return _drawCount; }
+    // Items and camera of the latest Draw; the pointers inside are only valid while the scene lives.
+    const std::vector<DrawItem>& lastItems() const { return _lastItems; }
+    const Camera& lastCamera() const { return _lastCamera; }
+    int voicesStarted() const { return _nextVoice; }
+
+private:
+    Vec2 _screenSize;
+    float _fixedDt;
+    std::uint64_t _drawCount = 0;
+    std::vector<DrawItem> _lastItems; // capacity is kept, so a steady frame does not allocate
+    Camera _lastCamera;
+    int _nextVoice = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+#include "engine/Backend.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// The window backend: an SDL window and renderer, SDL_image for the SVG pictures, SDL_ttf for text and
+// SDL_mixer for sound. The game runs without a sound device (or muted): voices are then silent.
+class SdlBackend final : public Backend {
+public:
+    struct Options {
+        std::string title = "Barnlark";
+        int width = 1280, height = 720; // window size in the desktop's units (not pixels on high-DPI)
+        bool fullscreen = false;
+        bool mute = false;
+        float fixedDt = -1; // <= 0: real frame time, capped at 0.1 s
+        bool vsync = true;
+        std::string renderDriver; // SDL render driver name ("software", "opengl", ...); empty: SDL's choice
+        // A left-button drag also arrives as a touch, so a mouse plays like a finger on a phone (where a
+        // tap arrives as a touch and as a pointer press).
+        bool mouseMakesTouches = true;
+        std::size_t textureCacheBytes = std::size_t{192} << 20; // rasterised pictures and texts
+        std::size_t soundCacheBytes = std::size_t{128} << 20;   // decoded clips
+    };
+
+    // Throws std::runtime_error when no window or renderer can be made.
+    explicit SdlBackend(const Options& options);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // Sets focusRegained to true when the window got the focus back after losing it (leaves it as it
+    // is otherwise).
+    bool PollEvents(Input& input, bool& focusRegained) override;
+    // The renderer's output size in pixels (larger than the window size on a high-DPI screen).
+    Vec2 ScreenSize() const override;
+    float FrameTime() override;
+    void Draw(const Camera& camera, const std::vector<DrawItem>& items) override;
+    // Returns -1 when nothing audible started (muted, no sound device, unreadable clip, all channels
+    // busy).
+    int StartVoice(const AudioClip& clip, float volume, float pitch, bool loop) override;
+    void StopVoice(int voice) override;
+    void SetVoiceVolume(int voice, float volume) override;
+    void PreloadClip(const AudioClip& clip) override;
+    // Writes the last drawn frame as a PNG.
+    bool SaveScreenshot(const std::string& path) override;
+    bool headless() const override { return false; }
+
+    bool audioOpen() const;
+    std::string rendererName() const;
+
+    // Counters for benchmarks: pictures rasterised and texts rendered since the start.
+    struct Stats {
+        std::size_t rasterised = 0, textsRendered = 0, cachedTextures = 0, textureBytes = 0;
+        double rasterSeconds = 0; // time spent rasterising SVGs
+    };
+    Stats stats() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+#include "engine/Assets.h"
+#include "engine/Component.h"
+
+namespace engine {
+
+// A playback channel for one clip. It plays on a virtual clock driven by frame time, so whether it is
+// playing is exact in every backend; the window backend plays the same thing through the speakers.
+class SoundSource : public Component {
+public:
+    ~SoundSource() override;
+    const AudioClip* clip = nullptr;
+    float pitch = 1;
+    bool loop = false;
+
+    float volume() const { return _volume; }
+    void SetVolume(float v) { _volume = v < 0 ? 0 : (v > 1 ? 1 : v); }
+    // Starts the clip from its beginning (restarting it if it plays).
+    void Play();
+    void PlayDelayed(float seconds);
+    void Stop();
+    bool isPlaying() const { return _state != State::Idle; }
+    float time() const { return _position; }
+
+    void Advance(float dt); // the engine's audio step
+
+protected:
+    void OnCreate() override;
+
+private:
+    friend class Engine;
+    enum class State : std::uint8_t { Idle, Delayed, Playing };
+    void StartVoice();
+    void StopVoice();
+    State _state = State::Idle;
+    float _volume = 1;
+    float _voiceVolume = -1;
+    float _delay = 0;
+    float _position = 0;
+    int _voice = -1;
+    bool _registered = false;
+};
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+#include "engine/Assets.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Math.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// One thing to draw, in world units, already sorted back to front.
+struct DrawItem {
+    enum class Kind : std::uint8_t { Picture, Text };
+    Kind kind = Kind::Picture;
+    const Picture* picture = nullptr;
+    const std::string* text = nullptr;
+    Vec2 center;
+    Vec2 size;      // world units; negative flips
+    float rotation; // degrees, counter-clockwise
+    Color tint;
+};
+
+// What the engine needs from the platform layer. The window backend (SDL) and the headless backend
+// implement it; nothing else in the engine knows SDL.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Moves the platform's events into `input`; returns false when the user closed the window.
+    virtual bool PollEvents(Input& input, bool& focusRegained) = 0;
+    virtual Vec2 ScreenSize() const = 0;
+    // Seconds since the previous frame.
+    virtual float FrameTime() = 0;
+    virtual void Draw(const Camera& camera, const std::vector<DrawItem>& items) = 0;
+    // Sound voices, mirrored from the engine's sound sources; ids are >= 0, -1 means none.
+    virtual int StartVoice(const AudioClip& clip, float volume, float pitch, bool loop) = 0;
+    virtual void StopVoice(int voice) = 0;
+    virtual void SetVoiceVolume(int voice, float volume) = 0;
+    virtual void PreloadClip(const AudioClip& /*clip*/) {}
+    virtual bool SaveScreenshot(const std::string& /*path*/) { return false; }
+    virtual bool headless() const = 0;
+};
+
+} // namespace engine

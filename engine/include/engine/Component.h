@@ -1,0 +1,66 @@
+#pragma once
+// The component contract. Every behaviour of the game is a Component attached to a SceneObject.
+//
+// Lifecycle, in the engine's frame order (see Engine.h):
+// - OnCreate: the creation step. Runs once, when the object is first active in the hierarchy: for a
+//   loaded scene after every object of the file exists and every reference is resolved (in document
+//   order); for a copy of a template inside Instantiate, before Instantiate returns. An object that
+//   starts inactive runs it when it is first activated.
+// - OnStart: the start step. Runs once, before the first Update, in the first frame in which the
+//   component is active (objects made during a frame start in the next frame).
+// - Update: once per frame while active.
+// - OnPressBegan / OnPressEnded: a pointer press began on this object's collider / the press that began
+//   on it ended (wherever the pointer is then).
+// - OnTriggerEntered: a collider entered this object's trigger area (reported once per entry).
+// - OnFocusRegained: the app got the focus back.
+// Deactivating the object stops every sequence started on its components; removing it ends them.
+// Removal (SceneObject::Destroy) hides the object at once and takes it out of its parent; the object
+// itself stays in memory until its scene ends, so references held by sequences never dangle: they see
+// IsDestroyed().
+#include "engine/Sequence.h"
+
+namespace engine {
+
+class Engine;
+class Collider;
+class SceneObject;
+class Scene;
+
+class Component {
+public:
+    virtual ~Component() = default;
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    SceneObject& gameObject() const { return *_object; }
+    Engine& engine() const;
+    Scene& scene() const;
+    // Whether the object is active in the hierarchy.
+    bool IsActive() const;
+
+    // Starts a sequence owned by this component; its first step runs now.
+    SequenceHandle StartSequence(Sequence sequence);
+    void StopSequence(SequenceHandle handle);
+    void StopAllSequences();
+    bool IsRunning(SequenceHandle handle) const;
+
+protected:
+    friend class SceneObject;
+    friend class Scene;
+    friend class Engine;
+    virtual void OnCreate() {}
+    virtual void OnStart() {}
+    virtual void Update() {}
+    virtual void OnPressBegan() {}
+    virtual void OnPressEnded() {}
+    virtual void OnTriggerEntered(Collider& /*other*/) {}
+    virtual void OnFocusRegained() {}
+
+private:
+    SceneObject* _object = nullptr;
+    bool _created = false;
+    bool _started = false;
+};
+
+} // namespace engine

@@ -1,0 +1,137 @@
+#pragma once
+// The engine: one app-wide runtime that owns the scene, the time, the input, the physics queries, the
+// sound sources, the settings and the trace.
+//
+// The frame, in this order (Step):
+//   1. time: frame number and frame time advance; sound sources advance on their clock
+//   2. platform events → touch phases, pointer, keys; pointer presses are routed to the collider under
+//      the pointer (OnPressBegan), a release to the object that was pressed (OnPressEnded)
+//   3. a pending scene switch is carried out (the old scene ends, the new one is created)
+//   4. start steps of components that are active and not started yet
+//   5. per-frame updates
+//   6. sequences
+//   7. animation
+//   8. triggers
+//   9. drawing
+// Objects made during a frame start in the next one; a scene switch requested during a frame is
+// carried out at step 3 of the next frame.
+#include "engine/Backend.h"
+#include "engine/Content.h"
+#include "engine/Input.h"
+#include "engine/Platform.h"
+#include "engine/Random.h"
+#include "engine/Registry.h"
+#include "engine/Scheduler.h"
+#include "engine/Settings.h"
+#include "engine/Time.h"
+#include "engine/Trace.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Animator;
+class Collider;
+class Scene;
+class SoundSource;
+class Sprite;
+
+// A background scene load; done once the new scene has replaced the old one.
+struct SceneLoad {
+    std::string name;
+    bool isDone = false;
+};
+
+class Engine {
+public:
+    Engine(Backend& backend, Platform& platform, ContentLibrary& content, Settings& settings);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Backend& backend() { return _backend; }
+    Platform& platform() { return _platform; }
+    ContentLibrary& content() { return _content; }
+    Settings& settings() { return _settings; }
+    const Time& time() const { return _time; }
+    Input& input() { return _input; }
+    Random& random() { return _random; }
+    Trace& trace() { return _trace; }
+    Scheduler& scheduler() { return _scheduler; }
+
+    // The active scene (never null after the first Step) and the one that holds surviving objects.
+    Scene* activeScene() const { return _scene.get(); }
+    Scene& persistentScene() { return *_persistent; }
+    Camera& mainCamera();
+
+    // Replaces the active scene at the next frame's switch step.
+    void LoadScene(const std::string& name);
+    // The same, as a background load: `isDone` turns true once the new scene is active.
+    std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
+    // Loads a scene now (used for the first scene and by tests). Returns false on a content error.
+    bool LoadSceneNow(const std::string& name);
+    // Replaces the active scene by an empty one (tests that build their objects in code).
+    void LoadEmptyScene(const std::string& name);
+    // Keeps an object (and its subtree) alive across scene changes.
+    void KeepAcrossScenes(SceneObject& root);
+
+    // Observers, called with the new scene's name once it is active (tools, the autoplayer, tests).
+    std::function<void(const std::string&)> onSceneActivated;
+
+    // Runs one frame. `dt` < 0 takes the backend's frame time.
+    void Step(float dt = -1);
+
+    // Physics: the topmost enabled collider at a world point (highest sprite layer and order, then the
+    // one made last), or nullptr.
+    Collider* OverlapPoint(Vec2 worldPoint) const;
+
+    // Sorting layers, back to front.
+    int LayerIndex(const std::string& layer) const;
+
+    // Registration of components that the frame drives directly.
+    void Register(Collider* c);
+    void Unregister(Collider* c);
+    void Register(SoundSource* s);
+    void Unregister(SoundSource* s);
+
+    std::size_t drawItemCount() const { return _drawItems.size(); }
+
+private:
+    void SwitchScene(const std::string& name);
+    void RoutePresses();
+    void RunStarts();
+    void RunUpdates();
+    void RunAnimation();
+    void RunTriggers();
+    void Draw();
+    template <class F> void ForEachActiveComponent(F&& f);
+    void CollectActive();
+
+    Backend& _backend;
+    Platform& _platform;
+    ContentLibrary& _content;
+    Settings& _settings;
+    Time _time;
+    Input _input;
+    Random _random;
+    Trace _trace;
+    Scheduler _scheduler;
+    std::unique_ptr<Scene> _persistent;
+    std::unique_ptr<Scene> _scene;
+    std::string _pendingScene;
+    std::shared_ptr<SceneLoad> _pendingLoad;
+    SceneObject* _pressed = nullptr;
+    std::uint32_t _pressedSerial = 0;
+    std::vector<Collider*> _colliders;
+    std::vector<SoundSource*> _sources;
+    std::vector<Component*> _frameComponents; // reused every frame
+    std::vector<DrawItem> _drawItems;
+    std::vector<std::pair<Collider*, Collider*>> _contacts;
+    std::vector<std::pair<Collider*, Collider*>> _newContacts;
+    std::vector<std::string> _layers{"Background", "Default", "Foreground", "UI"};
+};
+
+} // namespace engine

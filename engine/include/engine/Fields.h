@@ -1,0 +1,259 @@
+#pragma once
+// Authored fields. Each component type lists its authored values once, by name:
+//
+//   static void Describe(engine::FieldSet<FadeOut>& f) {
+//       f.Field("duration", &FadeOut::duration);
+//       f.Field("target", &FadeOut::target);
+//   }
+//
+// The same list loads scenes and templates, and dumps the scene for tools and tests. A plain record
+// (an entry of a sound catalogue) describes itself the same way and can be used in arrays.
+#include "engine/Assets.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class ContentLibrary;
+class SceneObject;
+
+using Json = nlohmann::json;
+
+// Thrown while loading content only, never inside a frame.
+struct ContentError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// What a field loader needs: the content library, the references of the file, and where it is.
+class LoadContext {
+public:
+    ContentLibrary& content;
+    std::string file;
+    std::string objectPath;
+    std::string field;
+    std::function<SceneObject*(const std::string& id)> resolve;
+    std::vector<std::function<void()>>* fixups = nullptr;
+
+    [[noreturn]] void Fail(const std::string& what) const;
+};
+
+// Converts one kind of value between content JSON and memory.
+template <class T, class Enable = void> struct FieldTraits;
+
+template <class S> class FieldSet;
+
+namespace detail {
+template <class T, class = void> struct HasDescribe : std::false_type {};
+template <class T>
+struct HasDescribe<T, std::void_t<decltype(T::Describe(std::declval<FieldSet<T>&>()))>> : std::true_type {};
+} // namespace detail
+
+template <class S> class FieldSet {
+public:
+    struct Entry {
+        std::string name;
+        std::function<void(S&, const Json&, LoadContext&)> load;
+        std::function<Json(const S&)> dump;
+    };
+
+    template <class M, class Base> void Field(const char* name, M Base::*member) {
+        static_assert(std::is_base_of_v<Base, S>);
+        M S::*m = member;
+        _entries.push_back(Entry{
+            name,
+            [m](S& s, const Json& j, LoadContext& ctx) { FieldTraits<M>::Load(s.*m, j, ctx); },
+            [m](const S& s) { return FieldTraits<M>::Dump(s.*m); },
+        });
+    }
+    const std::vector<Entry>& entries() const { return _entries; }
+    const Entry* Find(const std::string& name) const {
+        for (auto& e : _entries)
+            if (e.name == name) return &e;
+        return nullptr;
+    }
+
+    // Loads every field present in `j`; an unknown field is a content error.
+    void Load(S& s, const Json& j, LoadContext& ctx, const char* skip = "type") const {
+        if (!j.is_object()) ctx.Fail("expected an object");
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            if (it.key() == skip) continue;
+            const Entry* e = Find(it.key());
+            std::string saved = ctx.field;
+            ctx.field = saved.empty() ? it.key() : saved + "." + it.key();
+            if (!e) ctx.Fail("unknown field");
+            e->load(s, it.value(), ctx);
+            ctx.field = saved;
+        }
+    }
+    Json Dump(const S& s) const {
+        Json j = Json::object();
+        for (auto& e : _entries) j[e.name] = e.dump(s);
+        return j;
+    }
+
+private:
+    std::vector<Entry> _entries;
+};
+
+// --- value kinds -----------------------------------------------------------------------------
+
+template <> struct FieldTraits<float> {
+    static void Load(float& v, const Json& j, LoadContext& ctx) {
+        if (!j.is_number()) ctx.Fail("expected a number");
+        v = j.get<float>();
+    }
+    static Json Dump(float v) { return v; }
+};
+template <> struct FieldTraits<int> {
+    static void Load(int& v, const Json& j, LoadContext& ctx) {
+        if (!j.is_number_integer()) ctx.Fail("expected a whole number");
+        v = j.get<int>();
+    }
+    static Json Dump(int v) { return v; }
+};
+template <> struct FieldTraits<bool> {
+    static void Load(bool& v, const Json& j, LoadContext& ctx) {
+        if (!j.is_boolean()) ctx.Fail("expected true or false");
+        v = j.get<bool>();
+    }
+    static Json Dump(bool v) { return v; }
+};
+template <> struct FieldTraits<std::string> {
+    static void Load(std::string& v, const Json& j, LoadContext& ctx) {
+        if (j.is_null()) {
+            v.clear();
+            return;
+        }
+        if (!j.is_string()) ctx.Fail("expected a text");
+        v = j.get<std::string>();
+    }
+    static Json Dump(const std::string& v) { return v; }
+};
+template <class E> struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static void Load(E& v, const Json& j, LoadContext& ctx) {
+        if (!j.is_number_integer()) ctx.Fail("expected a whole number");
+        v = static_cast<E>(j.get<int>());
+    }
+    static Json Dump(E v) { return static_cast<int>(v); }
+};
+template <> struct FieldTraits<Vec2> {
+    static void Load(Vec2& v, const Json& j, LoadContext& ctx);
+    static Json Dump(Vec2 v) { return Json::array({v.x, v.y}); }
+};
+template <> struct FieldTraits<Vec3> {
+    static void Load(Vec3& v, const Json& j, LoadContext& ctx);
+    static Json Dump(Vec3 v) { return Json::array({v.x, v.y, v.z}); }
+};
+template <> struct FieldTraits<Color> {
+    static void Load(Color& v, const Json& j, LoadContext& ctx);
+    static Json Dump(Color v) { return Json::array({v.r, v.g, v.b, v.a}); }
+};
+template <> struct FieldTraits<const Picture*> {
+    static void Load(const Picture*& v, const Json& j, LoadContext& ctx);
+    static Json Dump(const Picture* v) { return v ? Json(v->id) : Json(nullptr); }
+};
+template <> struct FieldTraits<const AudioClip*> {
+    static void Load(const AudioClip*& v, const Json& j, LoadContext& ctx);
+    static Json Dump(const AudioClip* v) { return v ? Json(v->id) : Json(nullptr); }
+};
+template <> struct FieldTraits<const AnimationController*> {
+    static void Load(const AnimationController*& v, const Json& j, LoadContext& ctx);
+    static Json Dump(const AnimationController* v) { return v ? Json(v->id) : Json(nullptr); }
+};
+template <> struct FieldTraits<const Template*> {
+    static void Load(const Template*& v, const Json& j, LoadContext& ctx);
+    static Json Dump(const Template* v) { return v ? Json(v->id) : Json(nullptr); }
+};
+
+namespace detail {
+// "@id" references, resolved once every object of the file exists.
+SceneObject* ParseReference(const Json& j, LoadContext& ctx, std::string& id);
+std::string PathOf(const SceneObject* o);
+Component* FirstComponentOf(SceneObject* o, const std::function<Component*(Component*)>& cast);
+} // namespace detail
+
+template <> struct FieldTraits<SceneObject*> {
+    static void Load(SceneObject*& v, const Json& j, LoadContext& ctx) {
+        v = nullptr;
+        if (j.is_null()) return;
+        if (!j.is_string() || j.get<std::string>().rfind('@', 0) != 0) ctx.Fail("expected a reference \"@id\"");
+        std::string id = j.get<std::string>().substr(1);
+        LoadContext copy = ctx;
+        SceneObject** target = &v;
+        ctx.fixups->push_back([copy, id, target]() mutable {
+            SceneObject* o = copy.resolve(id);
+            if (!o) copy.Fail("no object with id \"" + id + "\"");
+            *target = o;
+        });
+    }
+    static Json Dump(const SceneObject* v) { return v ? Json(detail::PathOf(v)) : Json(nullptr); }
+};
+
+// A reference to a component: the id of the object that carries it.
+template <class C> struct FieldTraits<C*, std::enable_if_t<std::is_base_of_v<Component, C>>> {
+    static void Load(C*& v, const Json& j, LoadContext& ctx) {
+        v = nullptr;
+        if (j.is_null()) return;
+        if (!j.is_string() || j.get<std::string>().rfind('@', 0) != 0) ctx.Fail("expected a reference \"@id\"");
+        std::string id = j.get<std::string>().substr(1);
+        LoadContext copy = ctx;
+        C** target = &v;
+        ctx.fixups->push_back([copy, id, target]() mutable {
+            SceneObject* o = copy.resolve(id);
+            if (!o) copy.Fail("no object with id \"" + id + "\"");
+            Component* c = detail::FirstComponentOf(o, [](Component* x) -> Component* { return dynamic_cast<C*>(x); });
+            if (!c) copy.Fail("object \"" + id + "\" has no component of the field's type");
+            *target = dynamic_cast<C*>(c);
+        });
+    }
+    static Json Dump(const C* v) { return v ? Json(detail::PathOf(&v->gameObject())) : Json(nullptr); }
+};
+
+template <class T> struct FieldTraits<std::vector<T>> {
+    static void Load(std::vector<T>& v, const Json& j, LoadContext& ctx) {
+        if (j.is_null()) {
+            v.clear();
+            return;
+        }
+        if (!j.is_array()) ctx.Fail("expected an array");
+        v.clear();
+        v.reserve(j.size()); // element addresses must stay put: reference fixups point into them
+        std::string saved = ctx.field;
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            ctx.field = saved + "[" + std::to_string(i) + "]";
+            v.emplace_back();
+            FieldTraits<T>::Load(v.back(), j[i], ctx);
+        }
+        ctx.field = saved;
+    }
+    static Json Dump(const std::vector<T>& v) {
+        Json a = Json::array();
+        for (const T& x : v) a.push_back(FieldTraits<T>::Dump(x));
+        return a;
+    }
+};
+
+// Plain records that describe themselves.
+template <class S> struct FieldTraits<S, std::enable_if_t<detail::HasDescribe<S>::value && !std::is_base_of_v<Component, S>>> {
+    static const FieldSet<S>& Set() {
+        static const FieldSet<S> set = [] {
+            FieldSet<S> f;
+            S::Describe(f);
+            return f;
+        }();
+        return set;
+    }
+    static void Load(S& v, const Json& j, LoadContext& ctx) { Set().Load(v, j, ctx, ""); }
+    static Json Dump(const S& v) { return Set().Dump(v); }
+};
+
+} // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+#include "engine/Math.h"
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+namespace engine {
+
+enum class TouchPhase : std::uint8_t { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position; // screen pixels, origin bottom-left, y up
+    TouchPhase phase = TouchPhase::Began;
+};
+
+enum class Key : std::uint8_t { Escape, Count };
+
+// What a backend or an input script reports; positions in screen pixels (origin bottom-left).
+struct InputEvent {
+    enum class Kind : std::uint8_t {
+        TouchBegan, TouchMoved, TouchStationary, TouchEnded, TouchCanceled,
+        PointerDown, PointerUp, PointerMove, KeyDown, KeyUp
+    };
+    Kind kind;
+    int finger = 0;
+    Vec2 position;
+    Key key = Key::Escape;
+};
+
+// The touch list, the pointer and the keys, as seen by the components during one frame.
+// Events are applied at the start of a frame; a touch changes phase at most once per frame (so a
+// touch that begins and ends between two frames is seen as began, then ended), and so does a key or
+// the pointer button.
+class Input {
+public:
+    int touchCount() const { return static_cast<int>(_touches.size()); }
+    const Touch& GetTouch(int index) const { return _touches[static_cast<std::size_t>(index)]; }
+    Vec2 mousePosition() const { return _mouse; }
+    bool mouseHeld() const { return _mouseHeld; }
+    bool pressBeganThisFrame() const { return _pressBegan; }
+    bool pressEndedThisFrame() const { return _pressEnded; }
+    bool GetKey(Key k) const { return _keys[static_cast<std::size_t>(k)]; }
+    bool GetKeyDown(Key k) const { return _keysDown[static_cast<std::size_t>(k)]; }
+
+    void Queue(const InputEvent& e) { _queue.push_back(e); }
+    // Applies queued events for the new frame.
+    void BeginFrame();
+    void Clear();
+
+private:
+    Touch* FindTouch(int finger);
+    std::vector<Touch> _touches;
+    std::deque<InputEvent> _queue;
+    std::vector<InputEvent> _deferred;
+    Vec2 _mouse;
+    bool _mouseHeld = false, _pressBegan = false, _pressEnded = false;
+    std::array<bool, static_cast<std::size_t>(Key::Count)> _keys{}, _keysDown{};
+};
+
+} // namespace engine

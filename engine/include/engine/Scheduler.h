@@ -1,0 +1,46 @@
+#pragma once
+#include "engine/Sequence.h"
+#include "engine/Time.h"
+
+#include <deque>
+#include <vector>
+
+namespace engine {
+
+// Runs started sequences. Entries live in a deque so that starting a sequence from inside another
+// never moves a running entry; finished entries are recycled.
+class Scheduler {
+public:
+    explicit Scheduler(const Time& time) : _time(time) {}
+    ~Scheduler() { Clear(); }
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    SequenceHandle Start(Component* owner, Sequence sequence);
+    void Stop(SequenceHandle handle);
+    void StopAllOwnedBy(const Component* owner);
+    bool IsRunning(SequenceHandle handle) const;
+    // Resumes every sequence whose wait is over, in the order in which they were started.
+    void Tick();
+    void Clear();
+    std::size_t RunningCount() const;
+    const Time& time() const { return _time; }
+
+private:
+    friend struct WaitSeconds;
+    friend struct NextFrame;
+    friend struct WaitFor;
+    void Resume(SequenceEntry& entry);
+    void Finish(SequenceEntry& entry);
+    SequenceEntry* Find(std::uint32_t id);
+    const SequenceEntry* Find(std::uint32_t id) const;
+
+    const Time& _time;
+    std::deque<SequenceEntry> _entries;
+    std::vector<std::uint32_t> _free;    // indexes of recycled entries
+    std::vector<std::uint32_t> _running; // indexes in start order
+    std::vector<std::uint32_t> _tickList;
+    std::uint32_t _nextId = 1;
+};
+
+} // namespace engine

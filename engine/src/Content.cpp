@@ -1,0 +1,462 @@
+#include "engine/Content.h"
+
+#include "engine/Animator.h"
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+#include "engine/Physics.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/Sprite.h"
+
+#include <vorbis/vorbisfile.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+void LoadContext::Fail(const std::string& what) const {
+    std::string msg = file;
+    if (!objectPath.empty()) msg += ": object \"" + objectPath + "\"";
+    if (!field.empty()) msg += ": field \"" + field + "\"";
+    throw ContentError(msg + ": " + what);
+}
+
+Json ReadJsonFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw ContentError(path + ": missing file");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    try {
+        return Json::parse(ss.str(), nullptr, true, /*ignore_comments=*/true);
+    } catch (const Json::exception& e) {
+        throw ContentError(path + ": malformed JSON: " + e.what());
+    }
+}
+
+// --- value kinds -----------------------------------------------------------------------------
+
+namespace {
+bool Floats(const Json& j, float* out, std::size_t min, std::size_t max) {
+    if (!j.is_array() || j.size() < min || j.size() > max) return false;
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        if (!j[i].is_number()) return false;
+        out[i] = j[i].get<float>();
+    }
+    return true;
+}
+} // namespace
+
+void FieldTraits<Vec2>::Load(Vec2& v, const Json& j, LoadContext& ctx) {
+    float f[2] = {0, 0};
+    if (!Floats(j, f, 2, 2)) ctx.Fail("expected [x, y]");
+    v = {f[0], f[1]};
+}
+
+void FieldTraits<Vec3>::Load(Vec3& v, const Json& j, LoadContext& ctx) {
+    float f[3] = {0, 0, 0};
+    if (!Floats(j, f, 2, 3)) ctx.Fail("expected [x, y] or [x, y, z]");
+    v = {f[0], f[1], f[2]};
+}
+
+void FieldTraits<Color>::Load(Color& v, const Json& j, LoadContext& ctx) {
+    if (j.is_string()) {
+        std::string s = j.get<std::string>();
+        unsigned r = 0, g = 0, b = 0, a = 255;
+        if (s.size() == 7 && std::sscanf(s.c_str(), "#%02x%02x%02x", &r, &g, &b) == 3) {
+        } else if (s.size() == 9 && std::sscanf(s.c_str(), "#%02x%02x%02x%02x", &r, &g, &b, &a) == 4) {
+        } else {
+            ctx.Fail("expected a colour \"#RRGGBB\"");
+        }
+        v = {r / 255.f, g / 255.f, b / 255.f, a / 255.f};
+        return;
+    }
+    float f[4] = {1, 1, 1, 1};
+    if (!Floats(j, f, 3, 4)) ctx.Fail("expected [r, g, b] or [r, g, b, a]");
+    v = {f[0], f[1], f[2], f[3]};
+}
+
+#define ASSET_TRAIT(Type, Getter)                                                                            \
+    void FieldTraits<const Type*>::Load(const Type*& v, const Json& j, LoadContext& ctx) {                  \
+        v = nullptr;                                                                                         \
+        if (j.is_null()) return;                                                                             \
+        if (!j.is_string()) ctx.Fail("expected a name");                                                     \
+        try {                                                                                                \
+            v = &ctx.content.Getter(j.get<std::string>());                                                   \
+        } catch (const ContentError& e) {                                                                    \
+            ctx.Fail(e.what());                                                                              \
+        }                                                                                                    \
+    }
+ASSET_TRAIT(Picture, GetPicture)
+ASSET_TRAIT(AudioClip, GetClip)
+ASSET_TRAIT(AnimationController, GetController)
+ASSET_TRAIT(Template, GetTemplate)
+#undef ASSET_TRAIT
+
+namespace detail {
+std::string PathOf(const SceneObject* o) { return o ? o->Path() : std::string(); }
+Component* FirstComponentOf(SceneObject* o, const std::function<Component*(Component*)>& cast) {
+    for (auto& c : o->components())
+        if (Component* x = cast(c.get())) return x;
+    return nullptr;
+}
+} // namespace detail
+
+// --- the library -------------------------------------------------------------------------------
+
+ContentLibrary::ContentLibrary(std::string root, ComponentRegistry& registry)
+    : _root(std::move(root)), _registry(registry) {}
+
+namespace {
+// The root <svg> element's width and height in px.
+bool ReadSvgSize(const std::string& path, Vec2& size) {
+    std::ifstream in(path);
+    if (!in) return false;
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    std::size_t svg = head.find("<svg");
+    if (svg == std::string::npos) return false;
+    std::size_t end = head.find('>', svg);
+    std::string tag = head.substr(svg, end == std::string::npos ? std::string::npos : end - svg);
+    static const std::regex w(R"(\swidth\s*=\s*["']([0-9.]+)(px)?["'])"), h(R"(\sheight\s*=\s*["']([0-9.]+)(px)?["'])");
+    std::smatch mw, mh;
+    if (!std::regex_search(tag, mw, w) || !std::regex_search(tag, mh, h)) return false;
+    size = {std::stof(mw[1].str()) / 100.f, std::stof(mh[1].str()) / 100.f};
+    return size.x > 0 && size.y > 0;
+}
+} // namespace
+
+const Picture& ContentLibrary::GetPicture(const std::string& id) {
+    auto it = _pictures.find(id);
+    if (it != _pictures.end()) return *it->second;
+    auto p = std::make_unique<Picture>();
+    p->id = id;
+    p->path = _root + "/pictures/" + id + ".svg";
+    if (!fs::exists(p->path)) throw ContentError("picture \"" + id + "\": missing file " + p->path);
+    if (!ReadSvgSize(p->path, p->size))
+        throw ContentError("picture \"" + id + "\": the <svg> element needs width and height in px");
+    return *(_pictures[id] = std::move(p));
+}
+
+const AudioClip& ContentLibrary::GetClip(const std::string& id) {
+    auto it = _clips.find(id);
+    if (it != _clips.end()) return *it->second;
+    auto c = std::make_unique<AudioClip>();
+    c->id = id;
+    c->path = _root + "/sounds/" + id + ".ogg";
+    OggVorbis_File vf;
+    if (ov_fopen(c->path.c_str(), &vf) != 0) throw ContentError("sound \"" + id + "\": missing or unreadable " + c->path);
+    c->length = static_cast<float>(ov_time_total(&vf, -1));
+    ov_clear(&vf);
+    return *(_clips[id] = std::move(c));
+}
+
+const AudioClip* ContentLibrary::FindClip(const std::string& id) {
+    try {
+        return &GetClip(id);
+    } catch (const ContentError&) {
+        return nullptr;
+    }
+}
+
+const Picture* ContentLibrary::FindPicture(const std::string& id) {
+    try {
+        return &GetPicture(id);
+    } catch (const ContentError&) {
+        return nullptr;
+    }
+}
+
+const AnimationController& ContentLibrary::GetController(const std::string& id) {
+    auto it = _controllers.find(id);
+    if (it != _controllers.end()) return *it->second;
+    std::string path = _root + "/animations/" + id + ".json";
+    Json j = ReadJsonFile(path);
+    auto a = std::make_unique<AnimationController>();
+    a->id = id;
+    auto fail = [&](const std::string& where, const std::string& what) -> void {
+        throw ContentError(path + ": " + where + ": " + what);
+    };
+    if (j.contains("parameters")) {
+        for (auto& [name, p] : j["parameters"].items()) {
+            AnimationController::Parameter par;
+            par.name = name;
+            std::string type = p.value("type", "bool");
+            if (type == "bool") {
+                par.type = AnimationController::ParamType::Bool;
+                par.defaultValue = p.value("default", false) ? 1 : 0;
+            } else if (type == "int") {
+                par.type = AnimationController::ParamType::Int;
+                par.defaultValue = p.value("default", 0);
+            } else {
+                fail("parameter \"" + name + "\"", "type must be bool or int");
+            }
+            a->parameters.push_back(par);
+        }
+    }
+    if (!j.contains("states") || !j["states"].is_object() || j["states"].empty()) fail("states", "no states");
+    for (auto& [name, s] : j["states"].items()) {
+        AnimationController::State st;
+        st.name = name;
+        st.length = s.value("length", 0.f);
+        st.loop = s.value("loop", false);
+        for (auto& t : s.value("tracks", Json::array())) {
+            AnimationController::Track tr;
+            tr.path = t.value("path", "");
+            std::string prop = t.value("property", "");
+            using P = AnimationController::Property;
+            if (prop == "picture") tr.property = P::Picture;
+            else if (prop == "position") tr.property = P::Position;
+            else if (prop == "scale") tr.property = P::Scale;
+            else if (prop == "rotation") tr.property = P::Rotation;
+            else if (prop == "tint") tr.property = P::Tint;
+            else if (prop == "active") tr.property = P::Active;
+            else fail("state \"" + name + "\"", "unknown track property \"" + prop + "\"");
+            for (auto& k : t.value("keys", Json::array())) {
+                if (!k.is_array() || k.size() != 2 || !k[0].is_number())
+                    fail("state \"" + name + "\"", "a key is [time, value]");
+                AnimationController::Key key;
+                key.time = k[0].get<float>();
+                const Json& v = k[1];
+                if (tr.property == P::Picture) {
+                    if (!v.is_string()) fail("state \"" + name + "\"", "a picture key names a picture");
+                    try {
+                        key.picture = &GetPicture(v.get<std::string>());
+                    } catch (const ContentError& e) {
+                        fail("state \"" + name + "\"", e.what());
+                    }
+                } else if (tr.property == P::Active) {
+                    key.v[0] = v.is_boolean() ? (v.get<bool>() ? 1.f : 0.f) : 0.f;
+                } else if (v.is_number()) {
+                    key.v[0] = v.get<float>();
+                } else if (v.is_array()) {
+                    for (std::size_t i = 0; i < v.size() && i < 4; ++i) key.v[i] = v[i].get<float>();
+                    if (tr.property == P::Tint && v.size() == 3) key.v[3] = 1;
+                } else {
+                    fail("state \"" + name + "\"", "bad key value");
+                }
+                tr.keys.push_back(key);
+            }
+            st.tracks.push_back(std::move(tr));
+        }
+        a->states.push_back(std::move(st));
+    }
+    std::string def = j.value("defaultState", a->states.front().name);
+    a->defaultState = a->FindState(def);
+    if (a->defaultState < 0) fail("defaultState", "no state \"" + def + "\"");
+    for (auto& t : j.value("transitions", Json::array())) {
+        AnimationController::Transition tr;
+        std::string from = t.value("from", "*"), to = t.value("to", "");
+        tr.from = from == "*" ? -1 : a->FindState(from);
+        tr.to = a->FindState(to);
+        if ((from != "*" && tr.from < 0) || tr.to < 0) fail("transition " + from + "→" + to, "unknown state");
+        tr.atEnd = t.value("atEnd", false);
+        for (auto& c : t.value("conditions", Json::array())) {
+            if (!c.is_array() || c.size() != 3) fail("transition " + from + "→" + to, "a condition is [param, op, value]");
+            AnimationController::Condition cond;
+            cond.parameter = a->FindParameter(c[0].get<std::string>());
+            if (cond.parameter < 0) fail("transition " + from + "→" + to, "unknown parameter " + c[0].dump());
+            std::string op = c[1].get<std::string>();
+            using O = AnimationController::Op;
+            cond.op = op == "==" ? O::Eq : op == "!=" ? O::Ne : op == "<" ? O::Lt : op == ">" ? O::Gt : O::Eq;
+            if (op != "==" && op != "!=" && op != "<" && op != ">") fail("transition", "unknown operator " + op);
+            cond.value = c[2].is_boolean() ? (c[2].get<bool>() ? 1 : 0) : c[2].get<int>();
+            tr.conditions.push_back(cond);
+        }
+        a->transitions.push_back(std::move(tr));
+    }
+    return *(_controllers[id] = std::move(a));
+}
+
+const Template& ContentLibrary::GetTemplate(const std::string& id) {
+    auto it = _templates.find(id);
+    if (it != _templates.end()) return *it->second;
+    auto t = std::make_unique<Template>();
+    t->id = id;
+    t->path = _root + "/templates/" + id + ".json";
+    Json j = ReadJsonFile(t->path);
+    if (!j.contains("object") || !j["object"].is_object())
+        throw ContentError(t->path + ": a template holds one \"object\"");
+    t->json = std::make_shared<Json>(j["object"]);
+    Template* raw = t.get();
+    _templates[id] = std::move(t);
+    // Validate now, so that a broken template fails at load and not when the game copies it.
+    try {
+        ComponentRegistry& reg = _registry;
+        (void)reg;
+        Json probe = *static_cast<const Json*>(raw->json.get());
+        LoadContext ctx{*this, raw->path, "", "", nullptr, nullptr};
+        std::function<void(const Json&, const std::string&)> check = [&](const Json& o, const std::string& path) {
+            ctx.objectPath = path;
+            for (auto& c : o.value("components", Json::array())) {
+                std::string type = c.value("type", "");
+                if (!_registry.Find(type)) {
+                    ctx.field = "";
+                    ctx.Fail("unknown component \"" + type + "\"");
+                }
+            }
+            for (auto& ch : o.value("children", Json::array())) check(ch, path + "/" + ch.value("name", ""));
+        };
+        check(probe, probe.value("name", ""));
+    } catch (...) {
+        _templates.erase(id);
+        throw;
+    }
+    return *raw;
+}
+
+bool ContentLibrary::HasScene(const std::string& name) const {
+    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) return false;
+    return fs::exists(ScenePath(name));
+}
+
+std::string ContentLibrary::ScenePath(const std::string& name) const { return _root + "/scenes/" + name + ".json"; }
+
+SceneObject* ContentLibrary::BuildObject(const Json& j, Scene& scene, SceneObject* parent, LoadContext& ctx,
+                                         std::map<std::string, SceneObject*>& ids) {
+    if (!j.is_object()) ctx.Fail("an object must be a JSON object");
+    if (j.contains("template")) {
+        // An object built from a template in place; the scene may rename, move or hide it.
+        std::string id = j["template"].is_string() ? j["template"].get<std::string>() : "";
+        const Template* t = nullptr;
+        try {
+            t = &GetTemplate(id);
+        } catch (const ContentError& e) {
+            ctx.field = "template";
+            ctx.Fail(e.what());
+        }
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const std::string& k = it.key();
+            if (k != "template" && k != "name" && k != "position" && k != "active" && k != "id" && k != "scale") {
+                ctx.field = k;
+                ctx.Fail("an object made from a template takes only name, id, position, scale and active");
+            }
+        }
+        Json merged = *static_cast<const Json*>(t->json.get());
+        for (const char* k : {"name", "position", "active", "scale", "id"})
+            if (j.contains(k)) merged[k] = j[k];
+        LoadContext inner{*this, t->path, "", "", nullptr, ctx.fixups};
+        std::map<std::string, SceneObject*> innerIds;
+        inner.resolve = ctx.resolve; // references inside resolve against the scene's ids as well
+        SceneObject* o = BuildObject(merged, scene, parent, inner, ids);
+        (void)innerIds;
+        return o;
+    }
+    std::string name = j.value("name", "");
+    SceneObject* o = scene.CreateObject(name, parent);
+    std::string savedPath = ctx.objectPath;
+    ctx.objectPath = o->Path();
+    ctx.field.clear();
+    static const char* known[] = {"id", "name", "tag", "active", "position", "scale", "rotation", "components", "children"};
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        bool ok = false;
+        for (const char* k : known) ok = ok || it.key() == k;
+        if (!ok) {
+            ctx.field = it.key();
+            ctx.Fail("unknown object field");
+        }
+    }
+    if (j.contains("id")) {
+        std::string id = j["id"].get<std::string>();
+        if (ids.count(id)) {
+            ctx.field = "id";
+            ctx.Fail("id \"" + id + "\" is used twice");
+        }
+        ids[id] = o;
+    }
+    o->tag = j.value("tag", "");
+    bool active = j.value("active", true);
+    if (j.contains("position")) {
+        ctx.field = "position";
+        FieldTraits<Vec3>::Load(o->localPosition, j["position"], ctx);
+    }
+    if (j.contains("scale")) {
+        ctx.field = "scale";
+        Vec3 s{1, 1, 1};
+        FieldTraits<Vec3>::Load(s, j["scale"], ctx);
+        if (j["scale"].size() == 2) s.z = 1;
+        o->localScale = s;
+    }
+    if (j.contains("rotation")) o->localRotation = j["rotation"].get<float>();
+    ctx.field.clear();
+    for (auto& c : j.value("components", Json::array())) {
+        std::string type = c.value("type", "");
+        const ComponentRegistry::Type* t = _registry.Find(type);
+        if (!t) ctx.Fail("unknown component \"" + type + "\"");
+        Component* comp = o->AttachLoaded(t->make());
+        ctx.field = type;
+        t->load(*comp, c, ctx);
+        ctx.field.clear();
+    }
+    for (auto& ch : j.value("children", Json::array())) BuildObject(ch, scene, o, ctx, ids);
+    ctx.objectPath = savedPath;
+    // The flag is set last so that building never runs creation steps.
+    o->_activeSelf = active;
+    return o;
+}
+
+void ContentLibrary::LoadScene(const std::string& name, Scene& scene) {
+    std::string path = ScenePath(name);
+    Json j = ReadJsonFile(path);
+    std::map<std::string, SceneObject*> ids;
+    std::vector<std::function<void()>> fixups;
+    LoadContext ctx{*this, path, "", "", [&ids](const std::string& id) -> SceneObject* {
+                        auto it = ids.find(id);
+                        return it == ids.end() ? nullptr : it->second;
+                    },
+                    &fixups};
+    if (j.contains("camera")) {
+        const Json& c = j["camera"];
+        ctx.field = "camera";
+        if (c.contains("position")) FieldTraits<Vec3>::Load(scene.camera.position, c["position"], ctx);
+        if (c.contains("orthographicSize")) scene.camera.orthographicSize = c["orthographicSize"].get<float>();
+        if (c.contains("background")) FieldTraits<Color>::Load(scene.camera.background, c["background"], ctx);
+        ctx.field.clear();
+    }
+    if (!j.contains("objects") || !j["objects"].is_array()) throw ContentError(path + ": no \"objects\" array");
+    for (auto& o : j["objects"]) BuildObject(o, scene, nullptr, ctx, ids);
+    for (auto& f : fixups) f();
+}
+
+SceneObject* ContentLibrary::BuildTemplate(const Template& t, Scene& scene, SceneObject* parent) {
+    const Json& j = *static_cast<const Json*>(t.json.get());
+    std::map<std::string, SceneObject*> ids;
+    std::vector<std::function<void()>> fixups;
+    LoadContext ctx{*this, t.path, "", "", [&ids](const std::string& id) -> SceneObject* {
+                        auto it = ids.find(id);
+                        return it == ids.end() ? nullptr : it->second;
+                    },
+                    &fixups};
+    SceneObject* o = BuildObject(j, scene, parent, ctx, ids);
+    for (auto& f : fixups) f();
+    return o;
+}
+
+int ContentLibrary::CheckAll(std::string& report) {
+    int errors = 0;
+    auto check = [&](const std::string& dir, const std::function<void(const std::string&)>& load) {
+        std::string base = _root + "/" + dir;
+        if (!fs::exists(base)) return;
+        for (auto& e : fs::recursive_directory_iterator(base)) {
+            if (!e.is_regular_file() || e.path().extension() != ".json") continue;
+            std::string id = fs::relative(e.path(), base).replace_extension("").generic_string();
+            try {
+                load(id);
+            } catch (const ContentError& err) {
+                ++errors;
+                report += std::string(err.what()) + "\n";
+            }
+        }
+    };
+    check("animations", [&](const std::string& id) { GetController(id); });
+    check("templates", [&](const std::string& id) { GetTemplate(id); });
+    return errors;
+}
+
+} // namespace engine

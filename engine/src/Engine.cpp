@@ -1,0 +1,287 @@
+#include "engine/Engine.h"
+
+#include "engine/Animator.h"
+#include "engine/Audio.h"
+#include "engine/Physics.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Engine::Engine(Backend& backend, Platform& platform, ContentLibrary& content, Settings& settings)
+    : _backend(backend), _platform(platform), _content(content), _settings(settings), _trace(_time),
+      _scheduler(_time) {
+    _persistent = std::make_unique<Scene>(*this, "");
+    _settings.SetTrace(&_trace);
+    _frameComponents.reserve(4096);
+    _drawItems.reserve(2048);
+}
+
+Engine::~Engine() {
+    _scheduler.Clear();
+    _scene.reset();
+    _persistent.reset();
+    _settings.SetTrace(nullptr);
+}
+
+Camera& Engine::mainCamera() { return _scene ? _scene->camera : _persistent->camera; }
+
+void Engine::LoadScene(const std::string& name) {
+    _pendingScene = name;
+    _pendingLoad.reset();
+}
+
+std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(const std::string& name) {
+    _pendingScene = name;
+    _pendingLoad = std::make_shared<SceneLoad>();
+    _pendingLoad->name = name;
+    return _pendingLoad;
+}
+
+bool Engine::LoadSceneNow(const std::string& name) {
+    auto next = std::make_unique<Scene>(*this, name);
+    try {
+        _content.LoadScene(name, *next);
+    } catch (const ContentError& e) {
+        LogWarning("cannot load scene \"%s\": %s", name.c_str(), e.what());
+        return false;
+    }
+    _pressed = nullptr;
+    _contacts.clear();
+    // The old scene ends before the new one is created, so that app-wide singletons see only one.
+    _scene.reset();
+    _scene = std::move(next);
+    _scene->camera.screenSize = _backend.ScreenSize();
+    for (std::size_t i = 0; i < _scene->roots().size(); ++i) _scene->roots()[i]->RunCreationSteps();
+    _trace.Event("scene %s", name.c_str());
+    if (onSceneActivated) onSceneActivated(name);
+    return true;
+}
+
+void Engine::LoadEmptyScene(const std::string& name) {
+    _pressed = nullptr;
+    _contacts.clear();
+    _scene.reset();
+    _scene = std::make_unique<Scene>(*this, name);
+    _scene->camera.screenSize = _backend.ScreenSize();
+    _trace.Event("scene %s", name.c_str());
+}
+
+void Engine::SwitchScene(const std::string& name) {
+    std::shared_ptr<SceneLoad> load = std::move(_pendingLoad);
+    _pendingScene.clear();
+    if (!LoadSceneNow(name) && name != "World") LoadSceneNow("World");
+    if (load) load->isDone = true;
+}
+
+void Engine::KeepAcrossScenes(SceneObject& root) {
+    if (&root.scene() == _persistent.get() || root.parent()) return;
+    root.scene().MoveRootTo(&root, *_persistent);
+}
+
+int Engine::LayerIndex(const std::string& layer) const {
+    for (std::size_t i = 0; i < _layers.size(); ++i)
+        if (_layers[i] == layer) return static_cast<int>(i);
+    return 1;
+}
+
+void Engine::Register(Collider* c) { _colliders.push_back(c); }
+void Engine::Unregister(Collider* c) {
+    _colliders.erase(std::remove(_colliders.begin(), _colliders.end(), c), _colliders.end());
+    if (_contacts.empty()) return;
+    _contacts.erase(std::remove_if(_contacts.begin(), _contacts.end(),
+                                   [c](auto& p) { return p.first == c || p.second == c; }),
+                    _contacts.end());
+}
+void Engine::Register(SoundSource* s) { _sources.push_back(s); }
+void Engine::Unregister(SoundSource* s) { _sources.erase(std::remove(_sources.begin(), _sources.end(), s), _sources.end()); }
+
+Collider* Engine::OverlapPoint(Vec2 p) const {
+    Collider* best = nullptr;
+    int bestLayer = 0, bestOrder = 0;
+    std::uint32_t bestSerial = 0;
+    for (Collider* c : _colliders) {
+        if (!c->enabled || !c->IsActive() || !c->OverlapPoint(p)) continue;
+        const Sprite* s = c->gameObject().GetComponent<Sprite>();
+        int layer = s ? s->layerIndex() : -1, order = s ? s->order : 0;
+        std::uint32_t serial = c->gameObject().serial();
+        if (!best || layer > bestLayer || (layer == bestLayer && order > bestOrder) ||
+            (layer == bestLayer && order == bestOrder && serial >= bestSerial)) {
+            best = c;
+            bestLayer = layer;
+            bestOrder = order;
+            bestSerial = serial;
+        }
+    }
+    return best;
+}
+
+void Engine::CollectActive() {
+    _frameComponents.clear();
+    auto collect = [this](SceneObject& o) {
+        if (!o.ActiveInHierarchy()) return;
+        for (auto& c : o.components()) _frameComponents.push_back(c.get());
+    };
+    _persistent->Visit(collect);
+    if (_scene) _scene->Visit(collect);
+}
+
+void Engine::RoutePresses() {
+    if (_input.pressBeganThisFrame()) {
+        Vec3 w = mainCamera().ScreenToWorldPoint(_input.mousePosition());
+        _pressed = nullptr;
+        if (Collider* c = OverlapPoint({w.x, w.y})) {
+            _pressed = &c->gameObject();
+            _pressedSerial = _pressed->serial();
+            for (std::size_t i = 0; i < _pressed->components().size(); ++i) {
+                Component* comp = _pressed->components()[i].get();
+                if (comp->_created && _pressed->ActiveInHierarchy()) comp->OnPressBegan();
+            }
+        }
+    }
+    if (_input.pressEndedThisFrame() && _pressed) {
+        SceneObject* o = _pressed;
+        _pressed = nullptr;
+        if (!o->IsDestroyed() && o->serial() == _pressedSerial)
+            for (std::size_t i = 0; i < o->components().size(); ++i) {
+                Component* comp = o->components()[i].get();
+                if (comp->_created) comp->OnPressEnded();
+            }
+    }
+}
+
+void Engine::Step(float dt) {
+    float d = dt >= 0 ? dt : _backend.FrameTime();
+    _time.frame += 1;
+    _time.delta = d;
+    _time.now += d;
+
+    // 1. sound clocks
+    for (std::size_t i = 0; i < _sources.size(); ++i) _sources[i]->Advance(d);
+
+    // 2. events
+    bool focusRegained = false;
+    if (!_backend.PollEvents(_input, focusRegained)) _platform.Quit();
+    _input.BeginFrame();
+    Vec2 screen = _backend.ScreenSize();
+    if (_scene) _scene->camera.screenSize = screen;
+    _persistent->camera.screenSize = screen;
+    RoutePresses();
+
+    // 3. scene switch
+    if (!_pendingScene.empty()) SwitchScene(_pendingScene);
+    if (!_scene) return;
+
+    CollectActive();
+    if (focusRegained)
+        for (Component* c : _frameComponents)
+            if (c->_created && c->IsActive()) c->OnFocusRegained();
+    // 4. start steps, 5. updates
+    RunStarts();
+    RunUpdates();
+    // 6. sequences
+    _scheduler.Tick();
+    // 7. animation, 8. triggers, 9. drawing
+    RunAnimation();
+    RunTriggers();
+    Draw();
+}
+
+void Engine::RunStarts() {
+    for (Component* c : _frameComponents) {
+        if (c->_started || !c->_created || !c->IsActive()) continue;
+        c->_started = true;
+        c->OnStart();
+    }
+}
+
+void Engine::RunUpdates() {
+    for (Component* c : _frameComponents) {
+        if (!c->_started || !c->IsActive()) continue;
+        c->Update();
+    }
+}
+
+void Engine::RunAnimation() {
+    // The list is rebuilt, since updates and sequences may have shown or hidden objects.
+    CollectActive();
+    for (Component* c : _frameComponents) {
+        auto* a = dynamic_cast<Animator*>(c);
+        if (!a || !a->_created) continue;
+        a->Advance(_time.delta);
+        a->Apply();
+    }
+}
+
+namespace {
+bool Overlap(const Collider& a, const Collider& b) {
+    Vec2 amin, amax, bmin, bmax;
+    a.WorldBox(amin, amax);
+    b.WorldBox(bmin, bmax);
+    return amin.x <= bmax.x && bmin.x <= amax.x && amin.y <= bmax.y && bmin.y <= amax.y;
+}
+} // namespace
+
+void Engine::RunTriggers() {
+    _newContacts.clear();
+    for (Collider* t : _colliders) {
+        if (!t->isTrigger || !t->enabled || !t->IsActive()) continue;
+        for (Collider* o : _colliders) {
+            if (o == t || !o->enabled || !o->IsActive() || &o->gameObject() == &t->gameObject()) continue;
+            if (Overlap(*t, *o)) _newContacts.emplace_back(t, o);
+        }
+    }
+    for (auto& pair : _newContacts) {
+        if (std::find(_contacts.begin(), _contacts.end(), pair) != _contacts.end()) continue;
+        SceneObject& to = pair.first->gameObject();
+        for (std::size_t i = 0; i < to.components().size(); ++i)
+            if (to.components()[i]->_created) to.components()[i]->OnTriggerEntered(*pair.second);
+        SceneObject& oo = pair.second->gameObject();
+        for (std::size_t i = 0; i < oo.components().size(); ++i)
+            if (oo.components()[i]->_created) oo.components()[i]->OnTriggerEntered(*pair.first);
+    }
+    _contacts.swap(_newContacts);
+}
+
+void Engine::Draw() {
+    struct Key {
+        int layer, order;
+        float z;
+        std::uint32_t seq;
+    };
+    static thread_local std::vector<std::pair<Key, DrawItem>> entries;
+    entries.clear();
+    std::uint32_t seq = 0;
+    auto add = [&](SceneObject& o) {
+        if (!o.ActiveInHierarchy()) return;
+        for (auto& c : o.components()) {
+            if (auto* s = dynamic_cast<Sprite*>(c.get())) {
+                if (!s->enabled || !s->picture || s->tint.a <= 0) continue;
+                Vec3 p = o.WorldPosition();
+                DrawItem item{DrawItem::Kind::Picture, s->picture, nullptr, {p.x, p.y}, s->DrawSize(), o.WorldRotation(), s->tint};
+                entries.push_back({Key{s->layerIndex(), s->order, p.z, seq++}, item});
+            } else if (auto* l = dynamic_cast<Label*>(c.get())) {
+                if (l->text.empty()) continue;
+                Vec3 p = o.WorldPosition();
+                DrawItem item{DrawItem::Kind::Text, nullptr, &l->text, {p.x, p.y}, {0, l->fontSize * o.WorldScale().y},
+                              o.WorldRotation(), l->color};
+                entries.push_back({Key{l->layerIndex(), l->order, p.z, seq++}, item});
+            }
+        }
+    };
+    _persistent->Visit(add);
+    _scene->Visit(add);
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        if (a.first.layer != b.first.layer) return a.first.layer < b.first.layer;
+        if (a.first.order != b.first.order) return a.first.order < b.first.order;
+        if (a.first.z != b.first.z) return a.first.z > b.first.z; // farther from the camera first
+        return a.first.seq < b.first.seq;
+    });
+    _drawItems.clear();
+    for (auto& e : entries) _drawItems.push_back(e.second);
+    _backend.Draw(_scene->camera, _drawItems);
+}
+
+} // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+// A headless engine for tests: the real component registry, a fixed frame step, a settings store in
+// memory (or a folder), and content from the test fixtures or from the game's own assets.
+#include "HeadlessBackend.h"
+#include "engine/Content.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+
+#include <memory>
+#include <string>
+
+namespace barnlark::test {
+
+class TestPlatform : public engine::Platform {
+public:
+    std::string language = "en";
+    int year = 2026;
+    std::string lastUrl;
+    bool quit = false;
+    std::string UiLanguage() override { return language; }
+    int LocalYear() override { return year; }
+    bool OpenUrl(const std::string& url) override {
+        lastUrl = url;
+        return true;
+    }
+    void Quit() override { quit = true; }
+    bool QuitRequested() const override { return quit; }
+};
+
+struct TestApp {
+    // `assets`: the folder to load from; fixtures() and gameAssets() name the two usual ones.
+    explicit TestApp(const std::string& assets = gameAssets(), const std::string& settingsDir = "");
+    ~TestApp();
+
+    static std::string gameAssets() { return BARNLARK_ASSET_DIR; }
+    static std::string fixtures() { return BARNLARK_FIXTURE_DIR; }
+
+    engine::Scene& scene() { return *engine->activeScene(); }
+    // A scene with nothing in it, for tests that build their objects in code.
+    engine::Scene& EmptyScene();
+    bool Load(const std::string& sceneName) { return engine->LoadSceneNow(sceneName); }
+    void Step(int frames = 1);
+    void StepSeconds(float seconds);
+    float dt() const { return 1.f / 60.f; }
+
+    // Synthetic input at a world point of the active scene's camera.
+    void TouchBegan(float x, float y, int finger = 0);
+    void TouchMoved(float x, float y, int finger = 0);
+    void TouchEnded(float x, float y, int finger = 0);
+    void Press(float x, float y);
+    void Release(float x, float y);
+    void Key(bool down);
+
+    engine::ComponentRegistry registry;
+    engine::HeadlessBackend backend;
+    TestPlatform platform;
+    engine::Settings settings;
+    std::unique_ptr<engine::ContentLibrary> content;
+    std::unique_ptr<engine::Engine> engine;
+
+private:
+    void Queue(engine::InputEvent::Kind kind, float x, float y, int finger);
+};
+
+} // namespace barnlark::test
