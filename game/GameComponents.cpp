@@ -38,3 +38,11 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
 }
 
 } // namespace barnlark
+
+namespace barnlark {
+
+void ResetAppWideState(engine::Engine& /*engine*/) {
+    // Each app-wide holder adds its reset here.
+}
+
+} // namespace barnlark

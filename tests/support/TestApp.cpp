@@ -8,6 +8,7 @@ TestApp::TestApp(const std::string& assets, const std::string& settingsDir) : se
     RegisterAllComponents(registry);
     content = std::make_unique<engine::ContentLibrary>(assets, registry);
     engine = std::make_unique<engine::Engine>(backend, platform, *content, settings);
+    ResetAppWideState(*engine);
 }
 
 TestApp::~TestApp() { engine.reset(); }

@@ -1,7 +1,7 @@
 #pragma once
 // A headless engine for tests: the real component registry, a fixed frame step, a settings store in
 // memory (or a folder), and content from the test fixtures or from the game's own assets.
-#include "HeadlessBackend.h"
+#include "headless/HeadlessBackend.h"
 #include "engine/Content.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"

@@ -1,0 +1,144 @@
+#include "App.h"
+
+#include "DesktopPlatform.h"
+#include "InputScript.h"
+#include "SceneDump.h"
+#include "autoplay/Autoplayer.h"
+#include "GameComponents.h"
+#include "headless/HeadlessBackend.h"
+#include "sdl/SdlBackend.h"
+
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+
+namespace barnlark::app {
+
+namespace {
+
+std::string DefaultSettingsFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::string(data) + "/barnlark";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/barnlark";
+    return "";
+}
+
+// Follows the scenes an autoplayer passes through: done once it has left "World" and come back.
+class AutoplayRun {
+public:
+    void OnScene(const std::string& name) {
+        if (name != "World" && name != "Loading") _leftWorld = true;
+        if (name == "World" && _leftWorld) _done = true;
+        _player = MakeAutoplayer(name);
+        _fingers.Clear();
+    }
+    void Feed(engine::Engine& engine, float dt) {
+        if (_player && !_fingers.busy()) _player->Plan(engine, _fingers);
+        _fingers.Feed(engine, dt);
+    }
+    bool done() const { return _done; }
+
+private:
+    std::unique_ptr<Autoplayer> _player;
+    TouchDriver _fingers;
+    bool _leftWorld = false;
+    bool _done = false;
+};
+
+} // namespace
+
+int Run(const Options& o, std::ostream& out, std::ostream& err) {
+    const std::string assets = o.assets.empty() ? BARNLARK_ASSET_DIR : o.assets;
+    engine::ComponentRegistry registry;
+    RegisterAllComponents(registry);
+    engine::ContentLibrary content(assets, registry);
+
+    if (o.checkContent) {
+        std::string report;
+        int errors = content.CheckAll(report);
+        (errors ? err : out) << report;
+        return errors ? 1 : 0;
+    }
+
+    InputScript script;
+    if (!o.inputFile.empty()) {
+        if (auto error = script.Load(o.inputFile)) {
+            err << *error << '\n';
+            return 2;
+        }
+    }
+
+    std::unique_ptr<engine::Backend> backend;
+    if (o.headless) {
+        engine::Vec2 size{1920, 1080};
+        if (o.screenWidth > 0) size = {float(o.screenWidth), float(o.screenHeight)};
+        backend = std::make_unique<engine::HeadlessBackend>(size, o.dt > 0 ? o.dt : 1.f / 60.f);
+    } else {
+        engine::SdlBackend::Options so;
+        if (o.screenWidth > 0) {
+            so.width = o.screenWidth;
+            so.height = o.screenHeight;
+        }
+        so.fullscreen = o.fullscreen;
+        so.mute = o.mute;
+        so.fixedDt = o.dt;
+        so.renderDriver = o.renderDriver;
+        try {
+            backend = std::make_unique<engine::SdlBackend>(so);
+        } catch (const std::exception& e) {
+            err << "barnlark: " << e.what() << '\n';
+            return 1;
+        }
+    }
+
+    DesktopPlatform platform(o.lang, o.headless);
+    // Headless runs keep their settings in memory unless a folder is given, so tests never touch the
+    // user's own store.
+    std::string settingsFolder = o.settingsDir;
+    if (settingsFolder.empty() && !o.headless) settingsFolder = DefaultSettingsFolder();
+    engine::Settings settings(settingsFolder);
+    engine::Engine engine(*backend, platform, content, settings);
+    engine.random().Seed(o.seed);
+    if (!o.traceFile.empty() && !engine.trace().Open(o.traceFile)) {
+        err << o.traceFile << ": cannot write the trace\n";
+        return 2;
+    }
+    platform.SetTrace(&engine.trace());
+    settings.SetTrace(&engine.trace());
+    ResetAppWideState(engine);
+
+    AutoplayRun autoplay;
+    engine.onSceneActivated = [&](const std::string& name) {
+        if (o.autoplay) autoplay.OnScene(name);
+    };
+
+    if (!content.HasScene(o.scene)) {
+        err << "barnlark: no scene named '" << o.scene << "'\n";
+        return 2;
+    }
+    if (!engine.LoadSceneNow(o.scene)) return 1;
+
+    const float fixedDt = o.headless ? (o.dt > 0 ? o.dt : 1.f / 60.f) : o.dt;
+    for (long frame = 0;; ++frame) {
+        if (o.frames >= 0 && frame >= o.frames) break;
+        if (o.seconds >= 0 && engine.time().now >= o.seconds - 1e-9) break;
+        if (platform.QuitRequested()) break;
+        if (o.autoplay && autoplay.done()) break;
+        const float dt = fixedDt > 0 ? fixedDt : backend->FrameTime();
+        script.Feed(engine, engine.time().now + dt);
+        if (o.autoplay) autoplay.Feed(engine, dt);
+        engine.Step(dt);
+    }
+
+    if (!o.screenshot.empty() && !backend->SaveScreenshot(o.screenshot))
+        err << o.screenshot << ": no screenshot (the headless backend draws nothing)\n";
+    if (o.dumpScene && engine.activeScene()) DumpScene(*engine.activeScene(), registry, out);
+    return 0;
+}
+
+} // namespace barnlark::app

@@ -1,0 +1,36 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace barnlark::app {
+
+// The command line of `barnlark`.
+struct Options {
+    std::string scene = "World";
+    bool headless = false;
+    double seconds = -1; // stop after this much game time (< 0: no limit)
+    long frames = -1;    // stop after this many frames (< 0: no limit)
+    float dt = -1;       // fixed frame time (< 0: real time in a window, 1/60 s headless)
+    unsigned seed = 1;
+    std::string lang;        // stands for the device language
+    std::string settingsDir; // folder of the settings store
+    int screenWidth = 0, screenHeight = 0;
+    bool fullscreen = false;
+    bool mute = false;
+    std::string inputFile;
+    std::string traceFile;
+    bool autoplay = false;
+    std::string screenshot;
+    bool dumpScene = false;
+    bool checkContent = false;
+    std::string assets; // content folder (default: the one the program was built with)
+    std::string renderDriver;
+    bool help = false;
+};
+
+// Parses argv; returns an error message for a bad option.
+std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& out);
+const char* UsageText();
+
+} // namespace barnlark::app

@@ -1,0 +1,25 @@
+#pragma once
+#include "TouchDriver.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace barnlark::app {
+
+// A built-in player for one scene. It may look at the scene to decide where to touch, but acts only
+// through the TouchDriver, as a child would; it never calls game logic.
+class Autoplayer {
+public:
+    virtual ~Autoplayer() = default;
+    // Called once per frame while its scene is active and the driver is idle.
+    virtual void Plan(engine::Engine& engine, TouchDriver& fingers) = 0;
+};
+
+// The player for a scene, or nullptr when the scene plays itself (skeleton games) or needs none.
+std::unique_ptr<Autoplayer> MakeAutoplayer(const std::string& sceneName);
+
+} // namespace barnlark::app

@@ -1,0 +1,26 @@
+#include "Autoplayer.h"
+
+#include <functional>
+#include <map>
+
+namespace barnlark::app {
+
+namespace {
+
+using Factory = std::function<std::unique_ptr<Autoplayer>()>;
+
+// Scene name → player. A game whose player is missing here is left to play itself.
+const std::map<std::string, Factory>& Players() {
+    static const std::map<std::string, Factory> players = {
+    };
+    return players;
+}
+
+} // namespace
+
+std::unique_ptr<Autoplayer> MakeAutoplayer(const std::string& sceneName) {
+    auto it = Players().find(sceneName);
+    return it == Players().end() ? nullptr : it->second();
+}
+
+} // namespace barnlark::app
