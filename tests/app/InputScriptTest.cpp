@@ -1,0 +1,74 @@
+#include "InputScript.h"
+#include "TestApp.h"
+
+#include <gtest/gtest.h>
+
+namespace barnlark::app {
+namespace {
+
+TEST(InputScript, ParsesEveryEvent) {
+    InputScript s;
+    auto error = s.Parse("# a comment\n"
+                         "0.5 touch-began 1 2\n"
+                         "0.6 touch-moved -1.5 2\n"
+                         "0.6 touch-stationary\n"
+                         "\n"
+                         "0.7 touch-ended\n"
+                         "1 press 3 4\n"
+                         "1.1 release\n"
+                         "2 key-down escape\n"
+                         "2.1 key-up escape\n",
+                         "s.txt");
+    ASSERT_FALSE(error) << *error;
+    ASSERT_EQ(s.lines().size(), 8u);
+    EXPECT_EQ(s.lines()[1].kind, engine::InputEvent::Kind::TouchMoved);
+    EXPECT_FLOAT_EQ(s.lines()[1].x, -1.5f);
+    EXPECT_EQ(s.lines()[7].kind, engine::InputEvent::Kind::KeyUp);
+}
+
+TEST(InputScript, ErrorsNameFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"x touch-began 1 2", "s.txt:1:"},
+        {"1 touch-began 1", "s.txt:1:"},
+        {"1 jump 1 2", "s.txt:1:"},
+        {"1 key-down space", "s.txt:1:"},
+        {"1 release\n0.5 release", "s.txt:2:"},
+        {"1 release now", "s.txt:1:"},
+        {"-1 release", "s.txt:1:"},
+    };
+    for (auto [text, where] : cases) {
+        InputScript s;
+        auto error = s.Parse(text, "s.txt");
+        ASSERT_TRUE(error) << text;
+        EXPECT_EQ(error->rfind(where, 0), 0u) << *error;
+    }
+}
+
+// An event written for time T reaches the components in the frame whose time is T.
+TEST(InputScript, EventLandsInTheFrameOfItsTime) {
+    test::TestApp app;
+    app.EmptyScene();
+    InputScript s;
+    ASSERT_FALSE(s.Parse("0.05 touch-began 2 1\n0.1 touch-ended\n", "s.txt"));
+    const float dt = 1.f / 60.f;
+    double beganAt = -1, endedAt = -1;
+    for (int i = 0; i < 12; ++i) {
+        s.Feed(*app.engine, app.engine->time().now + dt);
+        app.engine->Step(dt);
+        auto& input = app.engine->input();
+        if (input.touchCount() > 0 && input.GetTouch(0).phase == engine::TouchPhase::Began) {
+            beganAt = app.engine->time().now;
+            auto world = app.engine->mainCamera().ScreenToWorldPoint(input.GetTouch(0).position);
+            EXPECT_NEAR(world.x, 2, 1e-3);
+            EXPECT_NEAR(world.y, 1, 1e-3);
+        }
+        if (input.touchCount() > 0 && input.GetTouch(0).phase == engine::TouchPhase::Ended)
+            endedAt = app.engine->time().now;
+    }
+    EXPECT_NEAR(beganAt, 0.05, 1e-6);
+    EXPECT_NEAR(endedAt, 0.1, 1e-6);
+    EXPECT_TRUE(s.finished());
+}
+
+} // namespace
+} // namespace barnlark::app

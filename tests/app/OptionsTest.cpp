@@ -1,0 +1,60 @@
+#include "DesktopPlatform.h"
+#include "Options.h"
+
+#include <gtest/gtest.h>
+
+namespace barnlark::app {
+namespace {
+
+TEST(Options, ReadsEveryValueOption) {
+    Options o;
+    auto error = ParseOptions({"--scene", "Game3", "--headless", "--seconds", "12.5", "--dt", "0.02", "--seed",
+                               "42", "--lang", "de", "--screen", "800x600", "--trace", "t.txt", "--autoplay",
+                               "--dump-scene", "--frames", "7"},
+                              o);
+    ASSERT_FALSE(error) << *error;
+    EXPECT_EQ(o.scene, "Game3");
+    EXPECT_TRUE(o.headless);
+    EXPECT_DOUBLE_EQ(o.seconds, 12.5);
+    EXPECT_FLOAT_EQ(o.dt, 0.02f);
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.lang, "de");
+    EXPECT_EQ(o.screenWidth, 800);
+    EXPECT_EQ(o.screenHeight, 600);
+    EXPECT_EQ(o.traceFile, "t.txt");
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_TRUE(o.dumpScene);
+    EXPECT_EQ(o.frames, 7);
+}
+
+TEST(Options, RejectsBadValuesWithTheOptionName) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--seconds"},          {"--seconds", "-1"},   {"--seconds", "abc"}, {"--dt", "0"},
+        {"--dt", "2"},          {"--screen", "800"},   {"--screen", "10x10"}, {"--seed", "x"},
+        {"--frames", "1.5"},    {"--scene", ""},       {"--bogus"},
+    };
+    for (const auto& args : bad) {
+        Options o;
+        auto error = ParseOptions(args, o);
+        ASSERT_TRUE(error) << args[0];
+        EXPECT_NE(error->find(args[0]), std::string::npos) << *error;
+    }
+}
+
+TEST(DesktopPlatform, LanguageFromLocale) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"de_AT.UTF-8", "de"}, {"fr", "fr"}, {"pt_BR", "pt"}, {"C", ""}, {"POSIX", ""}, {"C.UTF-8", ""}, {"", ""},
+        {"EN_us", "en"},
+    };
+    for (auto [locale, code] : cases) EXPECT_EQ(DesktopPlatform::LanguageFromLocale(locale), code) << locale;
+}
+
+TEST(DesktopPlatform, OpensOnlyWebAddressesAndNeverHeadless) {
+    DesktopPlatform platform("", /*headless=*/true);
+    EXPECT_TRUE(platform.OpenUrl("https://example.org/page?id=1"));
+    EXPECT_FALSE(platform.OpenUrl("file:///etc/passwd"));
+    EXPECT_FALSE(platform.OpenUrl("; rm -rf ~"));
+}
+
+} // namespace
+} // namespace barnlark::app
