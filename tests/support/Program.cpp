@@ -1,0 +1,109 @@
+#include "Program.h"
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace barnlark::test {
+
+namespace {
+
+std::string TempPath(const std::string& what) {
+    static std::atomic<int> counter{0};
+    auto dir = std::filesystem::temp_directory_path();
+    return (dir / ("barnlark-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + what)).string();
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+} // namespace
+
+ProgramRun RunProgram(std::vector<std::string> args, const std::string& inputScript, bool withTrace) {
+    ProgramRun run;
+    const std::string outPath = TempPath("out"), errPath = TempPath("err"), tracePath = TempPath("trace"),
+                      inputPath = TempPath("input");
+    args.insert(args.begin(), {BARNLARK_PROGRAM, "--headless"});
+    if (withTrace) args.insert(args.end(), {"--trace", tracePath});
+    if (!inputScript.empty()) {
+        std::ofstream(inputPath) << inputScript;
+        args.insert(args.end(), {"--input", inputPath});
+    }
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&files);
+    run.out = ReadAll(outPath);
+    run.err = ReadAll(errPath);
+    if (withTrace) {
+        std::istringstream lines(ReadAll(tracePath));
+        for (std::string line; std::getline(lines, line);) run.trace.push_back(line);
+    }
+    for (auto* p : {&outPath, &errPath, &tracePath, &inputPath}) std::remove(p->c_str());
+    return run;
+}
+
+std::string EventOf(const std::string& line) {
+    auto first = line.find(' ');
+    auto second = first == std::string::npos ? first : line.find(' ', first + 1);
+    return second == std::string::npos ? "" : line.substr(second + 1);
+}
+
+double TimeOf(const std::string& line) { return line.rfind("t=", 0) == 0 ? std::stod(line.substr(2)) : -1; }
+
+std::vector<std::string> Events(const std::vector<std::string>& trace, const std::string& prefix) {
+    std::vector<std::string> events;
+    for (auto& line : trace) {
+        std::string e = EventOf(line);
+        if (e.rfind(prefix, 0) == 0) events.push_back(e);
+    }
+    return events;
+}
+
+std::vector<DumpedObject> ParseDump(const std::string& out) {
+    std::vector<DumpedObject> objects;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        auto j = nlohmann::json::parse(line, nullptr, false);
+        if (!j.is_object() || !j.contains("path")) continue;
+        DumpedObject o;
+        o.path = j.value("path", "");
+        o.tag = j.value("tag", "");
+        o.active = j.value("active", false);
+        if (j.contains("position") && j["position"].size() == 3) {
+            o.x = j["position"][0];
+            o.y = j["position"][1];
+            o.z = j["position"][2];
+        }
+        o.json = line;
+        objects.push_back(std::move(o));
+    }
+    return objects;
+}
+
+} // namespace barnlark::test

@@ -1,0 +1,34 @@
+#pragma once
+// Runs the real `barnlark` program for end-to-end tests and reads what it leaves behind.
+#include <string>
+#include <vector>
+
+namespace barnlark::test {
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out; // standard output (the scene dump)
+    std::string err; // standard error (warnings)
+    std::vector<std::string> trace; // trace lines, when a trace was asked for
+};
+
+// Runs barnlark headless with `args` (no shell). A trace is written to a temporary file and read back
+// when `withTrace` is set; an input script given as text is written to a temporary file.
+ProgramRun RunProgram(std::vector<std::string> args, const std::string& inputScript = "", bool withTrace = true);
+
+// The part of a trace line after "t=... frame=N ", e.g. "scene World".
+std::string EventOf(const std::string& traceLine);
+double TimeOf(const std::string& traceLine);
+// Events of the trace in order, optionally only those starting with `prefix`.
+std::vector<std::string> Events(const std::vector<std::string>& trace, const std::string& prefix = "");
+
+// One object of a --dump-scene listing.
+struct DumpedObject {
+    std::string path, tag;
+    bool active = false;
+    float x = 0, y = 0, z = 0;
+    std::string json; // the whole line
+};
+std::vector<DumpedObject> ParseDump(const std::string& out);
+
+} // namespace barnlark::test
