@@ -1,0 +1,62 @@
+#include "framework/Button.h"
+
+#include "engine/Engine.h"
+#include "engine/Physics.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+
+namespace barnlark {
+
+void Button::Describe(engine::FieldSet<Button>& f) {
+    f.Field("textValue", &Button::textValue);
+    f.Field("numberValue", &Button::numberValue);
+    f.Field("_defaultImage", &Button::_defaultImage);
+    f.Field("_activeImage", &Button::_activeImage);
+}
+
+void Button::OnCreate() {
+    if (gameObject().ChildCount() > 0) _background = gameObject().Child(0);
+    if (_defaultImage && _background)
+        if (auto* sprite = _background->GetComponent<engine::Sprite>()) sprite->picture = _defaultImage;
+}
+
+void Button::Update() {
+    engine::Input& input = engine().input();
+    if (input.touchCount() == 0) return;
+    const engine::Touch& touch = input.GetTouch(0);
+    engine::Vec3 p = engine().mainCamera().ScreenToWorldPoint(touch.position);
+    if (touch.phase != engine::TouchPhase::Began) {
+        ChangeBackgroundImage(false);
+        return;
+    }
+    engine::Collider* hit = engine().OverlapPoint({p.x, p.y});
+    if (hit && &hit->gameObject() == &gameObject()) Activate();
+}
+
+void Button::OnPressBegan() { Activate(); }
+
+void Button::OnPressEnded() { ChangeBackgroundImage(false); }
+
+void Button::Activate() {
+    // A delivery cut short by hiding the button must not leave it deaf for good.
+    if (_busy && !IsRunning(_delivery)) _busy = false;
+    if (_busy || !_interactible) return;
+    _delivery = StartSequence(ActivateAfterTimeout());
+}
+
+engine::Sequence Button::ActivateAfterTimeout() {
+    _busy = true;
+    co_await engine::NextFrame();
+    ChangeBackgroundImage(true);
+    OnPressed.Raise(*this);
+    _busy = false;
+}
+
+void Button::Deactivate() { ChangeBackgroundImage(false); }
+
+void Button::ChangeBackgroundImage(bool active) {
+    if (!_activeImage || !_defaultImage || !_background) return;
+    if (auto* sprite = _background->GetComponent<engine::Sprite>()) sprite->picture = active ? _activeImage : _defaultImage;
+}
+
+} // namespace barnlark
