@@ -33,11 +33,36 @@ std::string ReadAll(const std::string& path) {
 
 } // namespace
 
+namespace {
+
+ProgramRun Spawn(std::vector<std::string> args, const std::string& inputScript, bool withTrace, bool headless,
+                 char** env);
+
+} // namespace
+
 ProgramRun RunProgram(std::vector<std::string> args, const std::string& inputScript, bool withTrace) {
+    return Spawn(std::move(args), inputScript, withTrace, true, environ);
+}
+
+ProgramRun RunWindowProgram(std::vector<std::string> args) {
+    std::vector<std::string> vars = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind("SDL_", 0) != 0) vars.emplace_back(*e);
+    std::vector<char*> env;
+    for (auto& v : vars) env.push_back(v.data());
+    env.push_back(nullptr);
+    return Spawn(std::move(args), "", false, false, env.data());
+}
+
+namespace {
+
+ProgramRun Spawn(std::vector<std::string> args, const std::string& inputScript, bool withTrace, bool headless,
+                 char** env) {
     ProgramRun run;
     const std::string outPath = TempPath("out"), errPath = TempPath("err"), tracePath = TempPath("trace"),
                       inputPath = TempPath("input");
-    args.insert(args.begin(), {BARNLARK_PROGRAM, "--headless"});
+    args.insert(args.begin(), BARNLARK_PROGRAM);
+    if (headless) args.insert(args.begin() + 1, "--headless");
     if (withTrace) args.insert(args.end(), {"--trace", tracePath});
     if (!inputScript.empty()) {
         std::ofstream(inputPath) << inputScript;
@@ -52,7 +77,7 @@ ProgramRun RunProgram(std::vector<std::string> args, const std::string& inputScr
     posix_spawn_file_actions_addopen(&files, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), env) == 0) {
         int status = 0;
         waitpid(pid, &status, 0);
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -67,6 +92,8 @@ ProgramRun RunProgram(std::vector<std::string> args, const std::string& inputScr
     for (auto* p : {&outPath, &errPath, &tracePath, &inputPath}) std::remove(p->c_str());
     return run;
 }
+
+} // namespace
 
 std::string EventOf(const std::string& line) {
     auto first = line.find(' ');

@@ -15,6 +15,8 @@ struct ProgramRun {
 // Runs barnlark headless with `args` (no shell). A trace is written to a temporary file and read back
 // when `withTrace` is set; an input script given as text is written to a temporary file.
 ProgramRun RunProgram(std::vector<std::string> args, const std::string& inputScript = "", bool withTrace = true);
+// The window build on SDL's offscreen video driver and dummy sound (no display needed).
+ProgramRun RunWindowProgram(std::vector<std::string> args);
 
 // The part of a trace line after "t=... frame=N ", e.g. "scene World".
 std::string EventOf(const std::string& traceLine);

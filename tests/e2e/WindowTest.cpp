@@ -1,0 +1,42 @@
+// The window backend draws the farm: a screenshot of "World" is a picture, not an empty frame.
+#include "Program.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+
+namespace barnlark::test {
+namespace {
+
+TEST(Window, ScreenshotOfWorldShowsAColourfulFarm) {
+    const std::string png = (std::filesystem::temp_directory_path() / "barnlark-window-test.png").string();
+    std::remove(png.c_str());
+    auto run = RunWindowProgram({"--scene", "World", "--frames", "20", "--screen", "960x540", "--render-driver",
+                                 "software", "--screenshot", png});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 960);
+    EXPECT_EQ(shot->h, 540);
+    // Count coarse colours on a grid: sky, hills, fields, buttons make many; a blank frame makes one.
+    std::set<int> colours;
+    auto* pixels = static_cast<const Uint8*>(shot->pixels);
+    for (int y = 0; y < shot->h; y += 6)
+        for (int x = 0; x < shot->w; x += 6) {
+            const Uint8* p = pixels + y * shot->pitch + x * 4;
+            colours.insert((p[0] >> 5) << 6 | (p[1] >> 5) << 3 | (p[2] >> 5));
+        }
+    SDL_FreeSurface(shot);
+    std::remove(png.c_str());
+    EXPECT_GE(colours.size(), 12u);
+}
+
+} // namespace
+} // namespace barnlark::test
