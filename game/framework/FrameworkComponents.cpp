@@ -1,7 +1,12 @@
 #include "engine/Registry.h"
 
+#include "framework/Balloon.h"
+#include "framework/BalloonShow.h"
+#include "framework/BalloonSpawner.h"
 #include "framework/Button.h"
 #include "framework/CameraManager.h"
+#include "framework/Explosion.h"
+#include "framework/MotionHelper.h"
 
 namespace barnlark {
 
@@ -9,6 +14,11 @@ namespace barnlark {
 void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     registry.Register<Button>("Button");
     registry.Register<CameraManager>("CameraManager");
+    registry.Register<MotionHelper>("MotionHelper");
+    registry.Register<Explosion>("Explosion");
+    registry.Register<Balloon>("Balloon");
+    registry.Register<BalloonSpawner>("BalloonSpawner");
+    registry.Register<BalloonShow>("BalloonShow");
 }
 
 } // namespace barnlark
