@@ -1,5 +1,11 @@
 #include "GameComponents.h"
 
+#include "audio/GlobalAudio.h"
+#include "framework/SceneLoader.h"
+#include "languages/GlobalSettings.h"
+
+#include "engine/Engine.h"
+
 namespace barnlark {
 
 void RegisterLanguagesComponents(engine::ComponentRegistry& registry);
@@ -41,8 +47,11 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
 
 namespace barnlark {
 
-void ResetAppWideState(engine::Engine& /*engine*/) {
+void ResetAppWideState(engine::Engine& engine) {
     // Each app-wide holder adds its reset here.
+    GlobalSettings::Reset(&engine.settings(), &engine.platform());
+    GlobalAudio::Reset();
+    SceneLoader::Reset(&engine);
 }
 
 } // namespace barnlark

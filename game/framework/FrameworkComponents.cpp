@@ -5,7 +5,11 @@
 #include "framework/BalloonSpawner.h"
 #include "framework/Button.h"
 #include "framework/CameraManager.h"
+#include "framework/EnterSceneButton.h"
+#include "framework/ExitSceneButton.h"
 #include "framework/Explosion.h"
+#include "framework/GameManagerTemplate.h"
+#include "framework/LoadingScreen.h"
 #include "framework/MotionHelper.h"
 
 namespace barnlark {
@@ -14,6 +18,10 @@ namespace barnlark {
 void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     registry.Register<Button>("Button");
     registry.Register<CameraManager>("CameraManager");
+    registry.Register<ExitSceneButton>("ExitSceneButton");
+    registry.Register<EnterSceneButton>("EnterSceneButton");
+    registry.Register<LoadingScreen>("LoadingScreen");
+    registry.Register<GameManagerTemplate>("GameManagerTemplate");
     registry.Register<MotionHelper>("MotionHelper");
     registry.Register<Explosion>("Explosion");
     registry.Register<Balloon>("Balloon");

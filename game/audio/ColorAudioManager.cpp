@@ -1,0 +1,78 @@
+#include "audio/ColorAudioManager.h"
+
+#include "audio/SoundChoice.h"
+#include "languages/GlobalSettings.h"
+
+#include "engine/Engine.h"
+#include "engine/SceneObject.h"
+
+#include <memory>
+
+namespace barnlark {
+
+void ColorSound::Describe(engine::FieldSet<ColorSound>& f) {
+    f.Field("clip", &ColorSound::clip);
+    f.Field("volume", &ColorSound::volume);
+    f.Field("pitch", &ColorSound::pitch);
+    f.Field("language", &ColorSound::language);
+}
+
+void ColorAudioManager::Describe(engine::FieldSet<ColorAudioManager>& f) {
+    f.Field("Red", &ColorAudioManager::Red);
+    f.Field("Orange", &ColorAudioManager::Orange);
+    f.Field("Yellow", &ColorAudioManager::Yellow);
+    f.Field("Green", &ColorAudioManager::Green);
+    f.Field("Blue", &ColorAudioManager::Blue);
+    f.Field("Purple", &ColorAudioManager::Purple);
+    f.Field("Pink", &ColorAudioManager::Pink);
+    f.Field("White", &ColorAudioManager::White);
+    f.Field("Black", &ColorAudioManager::Black);
+    f.Field("Brown", &ColorAudioManager::Brown);
+}
+
+std::vector<ColorSound>* ColorAudioManager::ColorArray(int index) {
+    switch (index) {
+    case 0: return &Red;
+    case 1: return &Orange;
+    case 2: return &Yellow;
+    case 3: return &Green;
+    case 4: return &Blue;
+    case 5: return &Purple;
+    case 6: return &Pink;
+    case 7: return &White;
+    case 8: return &Black;
+    case 9: return &Brown;
+    default: return nullptr;
+    }
+}
+
+void ColorAudioManager::OnCreate() {
+    for (int i = 0; i < kColorCount; ++i) {
+        for (ColorSound& c : *ColorArray(i)) {
+            auto source = std::make_unique<engine::SoundSource>();
+            source->clip = c.clip;
+            source->SetVolume(c.volume);
+            source->pitch = c.pitch;
+            c.source = source.get();
+            gameObject().Attach(std::move(source));
+        }
+    }
+}
+
+void ColorAudioManager::PlayColorByIndex(int index) {
+    std::vector<ColorSound>* versions = ColorArray(index);
+    if (!versions) return;
+    const Language current = GlobalSettings::currentLanguage();
+    ColorSound* chosen = nullptr;
+    for (ColorSound& c : *versions)
+        if (!chosen && c.language == current) chosen = &c;
+    for (ColorSound& c : *versions)
+        if (!chosen && c.language == GlobalSettings::defaultLanguage) chosen = &c;
+    // Unlike the named catalogues there is no third pass: a child never hears a colour in a language
+    // that is neither theirs nor the fallback.
+    if (!chosen || !chosen->source) return;
+    chosen->source->Play();
+    engine().trace().Event("play color %d %s", index, TraceCodeOf(chosen->language));
+}
+
+} // namespace barnlark

@@ -1,0 +1,18 @@
+#include "framework/EnterSceneButton.h"
+
+#include "framework/SceneLoader.h"
+
+namespace barnlark {
+
+void EnterSceneButton::Describe(engine::FieldSet<EnterSceneButton>& f) {
+    f.Field("sound", &EnterSceneButton::sound);
+    f.Field("quit", &EnterSceneButton::quit);
+    f.Field("sceneName", &EnterSceneButton::sceneName);
+}
+
+void EnterSceneButton::Activate() {
+    Playsound();
+    SceneLoader::ChangeScene(sceneName);
+}
+
+} // namespace barnlark

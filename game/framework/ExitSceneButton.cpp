@@ -1,0 +1,64 @@
+#include "framework/ExitSceneButton.h"
+
+#include "audio/GlobalAudio.h"
+#include "framework/SceneLoader.h"
+#include "languages/GlobalSettings.h"
+
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Physics.h"
+#include "engine/SceneObject.h"
+
+#include <typeinfo>
+
+namespace barnlark {
+
+void ExitSceneButton::Describe(engine::FieldSet<ExitSceneButton>& f) {
+    f.Field("sound", &ExitSceneButton::sound);
+    f.Field("quit", &ExitSceneButton::quit);
+}
+
+bool ExitSceneButton::AnswersBackKey() const {
+    // The back key means "leave this scene". Buttons derived from this one open something (a game, a
+    // store page), and a back key must never do that.
+    return typeid(*this) == typeid(ExitSceneButton);
+}
+
+void ExitSceneButton::Update() {
+    engine::Engine& e = engine();
+    const engine::Input& input = e.input();
+    if (input.touchCount() > 0) {
+        const engine::Touch& touch = input.GetTouch(0);
+        if (touch.phase == engine::TouchPhase::Began) {
+            engine::Vec3 p = e.mainCamera().ScreenToWorldPoint(touch.position);
+            engine::Collider* hit = e.OverlapPoint({p.x, p.y});
+            if (hit && &hit->gameObject() == &gameObject()) ActivateOncePerFrame();
+        }
+    }
+    // Once per press: a held key would otherwise leave "World" again right after arriving there.
+    if (AnswersBackKey() && input.GetKeyDown(engine::Key::Escape)) ActivateOncePerFrame();
+}
+
+void ExitSceneButton::OnPressBegan() { ActivateOncePerFrame(); }
+
+void ExitSceneButton::ActivateOncePerFrame() {
+    const std::uint64_t frame = engine().time().frame;
+    if (frame == _activatedFrame) return;
+    _activatedFrame = frame;
+    Activate();
+}
+
+void ExitSceneButton::Activate() {
+    Playsound();
+    if (quit)
+        engine().platform().Quit();
+    else
+        SceneLoader::ReturnToMainScreen();
+}
+
+void ExitSceneButton::Playsound() {
+    if (sound.empty()) return;
+    if (GlobalAudio* global = GlobalAudio::instance()) global->Play(sound, GlobalSettings::currentLanguage());
+}
+
+} // namespace barnlark

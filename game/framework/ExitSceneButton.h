@@ -1,0 +1,34 @@
+#pragma once
+// A touch button that leaves the scene: back to "World", or out of the app when `quit` is set. It is
+// the base of the scene-button family; a derived button replaces Activate and keeps the triggers.
+#include "engine/Component.h"
+#include "engine/Fields.h"
+
+#include <cstdint>
+#include <string>
+
+namespace barnlark {
+
+class ExitSceneButton : public engine::Component {
+public:
+    // A sound of the global catalogue played on activation, in the current language; empty is silent.
+    std::string sound;
+    bool quit = false;
+
+    static void Describe(engine::FieldSet<ExitSceneButton>& f);
+
+protected:
+    void Update() override;
+    void OnPressBegan() override;
+
+    virtual void Activate();
+    void Playsound();
+
+private:
+    bool AnswersBackKey() const;
+    // One tap often arrives both as a touch and as a pointer press: it counts once.
+    void ActivateOncePerFrame();
+    std::uint64_t _activatedFrame = 0;
+};
+
+} // namespace barnlark

@@ -1,0 +1,27 @@
+#include "framework/LoadingScreen.h"
+
+#include "framework/SceneLoader.h"
+
+#include "engine/Engine.h"
+#include "engine/Trace.h"
+
+namespace barnlark {
+
+void LoadingScreen::OnStart() {
+    _sceneToLoad = SceneLoader::GetSceneToLoad();
+    // A name that no scene carries would leave the child on this screen for good: go home instead.
+    if (!engine().content().HasScene(_sceneToLoad)) {
+        engine::LogWarning("no scene named \"%s\"; loading \"%s\" instead", _sceneToLoad.c_str(),
+                           SceneLoader::kMainScene);
+        _sceneToLoad = SceneLoader::kMainScene;
+    }
+    StartSequence(LoadSceneAsync());
+}
+
+engine::Sequence LoadingScreen::LoadSceneAsync() {
+    auto load = engine().LoadSceneAsync(_sceneToLoad);
+    // Tested first in the frame in which the load began; the new scene ends this one when it is ready.
+    while (!load->isDone) co_await engine::NextFrame();
+}
+
+} // namespace barnlark

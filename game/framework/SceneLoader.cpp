@@ -1,0 +1,26 @@
+#include "framework/SceneLoader.h"
+
+#include "engine/Engine.h"
+
+#include <utility>
+
+namespace barnlark {
+
+void SceneLoader::Reset(engine::Engine* engine) {
+    _engine = engine;
+    _sceneToLoad.clear();
+}
+
+void SceneLoader::ChangeScene(const std::string& sceneName) {
+    _sceneToLoad = sceneName;
+    if (_engine) _engine->LoadScene(kLoadingScene);
+}
+
+void SceneLoader::ReturnToMainScreen() { ChangeScene(kMainScene); }
+
+std::string SceneLoader::GetSceneToLoad() {
+    std::string name = std::exchange(_sceneToLoad, std::string());
+    return name.empty() ? std::string(kMainScene) : name;
+}
+
+} // namespace barnlark

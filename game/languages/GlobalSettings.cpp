@@ -1,0 +1,84 @@
+#include "languages/GlobalSettings.h"
+
+#include "engine/Platform.h"
+#include "engine/Settings.h"
+
+#include <array>
+
+namespace barnlark {
+
+namespace {
+constexpr const char* kLanguageKey = "language";
+
+struct LanguageCode {
+    const char* code;
+    Language language;
+};
+
+// Danish and Swedish go by "dk" and "se" (not "da" and "sv"): these are the codes the store holds.
+constexpr std::array kCodes{
+    LanguageCode{"en", Language::English},  LanguageCode{"de", Language::German},
+    LanguageCode{"fr", Language::French},   LanguageCode{"es", Language::Spanish},
+    LanguageCode{"it", Language::Italian},  LanguageCode{"pt", Language::Portuguese},
+    LanguageCode{"nl", Language::Dutch},    LanguageCode{"dk", Language::Danish},
+    LanguageCode{"se", Language::Swedish},  LanguageCode{"pl", Language::Polish},
+    LanguageCode{"ru", Language::Russian},
+};
+} // namespace
+
+void GlobalSettings::Reset(engine::Settings* settings, engine::Platform* platform) {
+    _settings = settings;
+    _platform = platform;
+    _initialised = false;
+    _currentLanguage = Language::Unknown;
+    _adjustMusicVolumeDown = true;
+    _musicVolume = 0.5f;
+}
+
+Language GlobalSettings::DeviceLanguage() {
+    return _platform ? LanguageFromIsoCode(_platform->UiLanguage()) : Language::Unknown;
+}
+
+void GlobalSettings::Initialise() {
+    if (_initialised) return;
+    _initialised = true;
+    // The music fields were set by Reset: they are read directly, so they cannot wait for this.
+    std::string stored;
+    try {
+        if (_settings)
+            if (auto value = _settings->Get(kLanguageKey)) stored = *value;
+    } catch (...) {
+        // A store that cannot be read is no store: the device decides.
+        stored.clear();
+    }
+    _currentLanguage = stored.empty() ? DeviceLanguage() : ConvertStringToSystemLanguage(stored);
+}
+
+Language GlobalSettings::currentLanguage() {
+    Initialise();
+    return _currentLanguage;
+}
+
+Language GlobalSettings::ConvertStringToSystemLanguage(const std::string& languageString) {
+    for (const LanguageCode& c : kCodes)
+        if (languageString == c.code) return c.language;
+    return DeviceLanguage();
+}
+
+void GlobalSettings::SwitchLanguage(const std::string& languageString) {
+    Initialise();
+    _currentLanguage = ConvertStringToSystemLanguage(languageString);
+    if (!_settings) return;
+    try {
+        _settings->Set(kLanguageKey, languageString); // a failed write keeps the language for this run
+    } catch (...) {
+    }
+}
+
+const char* GlobalSettings::CodeOf(Language language) {
+    for (const LanguageCode& c : kCodes)
+        if (c.language == language) return c.code;
+    return "";
+}
+
+} // namespace barnlark
