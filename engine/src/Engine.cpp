@@ -69,7 +69,9 @@ void Engine::LoadEmptyScene(const std::string& name) {
     _trace.Event("scene %s", name.c_str());
 }
 
-void Engine::SwitchScene(const std::string& name) {
+void Engine::SwitchScene(const std::string& requested) {
+    // `requested` is often _pendingScene itself, which is cleared here: keep a copy.
+    const std::string name = requested;
     std::shared_ptr<SceneLoad> load = std::move(_pendingLoad);
     _pendingScene.clear();
     if (!LoadSceneNow(name) && name != "World") LoadSceneNow("World");
