@@ -1,0 +1,139 @@
+#include "framework/Droppable.h"
+
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Physics.h"
+#include "engine/SceneObject.h"
+#include "engine/Trace.h"
+
+#include <cmath>
+
+namespace barnlark {
+
+void DropTarget::Describe(engine::FieldSet<DropTarget>& f) {
+    f.Field("dropTargetRadius", &DropTarget::dropTargetRadius);
+    f.Field("dropTargetOffset", &DropTarget::dropTargetOffset);
+}
+
+engine::Vec3 DropTarget::GetDropTargetPosition() const { return gameObject().WorldPosition() + dropTargetOffset; }
+
+bool DropTarget::Contains(engine::Vec3 position) const {
+    const engine::Vec3 c = GetDropTargetPosition();
+    return std::fabs(c.x - position.x) < dropTargetRadius && std::fabs(c.y - position.y) < dropTargetRadius;
+}
+
+void Droppable::Describe(engine::FieldSet<Droppable>& f) {
+    f.Field("dropTarget", &Droppable::dropTarget);
+    f.Field("invalidTargets", &Droppable::invalidTargets);
+    f.Field("Mode", &Droppable::Mode);
+    f.Field("active", &Droppable::active);
+}
+
+void Droppable::OnCreate() {
+    // Without a target every drop misses; say so to whoever builds the scene, the child sees nothing.
+    if (Mode == Modes::Draggable && !dropTarget)
+        engine::LogWarning("%s: Droppable.dropTarget: a draggable droppable needs a drop target",
+                           gameObject().Path().c_str());
+}
+
+void Droppable::OnStart() { initialPosition = gameObject().WorldPosition(); }
+
+void Droppable::UpdateInitialPosition() { initialPosition = gameObject().WorldPosition(); }
+
+void Droppable::ReturnToInitialPosition() { gameObject().SetWorldPosition(initialPosition); }
+
+bool Droppable::UnderPoint(engine::Vec3 p) const {
+    engine::Collider* hit = engine().OverlapPoint({p.x, p.y});
+    return hit && &hit->gameObject() == &gameObject();
+}
+
+// Dragging always brings the object to depth 0.
+void Droppable::MoveTo(float x, float y) { gameObject().SetWorldPosition({x, y, 0}); }
+
+void Droppable::OnPressBegan() {
+    if (!active) return;
+    if (Mode == Modes::Touch) {
+        OnTouch.Raise(*this);
+        return;
+    }
+    engine::Engine& e = engine();
+    const engine::Vec3 position = gameObject().WorldPosition();
+    _distance = engine::Distance(position, e.mainCamera().position);
+    _mouseDrag = true;
+    const engine::Vec3 p = e.mainCamera().ScreenToWorldPoint(e.input().mousePosition());
+    _deltaX = p.x - position.x;
+    _deltaY = p.y - position.y;
+    OnDragStart.Raise(*this);
+}
+
+void Droppable::OnPressEnded() {
+    // The drag ends with the press even while inactive, so that a droppable made active again later
+    // does not jump to the pointer without being pressed.
+    _mouseDrag = false;
+    if (!active || Mode != Modes::Draggable) return;
+    Drop();
+}
+
+void Droppable::Update() {
+    if (!active) return;
+    engine::Engine& e = engine();
+    if (_mouseDrag && Mode == Modes::Draggable) {
+        const engine::Ray ray = e.mainCamera().ScreenPointToRay(e.input().mousePosition());
+        const engine::Vec3 point = ray.GetPoint(_distance);
+        MoveTo(point.x - _deltaX, point.y - _deltaY);
+        OnDrag.Raise(*this);
+    }
+
+    const engine::Input& input = e.input();
+    if (input.touchCount() == 0) return;
+    const engine::Touch& touch = input.GetTouch(0);
+    const engine::Vec3 p = e.mainCamera().ScreenToWorldPoint(touch.position);
+
+    if (Mode == Modes::Touch) {
+        if (touch.phase == engine::TouchPhase::Began && UnderPoint(p)) OnTouch.Raise(*this);
+        return;
+    }
+
+    // Every draggable hears every frame with a touch, held or not; the games use it to stop hints.
+    OnDrag.Raise(*this);
+    switch (touch.phase) {
+    case engine::TouchPhase::Ended:
+        // Whichever droppable the finger held, the end of the first touch drops them all.
+        Drop();
+        break;
+    case engine::TouchPhase::Moved:
+        // A fast finger that slides off the object leaves it behind.
+        if (UnderPoint(p)) MoveTo(p.x - _deltaX, p.y - _deltaY);
+        break;
+    case engine::TouchPhase::Began:
+        if (UnderPoint(p)) {
+            const engine::Vec3 position = gameObject().WorldPosition();
+            _deltaX = p.x - position.x;
+            _deltaY = p.y - position.y;
+            OnDragStart.Raise(*this);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Droppable::Drop() {
+    const engine::Vec3 position = gameObject().WorldPosition();
+    if (dropTarget && dropTarget->Contains(position)) {
+        active = false;
+        OnDrop.Raise(*this, 1);
+        return;
+    }
+    bool onWrongTarget = false;
+    for (DropTarget* target : invalidTargets) {
+        if (target && target->Contains(position)) {
+            onWrongTarget = true;
+            break;
+        }
+    }
+    ReturnToInitialPosition();
+    OnDrop.Raise(*this, onWrongTarget ? 0 : -1);
+}
+
+} // namespace barnlark

@@ -1,0 +1,82 @@
+#pragma once
+// Things the child touches or drags: items, fruit, toys, icons, apples.
+//
+// In Touch mode a droppable only reports touches. In Draggable mode it follows the finger (or the
+// mouse) while held; let go, it is tested against its drop target and its wrong targets, and the
+// result goes to the game as a status: 1 on its own target, 0 on a wrong one, -1 anywhere else. The
+// game decides what happens next; the droppable only moves itself while held and goes back to its
+// rest place after a miss.
+//
+// Content:
+//   { "type": "DropTarget", "dropTargetRadius": 0.8, "dropTargetOffset": [0, 0.3, 0] }
+//   { "type": "Droppable", "dropTarget": "@basket", "invalidTargets": ["@bin"], "Mode": 0, "active": true }
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Fields.h"
+#include "engine/Math.h"
+
+#include <vector>
+
+namespace barnlark {
+
+// A place where a droppable may be let go: a square of half side `dropTargetRadius` around the
+// target's position plus `dropTargetOffset`.
+class DropTarget : public engine::Component {
+public:
+    float dropTargetRadius = 0;
+    engine::Vec3 dropTargetOffset;
+
+    engine::Vec3 GetDropTargetPosition() const;
+    // Strict on every side, and only x and y count.
+    bool Contains(engine::Vec3 position) const;
+
+    static void Describe(engine::FieldSet<DropTarget>& f);
+};
+
+class Droppable : public engine::Component {
+public:
+    enum class Modes { Draggable = 0, Touch = 1 };
+
+    DropTarget* dropTarget = nullptr;
+    std::vector<DropTarget*> invalidTargets;
+    Modes Mode = Modes::Draggable;
+
+    engine::Event<Droppable&> OnTouch;
+    engine::Event<Droppable&> OnDragStart;
+    engine::Event<Droppable&> OnDrag;
+    // 1: on its own target; 0: on one of its wrong targets; -1: anywhere else.
+    engine::Event<Droppable&, int> OnDrop;
+
+    // Where a missed drop goes back to: taken when the scene starts and by UpdateInitialPosition.
+    engine::Vec3 initialPosition;
+    // An inactive droppable ignores every input and does not move. A hit makes it inactive.
+    bool active = true;
+
+    // For games that bring a droppable into place after the scene has started.
+    void UpdateInitialPosition();
+    void ReturnToInitialPosition();
+    void Activate(bool activate) { active = activate; }
+
+    static void Describe(engine::FieldSet<Droppable>& f);
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void Update() override;
+    void OnPressBegan() override;
+    void OnPressEnded() override;
+
+    // The drop rule: the object's own position, not the finger's, is tested; the right target first.
+    void Drop();
+
+private:
+    bool UnderPoint(engine::Vec3 worldPoint) const;
+    void MoveTo(float x, float y);
+
+    bool _mouseDrag = false;
+    float _distance = 0;
+    float _deltaX = 0;
+    float _deltaY = 0;
+};
+
+} // namespace barnlark

@@ -1,0 +1,63 @@
+#include "framework/HelpingHand.h"
+
+#include "framework/MotionHelper.h"
+
+#include "engine/SceneObject.h"
+#include "engine/Sprite.h"
+
+namespace barnlark {
+
+void HelpingHand::Describe(engine::FieldSet<HelpingHand>& f) {
+    f.Field("_startImmediately", &HelpingHand::_startImmediately);
+    f.Field("_timeOut", &HelpingHand::_timeOut);
+    f.Field("_animateTime", &HelpingHand::_animateTime);
+    f.Field("_pauseTime", &HelpingHand::_pauseTime);
+    f.Field("_offset", &HelpingHand::_offset);
+}
+
+void HelpingHand::OnCreate() {
+    _sprite = gameObject().GetComponent<engine::Sprite>();
+    _motionHelper = gameObject().GetComponent<MotionHelper>();
+    Show(false);
+}
+
+void HelpingHand::Show(bool shown) {
+    if (_sprite) _sprite->enabled = shown;
+}
+
+bool HelpingHand::IsShown() const { return _sprite && _sprite->enabled; }
+
+void HelpingHand::StartTimeOut(engine::Vec3 startPosition, engine::Vec3 endPosition) {
+    _startPosition = startPosition + _offset;
+    _endPosition = endPosition + _offset;
+    Reset();
+}
+
+void HelpingHand::Reset() {
+    Abort();
+    _moveRoutine = StartSequence(MoveRoutine());
+}
+
+void HelpingHand::Abort() {
+    Show(false);
+    if (_moveRoutine) StopSequence(_moveRoutine);
+    _moveRoutine = {};
+}
+
+engine::Sequence HelpingHand::MoveRoutine() {
+    co_await engine::WaitSeconds(_startImmediately ? 0.f : _timeOut);
+    for (;;) {
+        _startImmediately = false;
+        gameObject().SetWorldPosition(_startPosition);
+        Show(true);
+        if (_motionHelper)
+            co_await _motionHelper->MoveGameObjectTowardsTarget(&gameObject(), _endPosition, _animateTime);
+        else
+            gameObject().SetWorldPosition(_endPosition);
+        co_await engine::WaitSeconds(_pauseTime);
+        Show(false);
+        co_await engine::WaitSeconds(_timeOut);
+    }
+}
+
+} // namespace barnlark

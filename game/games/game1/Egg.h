@@ -1,0 +1,86 @@
+#pragma once
+// One egg of Game 1. The child drags it with a finger or the mouse; let go over the nest of its colour
+// it settles into the nest, the game plops and speaks the colour, and the egg hatches into a chick of
+// that colour that jumps to its place in the nest. Let go anywhere else it goes back to where it was
+// laid with an "uhah".
+//
+// Eggs keep their own drag code, with the same grab offset and square drop rule as Droppable. The
+// template carries a sprite, a collider, a disabled animator (integer "hatching" picks the colour's
+// hatching) and a MotionHelper. Its chick is copied from `chick` when the egg is made and stays hidden
+// until the egg hatches.
+#include "engine/Assets.h"
+#include "engine/Component.h"
+#include "engine/Fields.h"
+#include "engine/Math.h"
+#include "engine/Sequence.h"
+
+#include <array>
+
+namespace engine {
+class Animator;
+class SceneObject;
+class Sprite;
+} // namespace engine
+
+namespace barnlark {
+
+class ColorAudioManager;
+class Game1Audio;
+class MotionHelper;
+
+class Egg : public engine::Component {
+public:
+    static constexpr int kColorCount = 10;
+
+    // The place of the nest of this egg's colour (carries a NestTarget); set by the manager at laying.
+    engine::SceneObject* nestTarget = nullptr;
+    // The chick template: tag "chick", animator with integer "chickIdle" and booleans "jump" and "fly".
+    const engine::Template* chick = nullptr;
+    float hatchedChickYOffset = 0;
+    // The egg pictures for colour indexes 0 to 9.
+    const engine::Picture *sprite1 = nullptr, *sprite2 = nullptr, *sprite3 = nullptr, *sprite4 = nullptr,
+                          *sprite5 = nullptr, *sprite6 = nullptr, *sprite7 = nullptr, *sprite8 = nullptr,
+                          *sprite9 = nullptr, *sprite10 = nullptr;
+    float droppedYOffset = 0;
+    float hatchDelay = 0;
+
+    // True from the successful drop on, also after the egg has hatched and gone.
+    bool dropped = false;
+
+    void SetColor(int colorIndex);
+    int colorIndex() const { return _colorIndex; }
+    engine::Vec3 initialPosition() const { return _initialPosition; }
+    // The chick made for this egg; it shows from the moment hatching begins.
+    engine::SceneObject* hatchedChick() const { return _hatchedChick; }
+
+    static void Describe(engine::FieldSet<Egg>& f);
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void Update() override;
+    void OnPressBegan() override;
+    void OnPressEnded() override;
+
+private:
+    void Drop();
+    engine::Sequence HatchEgg();
+    bool UnderPoint(engine::Vec3 worldPoint) const;
+    void MoveTo(float x, float y);
+
+    engine::SceneObject* _hatchedChick = nullptr;
+    std::array<const engine::Picture*, kColorCount> _sprites{};
+    engine::Sprite* _sprite = nullptr;
+    engine::Animator* _animator = nullptr;
+    bool _mouseDrag = false;
+    float _distance = 0;
+    engine::Vec3 _initialPosition;
+    float _deltaX = 0;
+    float _deltaY = 0;
+    int _colorIndex = 0;
+    Game1Audio* _audioManager = nullptr;
+    ColorAudioManager* _colorAudioManager = nullptr;
+    MotionHelper* _motionHelper = nullptr;
+};
+
+} // namespace barnlark
