@@ -10,7 +10,7 @@ namespace barnlark {
 void LoadingScreen::OnStart() {
     _sceneToLoad = SceneLoader::GetSceneToLoad();
     // A name that no scene carries would leave the child on this screen for good: go home instead.
-    if (!engine().content().HasScene(_sceneToLoad)) {
+    if (_sceneToLoad != SceneLoader::kMainScene && !engine().content().HasScene(_sceneToLoad)) {
         engine::LogWarning("no scene named \"%s\"; loading \"%s\" instead", _sceneToLoad.c_str(),
                            SceneLoader::kMainScene);
         _sceneToLoad = SceneLoader::kMainScene;
