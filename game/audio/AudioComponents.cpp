@@ -1,6 +1,7 @@
 #include "audio/AudioManager.h"
 #include "audio/ColorAudioManager.h"
 #include "audio/GlobalAudio.h"
+#include "audio/MusicButton.h"
 
 #include "engine/Registry.h"
 
@@ -11,6 +12,7 @@ void RegisterAudioComponents(engine::ComponentRegistry& registry) {
     registry.Register<AudioManager>("AudioManager");
     registry.Register<GlobalAudio>("GlobalAudio");
     registry.Register<ColorAudioManager>("ColorAudioManager");
+    registry.Register<MusicButton>("MusicButton");
 }
 
 } // namespace barnlark

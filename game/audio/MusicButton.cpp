@@ -1,0 +1,67 @@
+#include "audio/MusicButton.h"
+
+#include "audio/AudioManager.h"
+#include "languages/GlobalSettings.h"
+
+#include "engine/Engine.h"
+#include "engine/Physics.h"
+#include "engine/Scene.h"
+
+namespace barnlark {
+
+void MusicButton::OnCreate() {
+    _audioManager = scene().FindFirst<AudioManager>();
+    _volumeBar = gameObject().Child(0);
+    _volumeBarMask = _volumeBar ? _volumeBar->Child(1) : nullptr;
+}
+
+void MusicButton::Update() {
+    engine::Input& input = engine().input();
+    if (input.touchCount() == 0) return;
+    const engine::Touch& touch = input.GetTouch(0);
+    engine::Vec3 p = engine().mainCamera().ScreenToWorldPoint(touch.position);
+    engine::Collider* hit = engine().OverlapPoint({p.x, p.y});
+    // Only a finger over the button acts here; one that slides off is ended by the press path.
+    if (!hit || &hit->gameObject() != &gameObject()) return;
+    if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled)
+        Deactivate();
+    else
+        Activate();
+}
+
+void MusicButton::OnPressBegan() { Activate(); }
+
+void MusicButton::OnPressEnded() { Deactivate(); }
+
+void MusicButton::Activate() {
+    if (_activated) return;
+    _activated = true;
+    bool down = GlobalSettings::_adjustMusicVolumeDown;
+    if (_volumeBar) _volumeBar->SetActive(true);
+    UpdateMaskPositionX(GlobalSettings::_musicVolume);
+    if (_audioManager)
+        _volumeChange = StartSequence(_audioManager->AdjustMusicVolume(
+            down ? -kVolumeSpeed : kVolumeSpeed, [this](float volume) { VolumeCallback(volume); }));
+}
+
+void MusicButton::Deactivate() {
+    if (!_activated) return;
+    StopSequence(_volumeChange);
+    // Every completed hold flips the direction, whether or not the volume changed.
+    GlobalSettings::_adjustMusicVolumeDown = !GlobalSettings::_adjustMusicVolumeDown;
+    if (_volumeBar) _volumeBar->SetActive(false);
+    _activated = false;
+}
+
+void MusicButton::VolumeCallback(float volume) {
+    GlobalSettings::_musicVolume = volume;
+    UpdateMaskPositionX(volume);
+}
+
+void MusicButton::UpdateMaskPositionX(float volume) {
+    if (!_volumeBarMask) return;
+    engine::Vec3 p = _volumeBarMask->WorldPosition();
+    _volumeBarMask->SetWorldPosition({kMaskXAtSilence + volume * kMaskXRange, p.y, p.z});
+}
+
+} // namespace barnlark

@@ -1,0 +1,80 @@
+#include "world/Navigation.h"
+
+#include "framework/MotionHelper.h"
+
+#include "engine/Engine.h"
+#include "engine/Physics.h"
+#include "engine/Scene.h"
+
+namespace barnlark {
+
+void Navigation::Describe(engine::FieldSet<Navigation>& f) {
+    f.Field("moveTime", &Navigation::moveTime);
+    f.Field("acceleration", &Navigation::acceleration);
+    f.Field("leftXBound", &Navigation::leftXBound);
+    f.Field("rightXBound", &Navigation::rightXBound);
+    f.Field("upperYBound", &Navigation::upperYBound);
+    f.Field("lowerYBound", &Navigation::lowerYBound);
+}
+
+void Navigation::OnCreate() { motionHelper = gameObject().GetComponent<MotionHelper>(); }
+
+bool Navigation::IsOwnColliderAt(engine::Vec3 p) const {
+    engine::Collider* hit = engine().OverlapPoint({p.x, p.y});
+    return hit && &hit->gameObject() == &gameObject();
+}
+
+void Navigation::Update() {
+    engine::Input& input = engine().input();
+    engine::Camera& camera = engine().mainCamera();
+
+    // Touch: the first finger grabs the landscape where it lands and steers it while it moves over it.
+    if (input.touchCount() > 0) {
+        const engine::Touch& touch = input.GetTouch(0);
+        engine::Vec3 p = camera.ScreenToWorldPoint(touch.position);
+        engine::Vec3 here = gameObject().WorldPosition();
+        if (touch.phase == engine::TouchPhase::Began) {
+            if (IsOwnColliderAt(p)) {
+                deltaX = p.x - here.x;
+                deltaY = p.y - here.y;
+            }
+        } else if (touch.phase == engine::TouchPhase::Moved) {
+            if (IsOwnColliderAt(p)) Move(CapBounds({p.x - deltaX, p.y - deltaY, 0}));
+        }
+    }
+
+    // Pointer: steers for as long as the press that began on the landscape lasts, wherever it goes.
+    if (mouseDrag) {
+        engine::Vec3 q = camera.ScreenPointToRay(input.mousePosition()).GetPoint(distance);
+        Move(CapBounds({q.x - deltaX, q.y - deltaY, 0}));
+    }
+}
+
+void Navigation::OnPressBegan() {
+    engine::Camera& camera = engine().mainCamera();
+    engine::Vec3 here = gameObject().WorldPosition();
+    distance = engine::Distance(here, camera.position);
+    mouseDrag = true;
+    engine::Vec3 p = camera.ScreenToWorldPoint(engine().input().mousePosition());
+    deltaX = p.x - here.x;
+    deltaY = p.y - here.y;
+}
+
+void Navigation::OnPressEnded() { mouseDrag = false; }
+
+engine::Vec3 Navigation::CapBounds(engine::Vec3 input) const {
+    // The lower bound of each axis is tested first, so crossed bounds settle on the lower one.
+    float x = input.x < leftXBound ? leftXBound : (input.x > rightXBound ? rightXBound : input.x);
+    float y = input.y < lowerYBound ? lowerYBound : (input.y > upperYBound ? upperYBound : input.y);
+    return {x, y, 0};
+}
+
+void Navigation::Move(engine::Vec3 target) {
+    if (_glide) StopSequence(_glide);
+    if (!motionHelper) return;
+    _glide = StartSequence(motionHelper->AccelerateGameObjectTowardsTarget(&gameObject(), target, moveTime, acceleration));
+}
+
+bool Navigation::isGliding() const { return IsRunning(_glide); }
+
+} // namespace barnlark

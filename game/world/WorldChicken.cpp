@@ -1,0 +1,12 @@
+#include "world/WorldChicken.h"
+
+#include "engine/Animator.h"
+#include "engine/SceneObject.h"
+
+namespace barnlark {
+
+void WorldChicken::OnCreate() {
+    if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->SetBool("layingLoop", true);
+}
+
+} // namespace barnlark

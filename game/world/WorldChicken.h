@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Fields.h"
+
+namespace barnlark {
+
+// The hen by the coop, laying in a loop for as long as the farm is shown. Its animation controller
+// needs a boolean parameter "layingLoop"; the Animator must come before this component on the object.
+class WorldChicken : public engine::Component {
+public:
+    static void Describe(engine::FieldSet<WorldChicken>& /*f*/) {}
+
+protected:
+    void OnCreate() override;
+};
+
+} // namespace barnlark
