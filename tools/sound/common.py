@@ -1,20 +1,23 @@
-"""Shared helpers for the Barnlark sound generators.
+"""Shared helpers for the Barnlark sound generators, in plain Python (standard library only).
 
-Everything works on numpy float64 arrays in the range -1..1 at 44.1 kHz:
-shape (n,) for mono, (n, 2) for stereo.  Files are written as 16-bit WAV
-into a scratch folder and encoded with oggenc.
+Signals are lists of channels; each channel is a sequence of floats in -1..1 at 44.1 kHz.
+Heavy work is left to the command-line tools: sox decodes and filters, oggenc encodes,
+fluidsynth renders MIDI. Python does the arithmetic that has to be exact: gains, fades,
+loop seams and the measurements of the loudness report.
 """
 
+import math
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
 import wave
+from array import array
 
 SR = 44100
 
-# The loudness every clip is brought to: RMS over its audible part, in dBFS.
+# The loudness every effect and voice is brought to: RMS over its audible part, in dBFS.
 TARGET_RMS_DB = -19.0
 # Peaks stay at or below this before encoding; Vorbis adds a little on top.
 PEAK_LIMIT_DB = -2.0
@@ -41,39 +44,45 @@ def need_file(path, pkg):
         sys.exit(2)
 
 
-try:
-    import numpy as np
-except ImportError:  # pragma: no cover - only hit on a bare machine
-    print("numpy missing: apt-get install python3-numpy", file=sys.stderr)
-    sys.exit(2)
-
-
 def db(x):
-    return 20.0 * np.log10(max(float(x), 1e-12))
+    return 20.0 * math.log10(max(float(x), 1e-12))
 
 
 def undb(d):
     return 10.0 ** (d / 20.0)
 
 
+def samples(t):
+    return int(round(t * SR))
+
+
 # --------------------------------------------------------------------------- files
 
 def read_wav(path):
+    """16-bit PCM WAV -> (channels, rate)."""
     with wave.open(path, "rb") as w:
         ch, width, rate, n = w.getnchannels(), w.getsampwidth(), w.getframerate(), w.getnframes()
         raw = w.readframes(n)
     if width != 2:
         raise ValueError(f"{path}: only 16-bit WAV is read here")
-    x = np.frombuffer(raw, dtype="<i2").astype(np.float64) / 32768.0
-    if ch > 1:
-        x = x.reshape(-1, ch)
-    return x, rate
+    pcm = array("h")
+    pcm.frombytes(raw)
+    if sys.byteorder == "big":
+        pcm.byteswap()
+    scale = 1.0 / 32768.0
+    return [[v * scale for v in pcm[c::ch]] for c in range(ch)], rate
 
 
-def write_wav(path, x, rate=SR):
-    x = np.asarray(x, dtype=np.float64)
-    ch = 1 if x.ndim == 1 else x.shape[1]
-    pcm = np.clip(np.round(x * 32767.0), -32768, 32767).astype("<i2")
+def write_wav(path, chans, rate=SR):
+    """Write channels as 16-bit PCM, rounding and clipping to the 16-bit range."""
+    ch = len(chans)
+    n = len(chans[0])
+    pcm = array("h", bytes(2 * n * ch))
+    for c, x in enumerate(chans):
+        pcm[c::ch] = array("h", [32767 if v >= 0.99997 else -32768 if v <= -1.0 else int(round(v * 32767.0))
+                                 for v in x])
+    if sys.byteorder == "big":
+        pcm.byteswap()
     with wave.open(path, "wb") as w:
         w.setnchannels(ch)
         w.setsampwidth(2)
@@ -81,235 +90,169 @@ def write_wav(path, x, rate=SR):
         w.writeframes(pcm.tobytes())
 
 
+def read_raw_float(path, channels):
+    """Interleaved 32-bit float samples (native order) -> channels."""
+    data = array("f")
+    with open(path, "rb") as f:
+        data.frombytes(f.read())
+    return [data[c::channels].tolist() for c in range(channels)]
+
+
+def sox_read(path, effects=(), channels=None):
+    """Decode any file sox reads (Ogg Vorbis, WAV, raw with options) through optional sox effects.
+    Returns (channels, rate)."""
+    if channels is None:
+        channels = int(subprocess.run(["soxi", "-c", path], check=True, capture_output=True,
+                                      text=True).stdout.strip())
+    rate = int(subprocess.run(["soxi", "-r", path], check=True, capture_output=True, text=True).stdout.strip())
+    out = subprocess.run(["sox", "-V1", path, "-t", "raw", "-e", "floating-point", "-b", "32",
+                          "-L" if sys.byteorder == "little" else "-B", "-"] + list(effects),
+                         check=True, capture_output=True).stdout
+    data = array("f")
+    data.frombytes(out)
+    return [data[c::channels].tolist() for c in range(channels)], rate
+
+
 def decode_ogg(path):
+    """Decode exactly as the game does (oggdec keeps the true length)."""
     with tempfile.TemporaryDirectory() as tmp:
         wav = os.path.join(tmp, "d.wav")
         subprocess.run(["oggdec", "-Q", "-b", "16", "-o", wav, path], check=True)
         return read_wav(wav)
 
 
-def encode_ogg(x, path, quality=4, rate=SR):
+def ogg_info(path):
+    """(channels, rate) from the Vorbis identification header."""
+    with open(path, "rb") as f:
+        head = f.read(4096)
+    i = head.find(b"\x01vorbis")
+    if i < 0:
+        return None, None
+    return head[i + 11], int.from_bytes(head[i + 12:i + 16], "little")
+
+
+def scaled(chans, g):
+    return [[v * g for v in x] for x in chans]
+
+
+def encode_ogg(chans, path, quality=4, rate=SR):
     """Encode, then decode and make sure the peak stayed below PEAK_MAX_DB (lower the gain if not)."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    x = np.asarray(x, dtype=np.float64)
+    p = 0.0
     for _ in range(6):
         with tempfile.TemporaryDirectory() as tmp:
             wav = os.path.join(tmp, "e.wav")
-            write_wav(wav, x, rate)
+            write_wav(wav, chans, rate)
             subprocess.run(["oggenc", "-Q", "-q", str(quality), "-o", path, wav], check=True)
         y, _ = decode_ogg(path)
-        p = db(np.max(np.abs(y)))
+        p = peak_db(y)
         if p <= PEAK_MAX_DB - 0.15:
-            return
-        x = x * undb(PEAK_MAX_DB - 0.4 - p)
+            return y
+        chans = scaled(chans, undb(PEAK_MAX_DB - 0.4 - p))
     raise RuntimeError(f"{path}: peak stays at {p:.2f} dBFS")
 
 
-# --------------------------------------------------------------------------- shaping
+# --------------------------------------------------------------------------- measurements
 
-def seconds(n):
-    return n / SR
-
-
-def samples(t):
-    return int(round(t * SR))
+def peak_db(chans):
+    return db(max(max(abs(v) for v in x) for x in chans))
 
 
-def timeline(dur):
-    return np.arange(samples(dur)) / SR
+def rms_db(chans):
+    n = len(chans[0])
+    if n == 0:
+        return -240.0
+    return db(math.sqrt(sum(sum(v * v for v in x) for x in chans) / (n * len(chans))))
 
 
-def fade(x, fin=0.005, fout=0.02):
-    """Raised-cosine fade-in and fade-out (seconds)."""
-    x = np.array(x, dtype=np.float64)
-    n = len(x)
-    a = min(samples(fin), n // 2)
-    b = min(samples(fout), n - a)
-    if a > 0:
-        w = 0.5 - 0.5 * np.cos(np.linspace(0, np.pi, a))
-        x[:a] = (x[:a].T * w).T
-    if b > 0:
-        w = 0.5 + 0.5 * np.cos(np.linspace(0, np.pi, b))
-        x[n - b:] = (x[n - b:].T * w).T
-    return x
-
-
-def envelope_ad(dur, attack, decay_tau):
-    """Attack ramp then exponential decay."""
-    t = timeline(dur)
-    a = np.clip(t / max(attack, 1e-4), 0, 1)
-    a = np.sin(a * np.pi / 2) ** 2
-    return a * np.exp(-np.maximum(t - attack, 0) / decay_tau)
-
-
-def place(dst, src, at):
-    """Add src into dst starting at time `at` (seconds); dst grows when needed."""
-    i = samples(at)
-    end = i + len(src)
-    if end > len(dst):
-        pad = np.zeros((end - len(dst),) + dst.shape[1:])
-        dst = np.concatenate([dst, pad])
-    dst[i:end] += src
-    return dst
-
-
-def phase_of(freq):
-    """Phase (radians) of a signal whose instantaneous frequency is freq (array, Hz)."""
-    return 2 * np.pi * np.cumsum(freq) / SR
-
-
-def fft_filter(x, response):
-    """Zero-phase filter: response(freqs in Hz) -> gain. Works on mono or stereo."""
-    x = np.asarray(x, dtype=np.float64)
-    n = len(x)
-    m = 1 << int(np.ceil(np.log2(max(n, 2) * 2)))
-    f = np.fft.rfftfreq(m, 1.0 / SR)
-    g = response(f)
-    if x.ndim == 1:
-        return np.fft.irfft(np.fft.rfft(x, m) * g, m)[:n]
-    return np.stack([np.fft.irfft(np.fft.rfft(x[:, c], m) * g, m)[:n] for c in range(x.shape[1])], axis=1)
-
-
-def lowpass(x, fc, order=2):
-    return fft_filter(x, lambda f: 1.0 / np.sqrt(1.0 + (f / fc) ** (2 * order)))
-
-
-def highpass(x, fc, order=2):
-    return fft_filter(x, lambda f: 1.0 / np.sqrt(1.0 + (fc / np.maximum(f, 1e-3)) ** (2 * order)))
-
-
-def bandpass(x, fc, q):
-    def r(f):
-        f = np.maximum(f, 1e-3)
-        return 1.0 / np.sqrt(1.0 + q * q * (f / fc - fc / f) ** 2)
-    return fft_filter(x, r)
-
-
-def one_pole_lowpass_varying(x, fc):
-    """Time-varying one-pole low-pass; fc is an array of cut-offs (Hz), one per sample."""
-    fc = np.broadcast_to(np.asarray(fc, dtype=np.float64), x.shape)
-    a = np.exp(-2 * np.pi * fc / SR)
-    y = np.empty_like(x)
-    s = 0.0
-    xs = x.tolist()
-    al = a.tolist()
-    for i, v in enumerate(xs):
-        s = v + al[i] * (s - v)
-        y[i] = s
-    return y
-
-
-def noise(dur, seed):
-    rng = np.random.default_rng(seed)
-    return rng.uniform(-1, 1, samples(dur))
-
-
-def simple_reverb(x, amount=0.15, seed=7, length=0.6):
-    """A small, soft room: the dry signal plus a decaying, low-passed noise tail convolution."""
-    rng = np.random.default_rng(seed)
-    n = samples(length)
-    t = np.arange(n) / SR
-    ir = rng.standard_normal(n) * np.exp(-t / (length / 5.0))
-    ir = lowpass(ir, 3500)
-    ir[: samples(0.008)] = 0
-    ir /= np.sqrt(np.sum(ir ** 2)) + 1e-12
-    m = 1 << int(np.ceil(np.log2(len(x) + n)))
-    wet = np.fft.irfft(np.fft.rfft(x, m) * np.fft.rfft(ir, m), m)[: len(x) + n]
-    out = np.concatenate([x, np.zeros(n)])
-    return out + amount * wet
-
-
-# --------------------------------------------------------------------------- loudness
-
-def active_rms_db(x, floor_db=-30.0, win=0.05):
-    """RMS over the windows that are no more than |floor_db| below the loudest one."""
-    x = np.asarray(x, dtype=np.float64)
-    if x.ndim > 1:
-        x = x.mean(axis=1) if x.shape[1] == 1 else np.sqrt(np.mean(x ** 2, axis=1))
+def _window_energies(chans, win):
+    """Mean square (summed over channels, divided by their number) of consecutive windows."""
+    n = len(chans[0])
     w = max(1, samples(win))
-    k = len(x) // w
-    if k == 0:
-        return db(np.sqrt(np.mean(x ** 2)))
-    e = np.mean(x[: k * w].reshape(k, w) ** 2, axis=1)
-    loud = e >= e.max() * undb(floor_db) ** 2
-    return db(np.sqrt(np.mean(e[loud])))
+    out = []
+    for i in range(0, max(n - w + 1, 1), w):
+        e = sum(sum(v * v for v in x[i:i + w]) for x in chans)
+        out.append(e / (min(w, n - i) * len(chans)))
+    return out
 
 
-def rms_db(x):
-    return db(np.sqrt(np.mean(np.asarray(x, dtype=np.float64) ** 2)))
+def active_rms_db(chans, floor_db=-30.0, win=0.05):
+    """RMS over the 50 ms windows that are no more than |floor_db| below the loudest one: how loud a
+    clip is while it sounds, independent of its length and its fade-out."""
+    e = _window_energies(chans, win)
+    top = max(e)
+    if top <= 0:
+        return -240.0
+    loud = [v for v in e if v >= top * undb(floor_db) ** 2]
+    return db(math.sqrt(sum(loud) / len(loud)))
 
 
-def peak_db(x):
-    return db(np.max(np.abs(x)))
+def biquad_coefficients(kind, f0, q, gain_db=0.0, rate=SR):
+    """The usual second-order sections (b0 b1 b2 a0 a1 a2) of the audio-EQ cookbook formulas."""
+    w = 2 * math.pi * f0 / rate
+    cw, sw = math.cos(w), math.sin(w)
+    alpha = sw / (2 * q)
+    if kind == "highpass":
+        return ((1 + cw) / 2, -(1 + cw), (1 + cw) / 2, 1 + alpha, -2 * cw, 1 - alpha)
+    if kind == "lowpass":
+        return ((1 - cw) / 2, 1 - cw, (1 - cw) / 2, 1 + alpha, -2 * cw, 1 - alpha)
+    if kind == "bandpass":   # 0 dB at the centre
+        return (alpha, 0.0, -alpha, 1 + alpha, -2 * cw, 1 - alpha)
+    a = 10 ** (gain_db / 40)
+    if kind == "peak":
+        return (1 + alpha * a, -2 * cw, 1 - alpha * a, 1 + alpha / a, -2 * cw, 1 - alpha / a)
+    if kind == "highshelf":
+        s = 2 * math.sqrt(a) * alpha
+        return (a * ((a + 1) + (a - 1) * cw + s), -2 * a * ((a - 1) + (a + 1) * cw), a * ((a + 1) + (a - 1) * cw - s),
+                (a + 1) - (a - 1) * cw + s, 2 * ((a - 1) - (a + 1) * cw), (a + 1) - (a - 1) * cw - s)
+    raise ValueError(kind)
 
 
-def soft_limit(x, ceiling_db):
-    """Gentle saturation that keeps peaks under the ceiling while leaving quiet parts untouched."""
-    c = undb(ceiling_db)
-    knee = 0.7 * c
-    y = np.array(x, dtype=np.float64)
-    a = np.abs(y)
-    over = a > knee
-    # Above the knee, map (knee..inf) smoothly onto (knee..c).
-    r = c - knee
-    y[over] = np.sign(y[over]) * (knee + r * np.tanh((a[over] - knee) / r))
-    return y
+def sox_biquad(kind, f0, q, gain_db=0.0):
+    return ["biquad"] + [f"{c:.12g}" for c in biquad_coefficients(kind, f0, q, gain_db)]
 
 
-def k_weight(x):
-    """The ear's weighting of broadcast loudness meters, roughly: no deep bass, +4 dB above 2 kHz."""
-    def response(f):
-        f = np.maximum(f, 1e-3)
-        hp = (f / 38.0) ** 2 / np.sqrt(1 + (f / 38.0) ** 4)
-        r = (f / 1700.0) ** 2
-        shelf = np.sqrt((1 + r * undb(4.0) ** 2) / (1 + r))
-        return hp * shelf
-    return fft_filter(x, response)
+# The two filters of broadcast loudness meters: a high shelf (+4 dB above ~1.5 kHz, the head's
+# effect) and a high-pass that ignores deep rumble.
+K_WEIGHTING = sox_biquad("highshelf", 1681.97, 0.7072, 3.99984) + sox_biquad("highpass", 38.135, 0.5003)
 
 
-# K-weighted level of a 1 kHz tone minus its plain level, so that both read the same there.
-K_OFFSET_DB = 1.43
+def integrated_loudness(chans_k):
+    """Gated loudness of K-weighted channels (400 ms blocks, 75 % overlap, an absolute gate at
+    -70 and a relative gate 10 below the ungated mean), in LUFS. A clip shorter than one block is
+    measured as a whole."""
+    n = len(chans_k[0])
+    blk, hop = samples(0.4), samples(0.1)
+    if n < blk:
+        blocks = [sum(sum(v * v for v in x) for x in chans_k) / max(n, 1)]
+    else:
+        # Sum of squares per 100 ms hop, then four hops per block.
+        hops = [sum(sum(v * v for v in x[i:i + hop]) for x in chans_k) for i in range(0, n - hop + 1, hop)]
+        blocks = [sum(hops[i:i + 4]) / blk for i in range(0, len(hops) - 3)]
+
+    def lufs(z):
+        return -0.691 + 10 * math.log10(max(z, 1e-24))
+    kept = [z for z in blocks if lufs(z) > -70]
+    if not kept:
+        return -70.0
+    rel = lufs(sum(kept) / len(kept)) - 10
+    kept = [z for z in kept if lufs(z) > rel]
+    return lufs(sum(kept) / len(kept))
 
 
-def loudness_normalise(x, target_db=TARGET_RMS_DB, peak_db_max=PEAK_LIMIT_DB, max_limit_db=4.0,
-                       spread_db=2.5):
-    """Bring the audible part to the same heard loudness (K-weighted RMS of the audible part);
-    the plain RMS of the audible part stays within spread_db of target_db, so bright clips are
-    turned down a little and deep ones up. Where the peak would then exceed the limit, a soft
-    limiter takes up to max_limit_db; beyond that the gain is lowered instead."""
-    plain = active_rms_db(x)
-    heard = active_rms_db(k_weight(x)) - K_OFFSET_DB
-    gain_db = target_db - heard
-    gain_db = min(max(gain_db, target_db - spread_db - plain), target_db + spread_db - plain)
-    g = undb(gain_db)
-    y = x * g
-    p = peak_db(y)
-    if p > peak_db_max:
-        excess = p - peak_db_max
-        if excess > max_limit_db:
-            y = y * undb(-(excess - max_limit_db))
-        y = soft_limit(y, peak_db_max)
-    return y
+def loudness_of_file(path):
+    """Integrated loudness of a sound file, via sox's K-weighting filters (6 dB of headroom first,
+    so that the shelf never clips inside sox)."""
+    k, _ = sox_read(path, ["vol", "0.5"] + K_WEIGHTING)
+    return integrated_loudness(k) + 6.0206
 
 
-def loop_crossfade(x, xfade):
-    """Make x loop without a seam: the last `xfade` seconds are blended into the start and
-    removed from the end, so the sample after the last one is the first one again."""
-    n = samples(xfade)
-    x = np.asarray(x, dtype=np.float64)
-    head, body, tail = x[:n], x[n:len(x) - n], x[len(x) - n:]
-    t = np.linspace(0, 1, n, endpoint=False)
-    fin = np.sin(t * np.pi / 2)      # equal-power: the material is uncorrelated noise and tones
-    fout = np.cos(t * np.pi / 2)
-    if x.ndim > 1:
-        fin, fout = fin[:, None], fout[:, None]
-    mixed = head * fin + tail * fout
-    return np.concatenate([mixed, body])
-
-
-def seam_jump(x):
-    """Size of the jump from the last sample back to the first, relative to the signal's peak."""
-    x = np.asarray(x, dtype=np.float64)
-    d = np.abs(x[0] - x[-1])
-    typ = np.mean(np.abs(np.diff(x, axis=0)), axis=0)
-    return float(np.max(d) / (np.max(typ) * 8 + 1e-9))
+def seam(chans):
+    """Loop seam: the jump from the last sample back to the first, relative to the 99.9th
+    percentile of the steps between neighbouring samples inside the clip (below 1: no click)."""
+    worst = 0.0
+    for x in chans:
+        steps = sorted(abs(x[i + 1] - x[i]) for i in range(len(x) - 1))
+        typ = steps[min(len(steps) - 1, int(len(steps) * 0.999))] if steps else 0.0
+        worst = max(worst, abs(x[0] - x[-1]) / (typ + 1e-9))
+    return worst

@@ -14,7 +14,10 @@ import os
 import sys
 
 import common
-from common import SR, np, samples, timeline, fade, lowpass, highpass, bandpass, phase_of
+from common import SR, samples
+from sig import (Rng, Sig, absolute, arange, bandpass, circular as circular_filtered, clip, concatenate, cos,
+                 cumsum, exp, fade, floor, full, highpass, linspace, lowpass, maximum, mean, noise, one_pole_lowpass_varying,
+                 loudness_normalise, pi, place, sin, small_room, sqrt, timeline, where, zeros)
 
 OUT = os.path.join(common.SOUNDS, "sfx")
 
@@ -22,16 +25,21 @@ OUT = os.path.join(common.SOUNDS, "sfx")
 # --------------------------------------------------------------------------- building blocks
 
 def rng(seed):
-    return np.random.default_rng(seed)
+    return Rng(seed)
+
+
+def phase_of(freq):
+    """Phase (radians) of a signal whose instantaneous frequency is freq (Hz, one value a sample)."""
+    return cumsum(freq) * (2 * pi / SR)
 
 
 def glide(f0, f1, dur, curve="exp"):
     """Per-sample frequency moving from f0 to f1 over dur."""
-    t = np.linspace(0, 1, samples(dur), endpoint=False)
+    t = linspace(0, 1, samples(dur), endpoint=False)
     if curve == "exp":
         return f0 * (f1 / f0) ** t
     if curve == "ease":
-        s = 0.5 - 0.5 * np.cos(np.pi * t)
+        s = 0.5 - 0.5 * cos(pi * t)
         return f0 + (f1 - f0) * s
     return f0 + (f1 - f0) * t
 
@@ -39,71 +47,67 @@ def glide(f0, f1, dur, curve="exp"):
 def tone(freq, partials=((1, 1.0),)):
     """Sum of harmonics k of the instantaneous frequency freq (array)."""
     ph = phase_of(freq)
-    out = np.zeros_like(ph)
+    out = zeros(len(ph))
     for k, a in partials:
-        out += a * np.sin(k * ph)
+        out += a * sin(k * ph)
     return out
 
 
 def ad(n_or_dur, attack, tau, hold=0.0):
     """Envelope: raised-sine attack, optional hold, exponential decay."""
-    n = n_or_dur if isinstance(n_or_dur, (int, np.integer)) else samples(n_or_dur)
-    t = np.arange(n) / SR
-    a = np.clip(t / max(attack, 1e-4), 0, 1)
-    a = np.sin(a * np.pi / 2) ** 2
-    d = np.exp(-np.maximum(t - attack - hold, 0) / tau)
+    n = n_or_dur if isinstance(n_or_dur, int) else samples(n_or_dur)
+    t = arange(n) / SR
+    a = clip(t / max(attack, 1e-4), 0, 1)
+    a = sin(a * pi / 2) ** 2
+    d = exp(-maximum(t - attack - hold, 0) / tau)
     return a * d
 
 
 def bell_partials(f, dur, partials, attack=0.002):
     """Inharmonic struck partials: (ratio, amplitude, decay seconds)."""
     t = timeline(dur)
-    out = np.zeros_like(t)
+    out = zeros(len(t))
     for r, a, tau in partials:
-        out += a * np.sin(2 * np.pi * f * r * t) * np.exp(-t / tau)
-    return out * np.clip(t / attack, 0, 1)
+        out += a * sin(2 * pi * f * r * t) * exp(-t / tau)
+    return out * clip(t / attack, 0, 1)
 
 
 def silence(dur):
-    return np.zeros(samples(dur))
+    return zeros(samples(dur))
 
 
 def mix(dur, *events):
     """events: (time, signal). Returns a buffer of at least dur seconds."""
     buf = silence(dur)
     for at, sig in events:
-        buf = common.place(buf, sig, at)
+        buf = place(buf, sig, at)
     return buf[: max(len(buf), samples(dur))]
 
 
 def circular(dur, *events):
     """Like mix, but on a loop of exactly dur seconds: what runs past the end wraps to the start."""
     n = samples(dur)
-    buf = np.zeros(n)
+    buf = [0.0] * n
     for at, sig in events:
         i = samples(at) % n
-        k = 0
-        while k < len(sig):
-            take = min(n - i, len(sig) - k)
-            buf[i:i + take] += sig[k:k + take]
-            k += take
-            i = 0
-    return buf
+        for v in sig:
+            buf[i] += v
+            i = i + 1 if i + 1 < n else 0
+    return Sig(buf)
 
 
-def circular_filter(x, response):
+def circular_filter(x, filter_fn):
     """Filter a loop as a periodic signal (no edge where the loop closes)."""
-    f = np.fft.rfftfreq(len(x), 1.0 / SR)
-    return np.fft.irfft(np.fft.rfft(x) * response(np.maximum(f, 1e-3)), len(x))
+    return circular_filtered(filter_fn, x)
 
 
 def wood(f, dur=0.12, tau=0.018, seed=1):
     """A small wooden knock: two damped modes and a short filtered tick."""
     t = timeline(dur)
-    body = (np.sin(2 * np.pi * f * t) * np.exp(-t / tau)
-            + 0.4 * np.sin(2 * np.pi * f * 2.71 * t) * np.exp(-t / (tau * 0.5)))
-    tick = lowpass(common.noise(dur, seed), 3000) * np.exp(-t / 0.003) * 0.5
-    return (body + tick) * np.clip(t / 0.0008, 0, 1)
+    body = (sin(2 * pi * f * t) * exp(-t / tau)
+            + 0.4 * sin(2 * pi * f * 2.71 * t) * exp(-t / (tau * 0.5)))
+    tick = lowpass(noise(dur, seed), 3000) * exp(-t / 0.003) * 0.5
+    return (body + tick) * clip(t / 0.0008, 0, 1)
 
 
 # --------------------------------------------------------------------------- voices of animals
@@ -111,35 +115,35 @@ def wood(f, dur=0.12, tau=0.018, seed=1):
 def peep(f_top, dur=0.1, shape=(0.82, 1.0, 0.75), seed=0, rough=0.0):
     """One chick peep: a quick rise to f_top and a fall, bright but rounded."""
     n = samples(dur)
-    t = np.linspace(0, 1, n, endpoint=False)
+    t = linspace(0, 1, n, endpoint=False)
     a, b, c = shape
     # piecewise glide a -> b (first 35 %) -> c
-    k = np.where(t < 0.35, a + (b - a) * np.sin(t / 0.35 * np.pi / 2),
-                 b + (c - b) * np.clip((t - 0.35) / 0.65, 0, 1) ** 1.5)
+    k = where(t < 0.35, a + (b - a) * sin(t / 0.35 * pi / 2),
+                 b + (c - b) * clip((t - 0.35) / 0.65, 0, 1) ** 1.5)
     freq = f_top * k
     if rough:
-        freq = freq * (1 + rough * np.sin(2 * np.pi * 55 * np.arange(n) / SR))
+        freq = freq * (1 + rough * sin(2 * pi * 55 * arange(n) / SR))
     s = tone(freq, ((1, 1.0), (2, 0.08), (3, 0.02)))
-    env = np.sin(np.pi * np.clip(t * 1.1, 0, 1)) ** 0.8
+    env = sin(pi * clip(t * 1.1, 0, 1)) ** 0.8
     return lowpass(s * env, 5000)
 
 
 def hen(f0, dur, vowel=(750, 1300), drop=0.25, seed=0, breath=0.05):
     """One hen cluck: a buzzy voice whose pitch falls, shaped by two vowel formants."""
     n = samples(dur)
-    t = np.linspace(0, 1, n, endpoint=False)
+    t = linspace(0, 1, n, endpoint=False)
     r = rng(seed)
-    freq = f0 * (1 + drop * (1 - t) ** 2) * (1 + 0.01 * r.standard_normal(n).cumsum() / np.sqrt(n))
+    freq = f0 * (1 + drop * (1 - t) ** 2) * (1 + 0.01 * cumsum(r.standard_normal(n)) / (n ** 0.5))
     ph = phase_of(freq)
-    out = np.zeros(n)
+    out = zeros(n)
     f1, f2 = vowel
     for k in range(1, 30):
         fk = k * freq
-        g = (np.exp(-0.5 * ((fk - f1) / 260) ** 2) + 0.6 * np.exp(-0.5 * ((fk - f2) / 380) ** 2)
-             + 0.25 * np.exp(-fk / 400))
-        out += g * np.sin(k * ph) / k ** 0.3
+        g = (exp(-0.5 * ((fk - f1) / 260) ** 2) + 0.6 * exp(-0.5 * ((fk - f2) / 380) ** 2)
+             + 0.25 * exp(-fk / 400))
+        out += g * sin(k * ph) / k ** 0.3
     out += breath * bandpass(r.uniform(-1, 1, n), 1800, 1.0)
-    env = np.clip(t / 0.12, 0, 1) ** 0.7 * np.exp(-3.0 * t) * np.clip((1 - t) / 0.15, 0, 1)
+    env = clip(t / 0.12, 0, 1) ** 0.7 * exp(-3.0 * t) * clip((1 - t) / 0.15, 0, 1)
     return out * env
 
 
@@ -155,7 +159,7 @@ def sfx_plop():
     # A round bubble "plop": a sine that springs upwards and dies away.
     d = 0.2
     f = glide(260, 900, 0.07)
-    f = np.concatenate([f, np.full(samples(d) - len(f), 900.0)])
+    f = concatenate([f, full(samples(d) - len(f), 900.0)])
     s = tone(f, ((1, 1.0), (2, 0.08)))
     return s * ad(samples(d), 0.003, 0.04)
 
@@ -164,9 +168,9 @@ def sfx_balloon():
     # A friendly pop: a short filtered burst with a small round thump underneath.
     d = 0.28
     t = timeline(d)
-    n = common.noise(d, 11)
-    burst = bandpass(n, 1300, 0.8) * np.exp(-t / 0.02) * np.clip(t / 0.0015, 0, 1)
-    thump = np.sin(2 * np.pi * np.cumsum(glide(320, 140, d)) / SR) * np.exp(-t / 0.05)
+    n = noise(d, 11)
+    burst = bandpass(n, 1300, 0.8) * exp(-t / 0.02) * clip(t / 0.0015, 0, 1)
+    thump = sin(2 * pi * cumsum(glide(320, 140, d)) / SR) * exp(-t / 0.05)
     return lowpass(burst * 1.2 + thump * 0.5, 4500)
 
 
@@ -174,16 +178,16 @@ def sfx_springy():
     # "Boing": a tone with a fast, decaying warble.
     d = 0.7
     t = timeline(d)
-    base = 200 + 120 * (1 - np.exp(-t / 0.15))
-    f = base * (1 + 0.28 * np.exp(-t / 0.22) * np.sin(2 * np.pi * 13 * t))
+    base = 200 + 120 * (1 - exp(-t / 0.15))
+    f = base * (1 + 0.28 * exp(-t / 0.22) * sin(2 * pi * 13 * t))
     s = tone(f, ((1, 1.0), (2, 0.25), (3, 0.08)))
     return lowpass(s * ad(samples(d), 0.004, 0.22), 3000)
 
 
 def boing(f, d=0.45, warble=12.0, seed=0):
     t = timeline(d)
-    base = f * (0.8 + 0.2 * (1 - np.exp(-t / 0.08)))
-    fr = base * (1 + 0.22 * np.exp(-t / 0.16) * np.sin(2 * np.pi * warble * t))
+    base = f * (0.8 + 0.2 * (1 - exp(-t / 0.08)))
+    fr = base * (1 + 0.22 * exp(-t / 0.16) * sin(2 * pi * warble * t))
     s = tone(fr, ((1, 1.0), (2, 0.2), (3, 0.06)))
     return lowpass(s * ad(samples(d), 0.004, 0.13), 2800)
 
@@ -211,12 +215,12 @@ def sfx_burst():
     # A soft "poof" as a puff of feathers bursts.
     d = 0.6
     t = timeline(d)
-    n = common.noise(d, 21)
-    fc = 2800 * np.exp(-t / 0.12) + 350
-    puff = common.one_pole_lowpass_varying(n, fc)
-    puff = common.one_pole_lowpass_varying(puff, fc)
+    n = noise(d, 21)
+    fc = 2800 * exp(-t / 0.12) + 350
+    puff = one_pole_lowpass_varying(n, fc)
+    puff = one_pole_lowpass_varying(puff, fc)
     puff *= ad(samples(d), 0.008, 0.13)
-    thump = np.sin(2 * np.pi * np.cumsum(glide(240, 130, d)) / SR) * np.exp(-t / 0.07)
+    thump = sin(2 * pi * cumsum(glide(240, 130, d)) / SR) * exp(-t / 0.07)
     return lowpass(puff * 3.0, 2500) + thump * 0.35
 
 
@@ -224,12 +228,12 @@ def sfx_grow():
     # A flower grows: a rising, wavering whistle with a few twinkles.
     d = 0.95
     t = timeline(d)
-    f = glide(380, 1500, d) * (1 + 0.012 * np.sin(2 * np.pi * 7 * t))
+    f = glide(380, 1500, d) * (1 + 0.012 * sin(2 * pi * 7 * t))
     s = tone(f, ((1, 1.0), (2, 0.1)))
-    env = np.clip(t / 0.12, 0, 1) * np.clip((d - t) / 0.3, 0, 1)
+    env = clip(t / 0.12, 0, 1) * clip((d - t) / 0.3, 0, 1)
     x = s * env * 0.7
     for at, fr in ((0.35, 2093), (0.55, 2637), (0.72, 3136)):
-        x = common.place(x, bell_partials(fr, 0.25, [(1, 1, 0.08), (2.76, 0.2, 0.03)]) * 0.35, at)
+        x = place(x, bell_partials(fr, 0.25, [(1, 1, 0.08), (2.76, 0.2, 0.03)]) * 0.35, at)
     return x
 
 
@@ -239,17 +243,17 @@ def sfx_drop():
     f = glide(1150, 480, d, "ease")
     s = tone(f, ((1, 1.0), (2, 0.06)))
     t = timeline(d)
-    return s * np.clip(t / 0.03, 0, 1) * np.clip((d - t) / 0.12, 0, 1)
+    return s * clip(t / 0.03, 0, 1) * clip((d - t) / 0.12, 0, 1)
 
 
 def sfx_shake():
     # An egg wobbles: small alternating knocks with a faint rattle.
     x = silence(0.55)
     for i in range(5):
-        x = common.place(x, wood(720 if i % 2 == 0 else 900, 0.1, tau=0.014, seed=30 + i) * (0.9 - 0.1 * i),
+        x = place(x, wood(720 if i % 2 == 0 else 900, 0.1, tau=0.014, seed=30 + i) * (0.9 - 0.1 * i),
                          0.02 + i * 0.095)
     t = timeline(len(x) / SR)
-    rattle = highpass(common.noise(len(x) / SR, 38), 2500) * 0.08 * np.sin(np.pi * t / t[-1]) ** 2
+    rattle = highpass(noise(len(x) / SR, 38), 2500) * 0.08 * sin(pi * t / t[-1]) ** 2
     return lowpass(x + rattle, 5000)
 
 
@@ -286,10 +290,10 @@ def sfx_chick3():
 def squeak(f, d, seed):
     """A squeaky-toy chick sound: a rising-falling tone with a little flutter."""
     n = samples(d)
-    t = np.linspace(0, 1, n, endpoint=False)
-    fr = f * (0.85 + 0.3 * np.sin(np.pi * t) ** 1.5) * (1 + 0.025 * np.sin(2 * np.pi * 28 * t * d))
+    t = linspace(0, 1, n, endpoint=False)
+    fr = f * (0.85 + 0.3 * sin(pi * t) ** 1.5) * (1 + 0.025 * sin(2 * pi * 28 * t * d))
     s = tone(fr, ((1, 1.0), (2, 0.3), (3, 0.1)))
-    env = np.sin(np.pi * t) ** 0.9
+    env = sin(pi * t) ** 0.9
     return lowpass(s * env, 5000)
 
 
@@ -321,18 +325,18 @@ def bagawk(f0=380, seed=0):
     """The long, rising cluck of a hen that has laid."""
     d = 0.34
     n = samples(d)
-    t = np.linspace(0, 1, n, endpoint=False)
+    t = linspace(0, 1, n, endpoint=False)
     r = rng(seed)
-    freq = f0 * (1 + 0.35 * np.sin(np.pi * np.clip(t * 1.2, 0, 1)))
+    freq = f0 * (1 + 0.35 * sin(pi * clip(t * 1.2, 0, 1)))
     ph = phase_of(freq)
-    out = np.zeros(n)
+    out = zeros(n)
     for k in range(1, 25):
         fk = k * freq
-        g = np.exp(-0.5 * ((fk - 900) / 300) ** 2) + 0.5 * np.exp(-0.5 * ((fk - 1500) / 400) ** 2) \
-            + 0.3 * np.exp(-fk / 500)
-        out += g * np.sin(k * ph) / k ** 0.3
+        g = exp(-0.5 * ((fk - 900) / 300) ** 2) + 0.5 * exp(-0.5 * ((fk - 1500) / 400) ** 2) \
+            + 0.3 * exp(-fk / 500)
+        out += g * sin(k * ph) / k ** 0.3
     out += 0.04 * bandpass(r.uniform(-1, 1, n), 1800, 1.0)
-    env = np.clip(t / 0.08, 0, 1) * np.clip((1 - t) / 0.35, 0, 1) ** 1.2
+    env = clip(t / 0.08, 0, 1) * clip((1 - t) / 0.35, 0, 1) ** 1.2
     return out * env
 
 
@@ -371,16 +375,16 @@ def sfx_glass2():
     t = timeline(d)
     x = bell_partials(1760, d, [(1, 1.0, 0.3), (1.0035, 0.7, 0.3), (2.71, 0.25, 0.1), (5.1, 0.08, 0.04)],
                       attack=0.001)
-    return lowpass(x, 7000) * (1 - 0.1 * np.exp(-t / 0.05))
+    return lowpass(x, 7000) * (1 - 0.1 * exp(-t / 0.05))
 
 
 def sfx_bombwhistle():
     # A cartoon falling whistle, soft and round.
     d = 1.2
     t = timeline(d)
-    f = glide(1400, 420, d, "lin") * (1 + 0.006 * np.sin(2 * np.pi * 6 * t))
+    f = glide(1400, 420, d, "lin") * (1 + 0.006 * sin(2 * pi * 6 * t))
     s = tone(f, ((1, 1.0), (2, 0.05)))
-    env = np.clip(t / 0.15, 0, 1) * (0.6 + 0.4 * t / d) * np.clip((d - t) / 0.1, 0, 1)
+    env = clip(t / 0.15, 0, 1) * (0.6 + 0.4 * t / d) * clip((d - t) / 0.1, 0, 1)
     return s * env
 
 
@@ -388,25 +392,25 @@ def sfx_thud():
     # Something heavy but padded sets down.
     d = 0.4
     t = timeline(d)
-    body = tone(glide(190, 120, d), ((1, 0.7), (2, 1.0), (3, 0.6), (4, 0.25))) * np.exp(-t / 0.08)
-    knock = bandpass(common.noise(d, 81), 450, 1.0) * np.exp(-t / 0.02)
-    return lowpass(body * np.clip(t / 0.002, 0, 1) + knock * 2.0, 2500)
+    body = tone(glide(190, 120, d), ((1, 0.7), (2, 1.0), (3, 0.6), (4, 0.25))) * exp(-t / 0.08)
+    knock = bandpass(noise(d, 81), 450, 1.0) * exp(-t / 0.02)
+    return lowpass(body * clip(t / 0.002, 0, 1) + knock * 2.0, 2500)
 
 
 def sfx_impact():
     # A soft landing: a round whump and a little dust.
     d = 0.45
     t = timeline(d)
-    body = tone(glide(240, 140, d), ((1, 0.8), (2, 0.8), (3, 0.3))) * np.exp(-t / 0.07)
-    dust = bandpass(common.noise(d, 91), 1200, 0.7) * np.exp(-t / 0.09) * np.clip(t / 0.01, 0, 1)
-    return body * np.clip(t / 0.002, 0, 1) + dust * 0.6
+    body = tone(glide(240, 140, d), ((1, 0.8), (2, 0.8), (3, 0.3))) * exp(-t / 0.07)
+    dust = bandpass(noise(d, 91), 1200, 0.7) * exp(-t / 0.09) * clip(t / 0.01, 0, 1)
+    return body * clip(t / 0.002, 0, 1) + dust * 0.6
 
 
 def sfx_air():
     # "Pffff": a puff of air.
     d = 0.5
     t = timeline(d)
-    n = bandpass(common.noise(d, 101), 1500, 0.8)
+    n = bandpass(noise(d, 101), 1500, 0.8)
     return lowpass(n, 4000) * ad(samples(d), 0.03, 0.12)
 
 
@@ -414,24 +418,24 @@ def sfx_machine():
     # The hoist: a soft, steady chug-chug with gear ticks; a 2 s loop made of whole periods.
     d = 2.0
     t = timeline(d)
-    hum = tone(np.full(len(t), 110.0), ((1, 0.25), (2, 0.5), (3, 0.5), (4, 0.35), (5, 0.2), (6, 0.1)))
-    chug = 0.55 + 0.45 * np.cos(2 * np.pi * 4 * t) ** 2     # 4 Hz: 8 whole periods
-    hiss = circular_filter(common.noise(d, 111), lambda f: 1 / np.sqrt(1 + ((f - 900) / 500) ** 2)) * 0.25
+    hum = tone(full(len(t), 110.0), ((1, 0.25), (2, 0.5), (3, 0.5), (4, 0.35), (5, 0.2), (6, 0.1)))
+    chug = 0.55 + 0.45 * cos(2 * pi * 4 * t) ** 2     # 4 Hz: 8 whole periods
+    hiss = circular_filter(noise(d, 111), lambda x: bandpass(x, 900, 0.9)) * 0.25
     x = (hum * 0.5 + hiss) * chug
     ticks = [(i * 0.25, wood(1500 if i % 2 else 1100, 0.06, tau=0.006, seed=120 + i) * 0.3) for i in range(8)]
     x = x + circular(d, *ticks)
-    return circular_filter(x, lambda f: 1 / np.sqrt(1 + (f / 3000) ** 4))
+    return circular_filter(x, lambda y: lowpass(y, 3000))
 
 
 def sfx_rumble():
     # The juicer presses: a low, wobbling rumble.
     d = 1.1
     t = timeline(d)
-    n = common.noise(d, 131)
+    n = noise(d, 131)
     band = bandpass(lowpass(n, 900), 320, 1.0)
-    wobble = 0.6 + 0.4 * np.sin(2 * np.pi * 11 * t + 2 * np.sin(2 * np.pi * 1.3 * t))
-    low = tone(np.full(len(t), 110.0) * (1 + 0.03 * np.sin(2 * np.pi * 5 * t)), ((1, 0.3), (2, 0.5), (3, 0.4), (4, 0.2)))
-    env = np.clip(t / 0.12, 0, 1) * np.clip((d - t) / 0.35, 0, 1)
+    wobble = 0.6 + 0.4 * sin(2 * pi * 11 * t + 2 * sin(2 * pi * 1.3 * t))
+    low = tone(full(len(t), 110.0) * (1 + 0.03 * sin(2 * pi * 5 * t)), ((1, 0.3), (2, 0.5), (3, 0.4), (4, 0.2)))
+    env = clip(t / 0.12, 0, 1) * clip((d - t) / 0.35, 0, 1)
     return (band * 6 + low * 0.4) * wobble * env
 
 
@@ -445,12 +449,12 @@ def sfx_waterpour():
     d = 1.6
     t = timeline(d)
     r = rng(141)
-    stream = bandpass(common.noise(d, 142), 1400, 0.9) * (0.8 + 0.2 * np.sin(2 * np.pi * 3.1 * t))
+    stream = bandpass(noise(d, 142), 1400, 0.9) * (0.8 + 0.2 * sin(2 * pi * 3.1 * t))
     x = lowpass(stream, 3500) * 0.5
     for _ in range(38):
         at = r.uniform(0.05, d - 0.15)
-        x = common.place(x, bubble(r.uniform(450, 1200), r.uniform(0.03, 0.07)) * r.uniform(0.2, 0.5), at)
-    env = np.clip(t / 0.12, 0, 1) * np.clip((d - t) / 0.3, 0, 1)
+        x = place(x, bubble(r.uniform(450, 1200), r.uniform(0.03, 0.07)) * r.uniform(0.2, 0.5), at)
+    env = clip(t / 0.12, 0, 1) * clip((d - t) / 0.3, 0, 1)
     return x[: len(t)] * env
 
 
@@ -458,7 +462,7 @@ def glug(f, seed):
     d = 0.16
     t = timeline(d)
     s = tone(glide(f, f * 0.45, d, "ease"), ((1, 1.0), (2, 0.3)))
-    thump = lowpass(common.noise(d, seed), 400) * np.exp(-t / 0.02)
+    thump = lowpass(noise(d, seed), 400) * exp(-t / 0.02)
     return (s + thump * 0.8) * ad(samples(d), 0.006, 0.05)
 
 
@@ -472,10 +476,10 @@ def sfx_falling():
     # A gentle slide-whistle fall.
     d = 1.0
     t = timeline(d)
-    f = glide(1050, 360, d, "ease") * (1 + 0.02 * np.sin(2 * np.pi * 5.5 * t))
+    f = glide(1050, 360, d, "ease") * (1 + 0.02 * sin(2 * pi * 5.5 * t))
     s = tone(f, ((1, 1.0), (2, 0.08)))
-    breath = bandpass(common.noise(d, 161), 1200, 1.0) * 0.05
-    env = np.clip(t / 0.08, 0, 1) * np.clip((d - t) / 0.2, 0, 1)
+    breath = bandpass(noise(d, 161), 1200, 1.0) * 0.05
+    env = clip(t / 0.08, 0, 1) * clip((d - t) / 0.2, 0, 1)
     return (s + breath) * env
 
 
@@ -484,25 +488,25 @@ def sfx_splash():
     d = 0.8
     t = timeline(d)
     r = rng(171)
-    wash = bandpass(common.noise(d, 172), 1500, 0.6) * np.exp(-t / 0.12) * np.clip(t / 0.008, 0, 1)
+    wash = bandpass(noise(d, 172), 1500, 0.6) * exp(-t / 0.12) * clip(t / 0.008, 0, 1)
     x = lowpass(wash, 5000)
     for _ in range(12):
-        x = common.place(x, bubble(r.uniform(900, 2400), r.uniform(0.025, 0.05), rise=1.8) * r.uniform(0.15, 0.4),
+        x = place(x, bubble(r.uniform(900, 2400), r.uniform(0.025, 0.05), rise=1.8) * r.uniform(0.15, 0.4),
                          r.uniform(0.05, 0.55))
     return x[: len(t)]
 
 
 def croak(f, d, seed):
     n = samples(d)
-    t = np.linspace(0, 1, n, endpoint=False)
+    t = linspace(0, 1, n, endpoint=False)
     freq = f * (1 + 0.1 * t)
     ph = phase_of(freq)
-    out = np.zeros(n)
+    out = zeros(n)
     for k in range(1, 20):
         fk = k * freq
-        out += (np.exp(-0.5 * ((fk - 600) / 250) ** 2) + 0.3 * np.exp(-fk / 300)) * np.sin(k * ph)
-    pulses = 0.5 + 0.5 * np.sin(2 * np.pi * 32 * np.arange(n) / SR)
-    env = np.sin(np.pi * t) ** 0.7
+        out += (exp(-0.5 * ((fk - 600) / 250) ** 2) + 0.3 * exp(-fk / 300)) * sin(k * ph)
+    pulses = 0.5 + 0.5 * sin(2 * pi * 32 * arange(n) / SR)
+    env = sin(pi * t) ** 0.7
     return out * pulses * env
 
 
@@ -514,12 +518,12 @@ def sfx_frog():
 def crunch(d, seed, fc=2600):
     t = timeline(d)
     r = rng(seed)
-    grains = np.zeros(len(t))
+    grains = zeros(len(t))
     for _ in range(5):
         at = r.uniform(0, d * 0.5)
-        g = bandpass(common.noise(0.03, seed + 7 + _), fc * r.uniform(0.7, 1.3), 1.5)
-        g *= np.exp(-timeline(0.03) / 0.006)
-        grains = common.place(grains, g * r.uniform(0.5, 1.0), at)[: len(t)]
+        g = bandpass(noise(0.03, seed + 7 + _), fc * r.uniform(0.7, 1.3), 1.5)
+        g *= exp(-timeline(0.03) / 0.006)
+        grains = place(grains, g * r.uniform(0.5, 1.0), at)[: len(t)]
     return lowpass(grains, 5000)
 
 
@@ -534,8 +538,8 @@ def sfx_apple():
 def munch(seed):
     d = 0.28
     t = timeline(d)
-    hum = tone(np.full(len(t), 210.0) * (1 - 0.1 * t / d), ((1, 1.0), (2, 0.4), (3, 0.15)))
-    hum = lowpass(hum, 900) * np.sin(np.pi * np.clip(t / 0.2, 0, 1)) ** 2
+    hum = tone(full(len(t), 210.0) * (1 - 0.1 * t / d), ((1, 1.0), (2, 0.4), (3, 0.15)))
+    hum = lowpass(hum, 900) * sin(pi * clip(t / 0.2, 0, 1)) ** 2
     return crunch(d, seed, 2200) * 1.8 + hum * 0.35
 
 
@@ -547,15 +551,16 @@ def sfx_bite():
 def creak(d, seed):
     """A wooden creak: stick-slip pulses whose rate rises, ringing two wood modes."""
     n = samples(d)
-    t = np.arange(n) / SR
+    t = arange(n) / SR
     rate = 45 + 60 * t / d
-    ph = np.cumsum(rate) / SR
-    idx = np.nonzero(np.diff(np.floor(ph)) > 0)[0]
-    imp = np.zeros(n)
+    ph = (cumsum(rate) / SR).tolist()
+    imp = zeros(n)
     r = rng(seed)
-    imp[idx] = r.uniform(0.6, 1.0, len(idx))
+    for i in range(n - 1):
+        if int(ph[i + 1]) > int(ph[i]):      # one slip per whole period of the rate
+            imp[i] = r.uniform(0.6, 1.0)
     out = bandpass(imp, 750, 6) + 0.6 * bandpass(imp, 1450, 7) + 0.3 * bandpass(imp, 320, 4)
-    return out * np.sin(np.pi * t / d) ** 0.8
+    return out * sin(pi * t / d) ** 0.8
 
 
 def sfx_door_open():
@@ -568,30 +573,30 @@ def sfx_door_closed():
     # The door shuts: a padded wooden thunk and the latch.
     d = 0.45
     t = timeline(d)
-    body = (0.5 * np.sin(2 * np.pi * 160 * t) * np.exp(-t / 0.06) + np.sin(2 * np.pi * 330 * t) * np.exp(-t / 0.045)
-            + 0.5 * np.sin(2 * np.pi * 560 * t) * np.exp(-t / 0.03) + 0.2 * np.sin(2 * np.pi * 910 * t) * np.exp(-t / 0.015))
-    hit = bandpass(common.noise(d, 211), 700, 0.8) * np.exp(-t / 0.01)
-    x = body * np.clip(t / 0.002, 0, 1) + hit
-    return lowpass(common.place(x, wood(1600, 0.05, tau=0.005, seed=212) * 0.35, 0.07), 5000)
+    body = (0.5 * sin(2 * pi * 160 * t) * exp(-t / 0.06) + sin(2 * pi * 330 * t) * exp(-t / 0.045)
+            + 0.5 * sin(2 * pi * 560 * t) * exp(-t / 0.03) + 0.2 * sin(2 * pi * 910 * t) * exp(-t / 0.015))
+    hit = bandpass(noise(d, 211), 700, 0.8) * exp(-t / 0.01)
+    x = body * clip(t / 0.002, 0, 1) + hit
+    return lowpass(place(x, wood(1600, 0.05, tau=0.005, seed=212) * 0.35, 0.07), 5000)
 
 
 def sfx_chest():
     # The toy chest's lid closes: a wooden clunk and a tiny metal latch.
     d = 0.5
     t = timeline(d)
-    body = (0.5 * np.sin(2 * np.pi * 190 * t) * np.exp(-t / 0.05) + np.sin(2 * np.pi * 420 * t) * np.exp(-t / 0.035)
-            + 0.4 * np.sin(2 * np.pi * 700 * t) * np.exp(-t / 0.02))
-    hit = lowpass(common.noise(d, 221), 1200) * np.exp(-t / 0.008)
+    body = (0.5 * sin(2 * pi * 190 * t) * exp(-t / 0.05) + sin(2 * pi * 420 * t) * exp(-t / 0.035)
+            + 0.4 * sin(2 * pi * 700 * t) * exp(-t / 0.02))
+    hit = lowpass(noise(d, 221), 1200) * exp(-t / 0.008)
     latch = bell_partials(2200, 0.2, [(1, 1.0, 0.04), (2.7, 0.3, 0.015)], attack=0.0008) * 0.25
-    x = body * np.clip(t / 0.002, 0, 1) + hit
-    return lowpass(common.place(x, latch, 0.085), 6000)
+    x = body * clip(t / 0.002, 0, 1) + hit
+    return lowpass(place(x, latch, 0.085), 6000)
 
 
 def clap(seed, fc):
     d = 0.05
     t = timeline(d)
-    n = common.noise(d, seed)
-    s = bandpass(n, fc, 1.1) * np.exp(-t / 0.009) * np.clip(t / 0.0007, 0, 1)
+    n = noise(d, seed)
+    s = bandpass(n, fc, 1.1) * exp(-t / 0.009) * clip(t / 0.0007, 0, 1)
     return s
 
 
@@ -607,22 +612,22 @@ def sfx_applause():
         loud = r.uniform(0.5, 1.0)
         k = 0
         while at < d - 0.05:
-            x = common.place(x, clap(1000 + person * 100 + k, fc * r.uniform(0.92, 1.08)) * loud * r.uniform(0.7, 1.0),
+            x = place(x, clap(1000 + person * 100 + k, fc * r.uniform(0.92, 1.08)) * loud * r.uniform(0.7, 1.0),
                              at)
             at += 1.0 / rate * r.uniform(0.85, 1.15)
             k += 1
     t = timeline(len(x) / SR)
-    env = np.clip(t / 0.1, 0, 1) * np.clip((d - t) / 1.1, 0, 1) ** 1.3 * 0.75 + 0.25 * np.clip((d - t) / d, 0, 1)
+    env = clip(t / 0.1, 0, 1) * clip((d - t) / 1.1, 0, 1) ** 1.3 * 0.75 + 0.25 * clip((d - t) / d, 0, 1)
     x = lowpass(x * env, 5500)
-    return common.simple_reverb(x, amount=0.25, seed=232, length=0.5)[: samples(d + 0.15)]
+    return small_room(x, amount=0.25, length=0.5)[: samples(d + 0.15)]
 
 
 def uh_note(f, d, bend):
     n = samples(d)
-    t = np.linspace(0, 1, n, endpoint=False)
-    freq = f * (1 - bend * np.clip((t - 0.6) / 0.4, 0, 1) ** 2) * (1 + 0.006 * np.sin(2 * np.pi * 5.0 * t * d))
+    t = linspace(0, 1, n, endpoint=False)
+    freq = f * (1 - bend * clip((t - 0.6) / 0.4, 0, 1) ** 2) * (1 + 0.006 * sin(2 * pi * 5.0 * t * d))
     s = tone(freq, ((1, 1.0), (2, 0.18), (3, 0.05)))
-    env = np.clip(t * d / 0.035, 0, 1) ** 1.5 * np.clip((1 - t) / 0.35, 0, 1) ** 1.3
+    env = clip(t * d / 0.035, 0, 1) ** 1.5 * clip((1 - t) / 0.35, 0, 1) ** 1.3
     return lowpass(s * env, 1400)
 
 
@@ -651,12 +656,11 @@ CIRCULAR = {"springy-loop", "chicken-clucking", "machine", "chick1", "chick2", "
 
 
 def finish(name, x):
-    x = np.asarray(x, dtype=np.float64)
-    x = x - np.mean(x) if name in CIRCULAR else highpass(x, 40)
+    x = x - mean(x) if name in CIRCULAR else highpass(x, 40)
     if name not in CIRCULAR:
         x = fade(x, fin=0.003, fout=0.03)
-        x = np.concatenate([x, np.zeros(common.samples(0.01))])
-    return common.loudness_normalise(x)
+        x = concatenate([x, zeros(common.samples(0.01))])
+    return loudness_normalise(x, common.TARGET_RMS_DB, common.PEAK_LIMIT_DB)
 
 
 def main():
@@ -664,7 +668,7 @@ def main():
     names = sys.argv[1:] or list(EFFECTS)
     for name in names:
         x = finish(name, EFFECTS[name]())
-        common.encode_ogg(x, os.path.join(OUT, name + ".ogg"))
+        common.encode_ogg([x.tolist()], os.path.join(OUT, name + ".ogg"))
     print(f"sfx: {len(names)} effects")
 
 

@@ -14,7 +14,7 @@ import sys
 import tempfile
 
 import common
-from common import np
+from sig import Sig, concatenate, fade, highpass, loudness_normalise, lowpass, peaking, zeros
 
 WORDS = ["red", "orange", "yellow", "green", "blue", "purple", "pink", "white", "black", "brown",
          "one", "two", "three"]
@@ -105,29 +105,24 @@ def resample(wav_in, wav_out):
 
 def trim(x, threshold_db=-42.0, keep=0.012):
     """Cut the silence at both ends (keeping a few milliseconds before and after the word)."""
-    env = np.abs(x)
     w = common.samples(0.005)
-    k = len(env) // w
-    blocks = env[: k * w].reshape(k, w).max(axis=1)
-    loud = np.nonzero(blocks > common.undb(threshold_db) * blocks.max())[0]
-    if len(loud) == 0:
+    v = x.tolist()
+    blocks = [max(abs(a) for a in v[i:i + w]) for i in range(0, len(v) - w + 1, w)]
+    top = max(blocks, default=0.0)
+    loud = [i for i, b in enumerate(blocks) if b > common.undb(threshold_db) * top]
+    if not loud:
         raise RuntimeError("espeak-ng produced silence")
     start = max(0, loud[0] * w - common.samples(keep))
-    end = min(len(x), (loud[-1] + 1) * w + common.samples(keep))
+    end = min(len(v), (loud[-1] + 1) * w + common.samples(keep))
     return x[start:end]
 
 
 def soften(x):
     """Take the buzz off the synthetic voice: no rumble, a gentle roll-off above 6 kHz,
     a little more body around 250 Hz."""
-    def response(f):
-        f = np.maximum(f, 1e-3)
-        hp = 1.0 / np.sqrt(1.0 + (90.0 / f) ** 4)
-        lp = 1.0 / np.sqrt(1.0 + (f / 6500.0) ** 4)
-        body = 1.0 + 0.25 * np.exp(-0.5 * (np.log2(f / 250.0) / 0.8) ** 2)
-        presence_dip = 1.0 - 0.18 * np.exp(-0.5 * (np.log2(f / 3500.0) / 0.6) ** 2)
-        return hp * lp * body * presence_dip
-    return common.fft_filter(x, response)
+    x = lowpass(highpass(x, 90.0), 6500.0)
+    x = peaking(x, 250.0, 0.75, 1.9)
+    return peaking(x, 3500.0, 1.0, -1.7)
 
 
 def make(data_path, lang, word, text, tmp):
@@ -135,12 +130,12 @@ def make(data_path, lang, word, text, tmp):
     hi = os.path.join(tmp, "hi.wav")
     speak(data_path, ESPEAK_VOICE[lang], text, raw)
     resample(raw, hi)
-    x, _ = common.read_wav(hi)
-    x = trim(soften(x))
-    x = common.fade(x, fin=0.008, fout=0.06)
-    x = common.loudness_normalise(x)
-    x = np.concatenate([x, np.zeros(common.samples(0.02))])
-    common.encode_ogg(x, os.path.join(OUT, lang, word + ".ogg"))
+    chans, _ = common.read_wav(hi)
+    x = trim(soften(Sig(chans[0])))
+    x = fade(x, fin=0.008, fout=0.06)
+    x = loudness_normalise(x, common.TARGET_RMS_DB, common.PEAK_LIMIT_DB)
+    x = concatenate([x, zeros(common.samples(0.02))])
+    common.encode_ogg([x.tolist()], os.path.join(OUT, lang, word + ".ogg"))
 
 
 def main():

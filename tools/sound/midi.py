@@ -1,8 +1,14 @@
-"""A tiny Standard MIDI File writer (format 0, one track, all channels)."""
+"""A tiny Standard MIDI File writer (format 0: one track that carries every channel)."""
 
 import struct
 
 TICKS = 480  # per quarter note
+
+# General MIDI percussion keys (channel 10, index 9) that suit a soft children's band.
+DRUM = {"kick": 36, "stick": 37, "clap": 39, "hat": 42, "pedalhat": 44, "tambourine": 54,
+        "cowbell": 56, "bongo_hi": 60, "bongo_lo": 61, "conga": 63, "cabasa": 69, "maracas": 70,
+        "claves": 75, "block_hi": 76, "block_lo": 77, "triangle_mute": 80, "triangle": 81, "shaker": 82}
+DRUM_CHANNEL = 9
 
 
 def _vlq(n):
@@ -16,9 +22,13 @@ def _vlq(n):
 
 
 class Song:
+    """Events are kept as (tick, order, bytes); at one tick note-offs (order 0) come before set-up
+    messages (1) and note-ons (2), so a repeated note is released before it is struck again."""
+
     def __init__(self, tempo_us, numerator=4, denominator=4):
-        self.events = []   # (tick, order, bytes); order puts note-offs before note-ons at one tick
+        self.events = []
         self.tempo_us = tempo_us
+        self.numerator = numerator
         self.meta(0, 0x51, struct.pack(">I", tempo_us)[1:])
         dd = {2: 1, 4: 2, 8: 3}[denominator]
         self.meta(0, 0x58, bytes([numerator, dd, 24, 8]))
@@ -32,6 +42,15 @@ class Song:
 
     def control(self, ch, cc, value, tick=0):
         self.events.append((tick, 1, bytes([0xB0 | ch, cc & 0x7F, max(0, min(127, int(value)))])))
+
+    def setup(self, ch, prog, volume=100, pan=64, reverb=40, chorus=0):
+        """Instrument and mix of one channel at the start of the song."""
+        if ch != DRUM_CHANNEL:
+            self.program(ch, prog)
+        self.control(ch, 7, volume)
+        self.control(ch, 10, pan)
+        self.control(ch, 91, reverb)
+        self.control(ch, 93, chorus)
 
     def note(self, ch, tick, length, pitch, velocity):
         pitch = int(pitch)
@@ -57,3 +76,19 @@ class Song:
     def write(self, path, end_tick=None):
         with open(path, "wb") as f:
             f.write(self.to_bytes(end_tick))
+
+    def seconds(self, ticks):
+        return ticks / TICKS * self.tempo_us / 1e6
+
+
+NOTE_NAMES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
+
+
+def pitch(name):
+    """'C4' -> 60, 'F#3' -> 54, 'Bb5' -> 82."""
+    base = NOTE_NAMES[name[0]]
+    i = 1
+    while i < len(name) and name[i] in "#b":
+        base += 1 if name[i] == "#" else -1
+        i += 1
+    return base + 12 * (int(name[i:]) + 1)

@@ -1,126 +1,154 @@
 #!/usr/bin/env python3
 """Loudness report of every clip under assets/sounds.
 
-Prints a table (file, channels, rate, length, peak, RMS, RMS of the audible part, loop seam)
-and writes the same table to assets/sounds/REPORT.md.  Exits non-zero when a clip is silent,
-peaks at or above -1 dBFS, has the wrong format, or a loop has a seam.
+Writes assets/sounds/REPORT.md: a summary per group and a table of every file (channels, length,
+peak, RMS, loud RMS, loudness, loop seam, size), with the files that stand out flagged. Exits
+non-zero when a clip is silent, peaks at or above -1 dBFS, clips, has the wrong format, a loop has
+a seam, or a clip is far louder or quieter than the others of its group.
 
   RMS        over the whole file.
   loud RMS   over the 50 ms windows within 30 dB of the loudest one: how loud the clip
              sounds while it sounds, independent of its length and its fade-out.
+  LUFS       integrated loudness as broadcast meters measure it: K-weighted, in 400 ms blocks,
+             gated at -70 and 10 below the mean (a clip shorter than a block as a whole).
   seam       for clips that loop: the jump from the last sample back to the first, relative
-             to the largest step between neighbouring samples inside the clip (below 1: no click).
+             to the 99.9th percentile of the steps inside the clip (below 1: no click).
 """
 
 import os
+import statistics
 import sys
 
 import common
-from common import np
-
-# Effects that may be played in a loop (built to loop without a seam).
 from make_sfx import CIRCULAR as LOOPING_SFX
 
-
-def ogg_info(path):
-    """(channels, rate) from the Vorbis identification header."""
-    with open(path, "rb") as f:
-        head = f.read(4096)
-    i = head.find(b"\x01vorbis")
-    if i < 0:
-        return None, None
-    ch = head[i + 11]
-    rate = int.from_bytes(head[i + 12:i + 16], "little")
-    return ch, rate
+GROUPS = ("voices", "sfx", "music")
+# How far a clip's loud RMS (effects, voices) or loudness (music) may stray from its group's median.
+OUTLIER_DB = {"voices": 3.0, "sfx": 4.0, "music": 2.0}
+MUSIC_LENGTH = (20.0, 40.0)
 
 
-def seam(x):
-    if x.ndim == 1:
-        x = x[:, None]
-    steps = np.abs(np.diff(x, axis=0))
-    jump = np.abs(x[0] - x[-1])
-    return float(np.max(jump / (np.max(steps, axis=0) + 1e-9)))
+def clipped_runs(chans):
+    """Runs of three or more samples at full scale: the mark of a clipped recording."""
+    runs = 0
+    for x in chans:
+        k = 0
+        for v in x:
+            if abs(v) >= 0.999:
+                k += 1
+                if k == 3:
+                    runs += 1
+            else:
+                k = 0
+    return runs
+
+
+def measure(path, group):
+    rel = os.path.relpath(path, common.SOUNDS)
+    ch, rate = common.ogg_info(path)
+    x, _ = common.decode_ogg(path)
+    stem = os.path.basename(path)[:-4]
+    loops = group == "music" or (group == "sfx" and stem in LOOPING_SFX)
+    return {
+        "file": rel, "group": group, "ch": ch, "rate": rate, "len": len(x[0]) / common.SR,
+        "peak": common.peak_db(x), "rms": common.rms_db(x), "loud": common.active_rms_db(x),
+        "lufs": common.loudness_of_file(path), "seam": common.seam(x) if loops else None,
+        "clip": clipped_runs(x), "kb": os.path.getsize(path) / 1024.0,
+    }
 
 
 def collect():
     rows = []
-    for group in ("voices", "sfx", "music"):
+    for group in GROUPS:
         base = os.path.join(common.SOUNDS, group)
         for dirpath, _, files in sorted(os.walk(base)):
             for name in sorted(files):
-                if not name.endswith(".ogg"):
-                    continue
-                path = os.path.join(dirpath, name)
-                rel = os.path.relpath(path, common.SOUNDS)
-                ch, rate = ogg_info(path)
-                x, _ = common.decode_ogg(path)
-                stem = name[:-4]
-                loops = group == "music" or (group == "sfx" and stem in LOOPING_SFX)
-                rows.append({
-                    "file": rel, "group": group, "ch": ch, "rate": rate,
-                    "len": len(x) / common.SR, "peak": common.peak_db(x), "rms": common.rms_db(x),
-                    "loud": common.active_rms_db(x), "seam": seam(x) if loops else None,
-                    "kb": os.path.getsize(path) / 1024.0,
-                })
+                if name.endswith(".ogg"):
+                    rows.append(measure(os.path.join(dirpath, name), group))
     return rows
 
 
-def problems(r):
-    out = []
-    want_ch = 2 if r["group"] == "music" else 1
-    if r["ch"] != want_ch:
-        out.append(f"{r['ch']} channels")
-    if r["rate"] != common.SR:
-        out.append(f"{r['rate']} Hz")
-    if r["peak"] >= common.PEAK_MAX_DB:
-        out.append("peak too high")
-    if r["rms"] < -45:
-        out.append("silent")
-    if r["seam"] is not None and r["seam"] > 1.0:
-        out.append("loop seam")
-    return out
+def flag(rows):
+    """Adds r["notes"]: the problems of each clip."""
+    medians = {}
+    for g in GROUPS:
+        key = "lufs" if g == "music" else "loud"
+        vals = [r[key] for r in rows if r["group"] == g]
+        if vals:
+            medians[g] = (key, statistics.median(vals))
+    for r in rows:
+        out = []
+        want_ch = 2 if r["group"] == "music" else 1
+        if r["ch"] != want_ch:
+            out.append(f"{r['ch']} channels")
+        if r["rate"] != common.SR:
+            out.append(f"{r['rate']} Hz")
+        if r["peak"] >= common.PEAK_MAX_DB:
+            out.append("peak too high")
+        if r["clip"]:
+            out.append("clipped")
+        if r["rms"] < -45:
+            out.append("silent")
+        if r["seam"] is not None and r["seam"] > 1.0:
+            out.append("loop seam")
+        key, med = medians[r["group"]]
+        d = r[key] - med
+        if abs(d) > OUTLIER_DB[r["group"]]:
+            out.append(f"{abs(d):.1f} dB {'louder' if d > 0 else 'quieter'} than the group")
+        if r["group"] == "music" and not MUSIC_LENGTH[0] <= r["len"] <= MUSIC_LENGTH[1]:
+            out.append("length")
+        r["notes"] = out
 
 
 def table(rows):
-    lines = ["| file | ch | length s | peak dBFS | RMS dBFS | loud RMS dBFS | seam | KiB | note |",
-             "|---|---:|---:|---:|---:|---:|---:|---:|---|"]
+    lines = ["| file | ch | length s | peak dBFS | RMS dBFS | loud RMS dBFS | LUFS | seam | KiB | note |",
+             "|---|---:|---:|---:|---:|---:|---:|---:|---:|---|"]
     for r in rows:
         s = "" if r["seam"] is None else f"{r['seam']:.2f}"
         lines.append(f"| {r['file']} | {r['ch']} | {r['len']:.2f} | {r['peak']:.1f} | {r['rms']:.1f} | "
-                     f"{r['loud']:.1f} | {s} | {r['kb']:.0f} | {', '.join(problems(r))} |")
+                     f"{r['loud']:.1f} | {r['lufs']:.1f} | {s} | {r['kb']:.0f} | {', '.join(r['notes'])} |")
     return lines
 
 
+def span(rs, key):
+    return f"{min(r[key] for r in rs):.1f} to {max(r[key] for r in rs):.1f}"
+
+
 def summary(rows):
-    lines = ["| group | files | length s (min–max) | peak dBFS max | RMS dBFS (min–max) | "
-             "loud RMS dBFS (min–max) | size MiB |", "|---|---:|---|---:|---|---|---:|"]
-    for g in ("voices", "sfx", "music"):
+    lines = ["| group | files | length s | peak dBFS max | RMS dBFS | loud RMS dBFS (median) | LUFS (median) | "
+             "size MiB |", "|---|---:|---|---:|---|---|---|---:|"]
+    for g in GROUPS:
         rs = [r for r in rows if r["group"] == g]
         if not rs:
             continue
         lines.append(
-            f"| {g} | {len(rs)} | {min(r['len'] for r in rs):.2f}–{max(r['len'] for r in rs):.2f} | "
-            f"{max(r['peak'] for r in rs):.1f} | {min(r['rms'] for r in rs):.1f}–{max(r['rms'] for r in rs):.1f} | "
-            f"{min(r['loud'] for r in rs):.1f}–{max(r['loud'] for r in rs):.1f} | "
-            f"{sum(r['kb'] for r in rs) / 1024:.2f} |")
+            f"| {g} | {len(rs)} | {min(r['len'] for r in rs):.2f} to {max(r['len'] for r in rs):.2f} | "
+            f"{max(r['peak'] for r in rs):.1f} | {span(rs, 'rms')} | {span(rs, 'loud')} "
+            f"({statistics.median(r['loud'] for r in rs):.1f}) | {span(rs, 'lufs')} "
+            f"({statistics.median(r['lufs'] for r in rs):.1f}) | {sum(r['kb'] for r in rs) / 1024:.2f} |")
     return lines
 
 
 def main():
-    common.need_tools([("oggdec", "vorbis-tools")])
+    common.need_tools([("oggdec", "vorbis-tools"), ("sox", "sox")])
     rows = collect()
     if not rows:
         print("no sounds found under assets/sounds", file=sys.stderr)
         return 1
-    bad = [(r["file"], problems(r)) for r in rows if problems(r)]
+    flag(rows)
+    bad = [r for r in rows if r["notes"]]
     text = ["# Sound loudness report", "",
             "Made by `tools/sound/report.py` from the files as the game reads them (decoded Ogg Vorbis).",
             "RMS is over the whole file; loud RMS over the 50 ms windows within 30 dB of the loudest",
-            "window (how loud a clip is while it sounds). Seam (looping clips): the jump from the last",
-            "sample to the first relative to the largest step inside the clip; below 1 means no click.",
-            "", "## Summary", ""] + summary(rows) + ["", "## Every clip", ""] + table(rows) + [""]
-    if bad:
-        text += ["## Problems", ""] + [f"- {f}: {', '.join(p)}" for f, p in bad] + [""]
+            "window (how loud a clip is while it sounds); LUFS is the K-weighted, gated loudness of",
+            "broadcast meters (a clip shorter than 0.4 s is measured as a whole). Seam (looping clips):",
+            "the jump from the last sample to the first relative to the 99.9th percentile of the steps",
+            "inside the clip; below 1 means no click. A clip is flagged when its loud RMS (music: its",
+            "LUFS) is more than " + ", ".join(f"{v:g} dB ({g})" for g, v in OUTLIER_DB.items()) +
+            " away from the median of its group.",
+            "", "## Summary", ""] + summary(rows) + [""]
+    text += ["## Problems", ""] + ([f"- {r['file']}: {', '.join(r['notes'])}" for r in bad] or ["None."]) + [""]
+    text += ["## Every clip", ""] + table(rows) + [""]
     report = "\n".join(text)
     with open(os.path.join(common.SOUNDS, "REPORT.md"), "w") as f:
         f.write(report)
