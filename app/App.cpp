@@ -4,6 +4,7 @@
 #include "InputScript.h"
 #include "SceneDump.h"
 #include "autoplay/Autoplayer.h"
+#include "autoplay/Monkey.h"
 #include "GameComponents.h"
 #include "headless/HeadlessBackend.h"
 #include "sdl/SdlBackend.h"
@@ -113,6 +114,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     ResetAppWideState(engine);
 
     AutoplayRun autoplay;
+    Monkey monkey(o.seed, o.monkeyBackKey);
     engine.onSceneActivated = [&](const std::string& name) {
         if (o.autoplay) autoplay.OnScene(name);
     };
@@ -132,6 +134,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
         const float dt = fixedDt > 0 ? fixedDt : backend->FrameTime();
         script.Feed(engine, engine.time().now + dt);
         if (o.autoplay) autoplay.Feed(engine, dt);
+        if (o.monkey) monkey.Feed(engine, dt);
         engine.Step(dt);
     }
 

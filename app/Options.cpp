@@ -42,6 +42,7 @@ const char* UsageText() {
            "  --input FILE        scripted input: 'AT_SECONDS EVENT ARGS' per line\n"
            "  --trace FILE        event trace ('-' for standard output)\n"
            "  --autoplay          play the current game through synthetic touches\n"
+           "  --monkey            random taps and drags (soak runs); --monkey-back adds the back key\n"
            "  --screenshot FILE   save the last frame as PNG (window backend)\n"
            "  --dump-scene        print the active scene's objects as JSON lines at the end\n"
            "  --check-content     load every scene and template, report errors, exit\n"
@@ -64,6 +65,8 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
         else if (a == "--window") o.fullscreen = false;
         else if (a == "--mute") o.mute = true;
         else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--monkey") o.monkey = true;
+        else if (a == "--monkey-back") o.monkey = o.monkeyBackKey = true;
         else if (a == "--dump-scene") o.dumpScene = true;
         else if (a == "--check-content") o.checkContent = true;
         else if (a == "--help" || a == "-h") o.help = true;

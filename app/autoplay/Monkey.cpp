@@ -1,0 +1,22 @@
+#include "Monkey.h"
+
+#include "engine/Engine.h"
+
+namespace barnlark::app {
+
+void Monkey::Feed(engine::Engine& engine, float dt) {
+    if (!_fingers.busy()) {
+        // Anywhere within the 19.2 × 10.8 visible units around the camera.
+        const engine::Vec3 c = engine.mainCamera().position;
+        std::uniform_real_distribution<float> x(c.x - 9.6f, c.x + 9.6f), y(c.y - 5.4f, c.y + 5.4f);
+        std::uniform_int_distribution<int> what(0, 99);
+        int w = what(_gen);
+        if (w < 55) _fingers.Tap({x(_gen), y(_gen)});
+        else if (w < 90) _fingers.Drag({x(_gen), y(_gen)}, {x(_gen), y(_gen)}, 0.1f + float(what(_gen)) / 100.f);
+        else if (w < 99 || !_backKey) _fingers.Wait(float(what(_gen)) / 50.f);
+        else _fingers.BackKey();
+    }
+    _fingers.Feed(engine, dt);
+}
+
+} // namespace barnlark::app
