@@ -19,10 +19,16 @@ int AnimationController::FindState(const std::string& name) const {
     return -1;
 }
 
-void Animator::OnCreate() {
+void Animator::OnCreate() { Bind(); }
+
+void Animator::Bind() const {
+    if (_bound == controller) return;
+    _bound = controller;
     _values.clear();
     _targets.clear();
     _trackBase.clear();
+    _state = 0;
+    _stateTime = 0;
     if (!controller) return;
     for (auto& p : controller->parameters) _values.push_back(p.defaultValue);
     // Resolve every track's target once; a missing child simply leaves that track without effect.
@@ -38,6 +44,7 @@ void Animator::OnCreate() {
 bool Animator::HasParameter(const std::string& name) const { return controller && controller->FindParameter(name) >= 0; }
 
 void Animator::SetParameter(const std::string& name, int value) {
+    Bind();
     if (!controller) return;
     int i = controller->FindParameter(name);
     if (i < 0) return;
@@ -50,28 +57,31 @@ void Animator::SetInteger(const std::string& name, int value) { SetParameter(nam
 
 bool Animator::GetBool(const std::string& name) const { return GetInteger(name) != 0; }
 int Animator::GetInteger(const std::string& name) const {
+    Bind();
     if (!controller) return 0;
     int i = controller->FindParameter(name);
     return i < 0 ? 0 : _values[static_cast<std::size_t>(i)];
 }
 
 float Animator::GetCurrentStateLength() const {
+    Bind();
     if (!controller || controller->states.empty()) return 0;
     return controller->states[static_cast<std::size_t>(_state)].length;
 }
 
 const std::string& Animator::CurrentStateName() const {
     static const std::string none;
+    Bind();
     if (!controller || controller->states.empty()) return none;
     return controller->states[static_cast<std::size_t>(_state)].name;
 }
 
-void Animator::EnterState(int state) {
+void Animator::EnterState(int state) const {
     _state = state;
     _stateTime = 0;
 }
 
-void Animator::EvaluateTransitions(bool atFrame) {
+void Animator::EvaluateTransitions(bool atFrame) const {
     if (!controller || controller->states.empty()) return;
     // Follow chains of transitions, but never loop for ever on a badly authored controller.
     for (int hops = 0; hops < 8; ++hops) {
@@ -103,6 +113,7 @@ void Animator::EvaluateTransitions(bool atFrame) {
 }
 
 void Animator::Advance(float dt) {
+    Bind();
     if (!enabled || !controller || controller->states.empty()) return;
     _stateTime += dt * speed;
     const auto& state = controller->states[static_cast<std::size_t>(_state)];
@@ -130,6 +141,7 @@ void Sample(const AnimationController::Track& track, float t, float out[4], cons
 } // namespace
 
 void Animator::Apply() {
+    Bind();
     if (!enabled || !controller || controller->states.empty()) return;
     auto si = static_cast<std::size_t>(_state);
     const auto& state = controller->states[si];

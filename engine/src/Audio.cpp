@@ -6,9 +6,14 @@
 namespace engine {
 
 void SoundSource::OnCreate() {
+    Join();
+    if (clip) engine().backend().PreloadClip(*clip);
+}
+
+void SoundSource::Join() {
+    if (_registered) return;
     engine().Register(this);
     _registered = true;
-    if (clip) engine().backend().PreloadClip(*clip);
 }
 
 SoundSource::~SoundSource() {
@@ -19,6 +24,12 @@ SoundSource::~SoundSource() {
 }
 
 void SoundSource::Play() {
+    // A source whose object was never shown still plays on the clock; one without a clip plays nothing.
+    Join();
+    if (!clip) {
+        Stop();
+        return;
+    }
     StopVoice();
     _state = State::Playing;
     _position = 0;
@@ -31,6 +42,7 @@ void SoundSource::PlayDelayed(float seconds) {
         Play();
         return;
     }
+    Join();
     StopVoice();
     _state = State::Delayed;
     _delay = seconds;
@@ -61,6 +73,10 @@ void SoundSource::Advance(float dt) {
     case State::Delayed:
         _delay -= dt;
         if (_delay <= 1e-6f) {
+            if (!clip) {
+                _state = State::Idle;
+                return;
+            }
             _state = State::Playing;
             _position = 0;
             StartVoice();

@@ -127,7 +127,11 @@ bool ReadSvgSize(const std::string& path, Vec2& size) {
     static const std::regex w(R"(\swidth\s*=\s*["']([0-9.]+)(px)?["'])"), h(R"(\sheight\s*=\s*["']([0-9.]+)(px)?["'])");
     std::smatch mw, mh;
     if (!std::regex_search(tag, mw, w) || !std::regex_search(tag, mh, h)) return false;
-    size = {std::stof(mw[1].str()) / 100.f, std::stof(mh[1].str()) / 100.f};
+    try {
+        size = {std::stof(mw[1].str()) / 100.f, std::stof(mh[1].str()) / 100.f};
+    } catch (const std::exception&) {
+        return false; // "." or a number out of range
+    }
     return size.x > 0 && size.y > 0;
 }
 } // namespace
@@ -178,6 +182,14 @@ const AnimationController& ContentLibrary::GetController(const std::string& id) 
     if (it != _controllers.end()) return *it->second;
     std::string path = _root + "/animations/" + id + ".json";
     Json j = ReadJsonFile(path);
+    try {
+        return ParseController(id, path, j);
+    } catch (const Json::exception& e) {
+        throw ContentError(path + ": a value of the wrong kind: " + e.what());
+    }
+}
+
+const AnimationController& ContentLibrary::ParseController(const std::string& id, const std::string& path, const Json& j) {
     auto a = std::make_unique<AnimationController>();
     a->id = id;
     auto fail = [&](const std::string& where, const std::string& what) -> void {
@@ -285,25 +297,13 @@ const Template& ContentLibrary::GetTemplate(const std::string& id) {
         throw ContentError(t->path + ": a template holds one \"object\"");
     t->json = std::make_shared<Json>(j["object"]);
     Template* raw = t.get();
+    // Listed before the check, so that a template that names itself in a field finds itself.
     _templates[id] = std::move(t);
-    // Validate now, so that a broken template fails at load and not when the game copies it.
+    // Check it now by building one copy that never runs, so that a broken template fails at load and
+    // not when the game copies it.
     try {
-        ComponentRegistry& reg = _registry;
-        (void)reg;
-        Json probe = *static_cast<const Json*>(raw->json.get());
-        LoadContext ctx{*this, raw->path, "", "", nullptr, nullptr};
-        std::function<void(const Json&, const std::string&)> check = [&](const Json& o, const std::string& path) {
-            ctx.objectPath = path;
-            for (auto& c : o.value("components", Json::array())) {
-                std::string type = c.value("type", "");
-                if (!_registry.Find(type)) {
-                    ctx.field = "";
-                    ctx.Fail("unknown component \"" + type + "\"");
-                }
-            }
-            for (auto& ch : o.value("children", Json::array())) check(ch, path + "/" + ch.value("name", ""));
-        };
-        check(probe, probe.value("name", ""));
+        Scene probe("");
+        BuildTemplate(*raw, probe, nullptr);
     } catch (...) {
         _templates.erase(id);
         throw;
@@ -321,14 +321,32 @@ std::string ContentLibrary::ScenePath(const std::string& name) const { return _r
 SceneObject* ContentLibrary::BuildObject(const Json& j, Scene& scene, SceneObject* parent, LoadContext& ctx,
                                          std::map<std::string, SceneObject*>& ids) {
     if (!j.is_object()) ctx.Fail("an object must be a JSON object");
+    auto expect = [&](const char* key, bool (Json::*is)() const noexcept, const char* what) {
+        if (j.contains(key) && !(j[key].*is)()) {
+            ctx.field = key;
+            ctx.Fail(what);
+        }
+    };
+    expect("id", &Json::is_string, "expected a text");
+    expect("name", &Json::is_string, "expected a text");
+    auto registerId = [&](SceneObject* o) {
+        if (!j.contains("id")) return;
+        std::string id = j["id"].get<std::string>();
+        if (ids.count(id)) {
+            ctx.field = "id";
+            ctx.Fail("id \"" + id + "\" is used twice");
+        }
+        ids[id] = o;
+    };
     if (j.contains("template")) {
         // An object built from a template in place; the scene may rename, move or hide it.
         std::string id = j["template"].is_string() ? j["template"].get<std::string>() : "";
+        ctx.field = "template";
+        if (_templateNesting > 16) ctx.Fail("templates that contain each other");
         const Template* t = nullptr;
         try {
             t = &GetTemplate(id);
         } catch (const ContentError& e) {
-            ctx.field = "template";
             ctx.Fail(e.what());
         }
         for (auto it = j.begin(); it != j.end(); ++it) {
@@ -338,14 +356,31 @@ SceneObject* ContentLibrary::BuildObject(const Json& j, Scene& scene, SceneObjec
                 ctx.Fail("an object made from a template takes only name, id, position, scale and active");
             }
         }
+        ctx.field.clear();
         Json merged = *static_cast<const Json*>(t->json.get());
-        for (const char* k : {"name", "position", "active", "scale", "id"})
+        for (const char* k : {"name", "position", "active", "scale"})
             if (j.contains(k)) merged[k] = j[k];
-        LoadContext inner{*this, t->path, "", "", nullptr, ctx.fixups};
+        // The copy's own ids and references stay inside it, so a scene may hold many copies; the id
+        // given in the scene names the copy's root there.
         std::map<std::string, SceneObject*> innerIds;
-        inner.resolve = ctx.resolve; // references inside resolve against the scene's ids as well
-        SceneObject* o = BuildObject(merged, scene, parent, inner, ids);
-        (void)innerIds;
+        std::vector<std::function<void()>> innerFixups;
+        LoadContext inner{*this, t->path, "", "",
+                          [&innerIds](const std::string& ref) -> SceneObject* {
+                              auto found = innerIds.find(ref);
+                              return found == innerIds.end() ? nullptr : found->second;
+                          },
+                          &innerFixups};
+        ++_templateNesting;
+        SceneObject* o = nullptr;
+        try {
+            o = BuildObject(merged, scene, parent, inner, innerIds);
+            for (auto& f : innerFixups) f();
+        } catch (...) {
+            --_templateNesting;
+            throw;
+        }
+        --_templateNesting;
+        registerId(o);
         return o;
     }
     std::string name = j.value("name", "");
@@ -362,14 +397,12 @@ SceneObject* ContentLibrary::BuildObject(const Json& j, Scene& scene, SceneObjec
             ctx.Fail("unknown object field");
         }
     }
-    if (j.contains("id")) {
-        std::string id = j["id"].get<std::string>();
-        if (ids.count(id)) {
-            ctx.field = "id";
-            ctx.Fail("id \"" + id + "\" is used twice");
-        }
-        ids[id] = o;
-    }
+    expect("tag", &Json::is_string, "expected a text");
+    expect("active", &Json::is_boolean, "expected true or false");
+    expect("rotation", &Json::is_number, "expected a number in degrees");
+    expect("components", &Json::is_array, "expected an array of components");
+    expect("children", &Json::is_array, "expected an array of objects");
+    registerId(o);
     o->tag = j.value("tag", "");
     bool active = j.value("active", true);
     if (j.contains("position")) {
@@ -385,16 +418,24 @@ SceneObject* ContentLibrary::BuildObject(const Json& j, Scene& scene, SceneObjec
     }
     if (j.contains("rotation")) o->localRotation = j["rotation"].get<float>();
     ctx.field.clear();
-    for (auto& c : j.value("components", Json::array())) {
-        std::string type = c.value("type", "");
-        const ComponentRegistry::Type* t = _registry.Find(type);
-        if (!t) ctx.Fail("unknown component \"" + type + "\"");
-        Component* comp = o->AttachLoaded(t->make());
-        ctx.field = type;
-        t->load(*comp, c, ctx);
-        ctx.field.clear();
+    if (j.contains("components")) {
+        const Json& list = j["components"];
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const Json& c = list[i];
+            ctx.field = "components[" + std::to_string(i) + "]";
+            if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+                ctx.Fail("a component is an object with a \"type\"");
+            std::string type = c["type"].get<std::string>();
+            const ComponentRegistry::Type* t = _registry.Find(type);
+            if (!t) ctx.Fail("unknown component \"" + type + "\"");
+            Component* comp = o->AttachLoaded(t->make());
+            ctx.field = type;
+            t->load(*comp, c, ctx);
+            ctx.field.clear();
+        }
     }
-    for (auto& ch : j.value("children", Json::array())) BuildObject(ch, scene, o, ctx, ids);
+    if (j.contains("children"))
+        for (auto& ch : j["children"]) BuildObject(ch, scene, o, ctx, ids);
     ctx.objectPath = savedPath;
     // The flag is set last so that building never runs creation steps.
     o->_activeSelf = active;
@@ -411,17 +452,25 @@ void ContentLibrary::LoadScene(const std::string& name, Scene& scene) {
                         return it == ids.end() ? nullptr : it->second;
                     },
                     &fixups};
-    if (j.contains("camera")) {
-        const Json& c = j["camera"];
-        ctx.field = "camera";
-        if (c.contains("position")) FieldTraits<Vec3>::Load(scene.camera.position, c["position"], ctx);
-        if (c.contains("orthographicSize")) scene.camera.orthographicSize = c["orthographicSize"].get<float>();
-        if (c.contains("background")) FieldTraits<Color>::Load(scene.camera.background, c["background"], ctx);
-        ctx.field.clear();
-    }
     if (!j.contains("objects") || !j["objects"].is_array()) throw ContentError(path + ": no \"objects\" array");
-    for (auto& o : j["objects"]) BuildObject(o, scene, nullptr, ctx, ids);
-    for (auto& f : fixups) f();
+    try {
+        if (j.contains("camera")) {
+            const Json& c = j["camera"];
+            ctx.field = "camera";
+            if (c.contains("position")) FieldTraits<Vec3>::Load(scene.camera.position, c["position"], ctx);
+            if (c.contains("orthographicSize")) {
+                ctx.field = "camera.orthographicSize";
+                FieldTraits<float>::Load(scene.camera.orthographicSize, c["orthographicSize"], ctx);
+            }
+            ctx.field = "camera";
+            if (c.contains("background")) FieldTraits<Color>::Load(scene.camera.background, c["background"], ctx);
+            ctx.field.clear();
+        }
+        for (auto& o : j["objects"]) BuildObject(o, scene, nullptr, ctx, ids);
+        for (auto& f : fixups) f();
+    } catch (const Json::exception& e) {
+        ctx.Fail(std::string("a value of the wrong kind: ") + e.what());
+    }
 }
 
 SceneObject* ContentLibrary::BuildTemplate(const Template& t, Scene& scene, SceneObject* parent) {
@@ -433,9 +482,13 @@ SceneObject* ContentLibrary::BuildTemplate(const Template& t, Scene& scene, Scen
                         return it == ids.end() ? nullptr : it->second;
                     },
                     &fixups};
-    SceneObject* o = BuildObject(j, scene, parent, ctx, ids);
-    for (auto& f : fixups) f();
-    return o;
+    try {
+        SceneObject* o = BuildObject(j, scene, parent, ctx, ids);
+        for (auto& f : fixups) f();
+        return o;
+    } catch (const Json::exception& e) {
+        ctx.Fail(std::string("a value of the wrong kind: ") + e.what());
+    }
 }
 
 int ContentLibrary::CheckAll(std::string& report) {
@@ -456,6 +509,10 @@ int ContentLibrary::CheckAll(std::string& report) {
     };
     check("animations", [&](const std::string& id) { GetController(id); });
     check("templates", [&](const std::string& id) { GetTemplate(id); });
+    check("scenes", [&](const std::string& id) {
+        Scene probe(id);
+        LoadScene(id, probe);
+    });
     return errors;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -30,11 +31,13 @@ Camera& Engine::mainCamera() { return _scene ? _scene->camera : _persistent->cam
 
 void Engine::LoadScene(const std::string& name) {
     _pendingScene = name;
+    _pendingFrame = _time.frame;
     _pendingLoad.reset();
 }
 
 std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(const std::string& name) {
     _pendingScene = name;
+    _pendingFrame = _time.frame;
     _pendingLoad = std::make_shared<SceneLoad>();
     _pendingLoad->name = name;
     return _pendingLoad;
@@ -54,7 +57,8 @@ bool Engine::LoadSceneNow(const std::string& name) {
     _scene.reset();
     _scene = std::move(next);
     _scene->camera.screenSize = _backend.ScreenSize();
-    for (std::size_t i = 0; i < _scene->roots().size(); ++i) _scene->roots()[i]->RunCreationSteps();
+    // A creation step may move its root to the persistent scene or remove it; none is skipped.
+    _scene->RunCreationSteps();
     _trace.Event("scene %s", name.c_str());
     if (onSceneActivated) onSceneActivated(name);
     return true;
@@ -172,8 +176,8 @@ void Engine::Step(float dt) {
     _persistent->camera.screenSize = screen;
     RoutePresses();
 
-    // 3. scene switch
-    if (!_pendingScene.empty()) SwitchScene(_pendingScene);
+    // 3. scene switch, if it was asked for before this frame
+    if (!_pendingScene.empty() && _pendingFrame < _time.frame) SwitchScene(_pendingScene);
     if (!_scene) return;
 
     CollectActive();
@@ -228,9 +232,13 @@ bool Overlap(const Collider& a, const Collider& b) {
 
 void Engine::RunTriggers() {
     _newContacts.clear();
-    for (Collider* t : _colliders) {
+    for (std::size_t i = 0; i < _colliders.size(); ++i) {
+        Collider* t = _colliders[i];
         if (!t->isTrigger || !t->enabled || !t->IsActive()) continue;
-        for (Collider* o : _colliders) {
+        for (std::size_t k = 0; k < _colliders.size(); ++k) {
+            Collider* o = _colliders[k];
+            // Two triggers meet once, as the pair in which the earlier one is the trigger.
+            if (o->isTrigger && k < i) continue;
             if (o == t || !o->enabled || !o->IsActive() || &o->gameObject() == &t->gameObject()) continue;
             if (Overlap(*t, *o)) _newContacts.emplace_back(t, o);
         }
@@ -278,7 +286,10 @@ void Engine::Draw() {
     std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
         if (a.first.layer != b.first.layer) return a.first.layer < b.first.layer;
         if (a.first.order != b.first.order) return a.first.order < b.first.order;
-        if (a.first.z != b.first.z) return a.first.z > b.first.z; // farther from the camera first
+        // Farther from the camera first. A broken position (NaN) sorts as z = 0 rather than
+        // breaking the ordering that sort relies on.
+        float az = std::isnan(a.first.z) ? 0.f : a.first.z, bz = std::isnan(b.first.z) ? 0.f : b.first.z;
+        if (az != bz) return az > bz;
         return a.first.seq < b.first.seq;
     });
     _drawItems.clear();

@@ -22,13 +22,12 @@ void Input::BeginFrame() {
     _keysDown.fill(false);
 
     // One phase change per finger, key and button per frame; later events wait for later frames.
-    _deferred.clear();
+    _work.swap(_queue);
+    _queue.clear();
     std::uint32_t changedFingers = 0;
     bool buttonChanged = false;
     std::array<bool, static_cast<std::size_t>(Key::Count)> keyChanged{};
-    while (!_queue.empty()) {
-        InputEvent e = _queue.front();
-        _queue.pop_front();
+    for (const InputEvent& e : _work) {
         using K = InputEvent::Kind;
         switch (e.kind) {
         case K::TouchBegan:
@@ -38,7 +37,7 @@ void Input::BeginFrame() {
         case K::TouchCanceled: {
             std::uint32_t bit = 1u << (static_cast<unsigned>(e.finger) & 31u);
             if (changedFingers & bit) {
-                _deferred.push_back(e);
+                _queue.push_back(e);
                 break;
             }
             Touch* t = FindTouch(e.finger);
@@ -65,7 +64,7 @@ void Input::BeginFrame() {
         case K::PointerDown:
         case K::PointerUp:
             if (buttonChanged) {
-                _deferred.push_back(e);
+                _queue.push_back(e);
                 break;
             }
             _mouse = e.position;
@@ -82,7 +81,7 @@ void Input::BeginFrame() {
         case K::KeyUp: {
             auto k = static_cast<std::size_t>(e.key);
             if (keyChanged[k]) {
-                _deferred.push_back(e);
+                _queue.push_back(e);
                 break;
             }
             bool down = e.kind == K::KeyDown;
@@ -93,13 +92,14 @@ void Input::BeginFrame() {
         }
         }
     }
-    for (const InputEvent& e : _deferred) _queue.push_back(e);
+    _work.clear();
     // Touches are listed in the order they began, so index 0 is the first finger down.
 }
 
 void Input::Clear() {
     _touches.clear();
     _queue.clear();
+    _work.clear();
     _mouseHeld = _pressBegan = _pressEnded = false;
     _keys.fill(false);
     _keysDown.fill(false);

@@ -7,11 +7,14 @@
 namespace engine {
 
 Scene::Scene(Engine& engine, std::string name) : _engine(&engine), _name(std::move(name)) {}
+Scene::Scene(std::string name) : _name(std::move(name)) {}
 
 Scene::~Scene() {
-    Scheduler& s = _engine->scheduler();
-    for (auto& o : _objects)
-        for (auto& c : o->components()) s.StopAllOwnedBy(c.get());
+    if (_engine) {
+        Scheduler& s = _engine->scheduler();
+        for (auto& o : _objects)
+            for (auto& c : o->components()) s.StopAllOwnedBy(c.get());
+    }
     // Components may look at other objects while they end: remove components first, objects after.
     for (auto& o : _objects) o->_components.clear();
     _objects.clear();
@@ -20,7 +23,7 @@ Scene::~Scene() {
 SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
     _objects.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
     SceneObject* o = _objects.back().get();
-    o->_serial = _nextSerial++;
+    o->_serial = _engine ? _engine->NextObjectSerial() : 0;
     if (parent) {
         o->_parent = parent;
         parent->_children.push_back(o);
@@ -58,6 +61,8 @@ void Scene::FindObjectsWithTag(const std::string& tag, std::vector<SceneObject*>
         if (o.tag == tag && o.ActiveInHierarchy()) out.push_back(&o);
     });
 }
+
+void Scene::RunCreationSteps() { detail::RunCreationStepsIn(_roots); }
 
 void Scene::AddRoot(SceneObject* o) { _roots.push_back(o); }
 void Scene::RemoveRoot(SceneObject* o) { _roots.erase(std::remove(_roots.begin(), _roots.end(), o), _roots.end()); }

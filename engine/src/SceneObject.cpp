@@ -1,5 +1,6 @@
 #include "engine/SceneObject.h"
 
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 
@@ -49,6 +50,9 @@ void SceneObject::Destroy() {
         SceneObject* o = stack.back();
         stack.pop_back();
         o->_destroyed = true;
+        // A removed object falls silent at once, though it stays in memory until the scene ends.
+        for (auto& c : o->_components)
+            if (auto* source = dynamic_cast<SoundSource*>(c.get())) source->Stop();
         for (SceneObject* c : o->_children) stack.push_back(c);
     }
     if (_parent) {
@@ -147,7 +151,21 @@ void SceneObject::RunCreationSteps() {
         c->OnCreate();
         if (!ActiveInHierarchy()) return; // a creation step hid its own object
     }
-    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->RunCreationSteps();
+    detail::RunCreationStepsIn(_children);
+}
+
+void detail::RunCreationStepsIn(const std::vector<SceneObject*>& siblings) {
+    for (std::size_t i = 0; i < siblings.size();) {
+        SceneObject* o = siblings[i];
+        o->RunCreationSteps();
+        if (i < siblings.size() && siblings[i] == o) {
+            ++i;
+            continue;
+        }
+        // The list changed under us: go on after the object, or at its old place if it left.
+        auto it = std::find(siblings.begin(), siblings.end(), o);
+        if (it != siblings.end()) i = static_cast<std::size_t>(it - siblings.begin()) + 1;
+    }
 }
 
 // --- Component -----------------------------------------------------------------------------------

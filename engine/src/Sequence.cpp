@@ -77,12 +77,14 @@ void NextFrame::await_suspend(Sequence::Handle h) const noexcept {
 
 bool WaitFor::await_ready() const noexcept { return false; }
 
-void WaitFor::await_suspend(Sequence::Handle h) const noexcept {
+bool WaitFor::await_suspend(Sequence::Handle h) const noexcept {
     SequenceEntry* e = h.promise().entry;
+    if (!e->scheduler->IsRunning(other)) return false; // already over: no wait
     e->leaf = h;
     e->wait = SequenceEntry::Wait::Other;
     e->waitFor = other.id;
     e->resumeFrame = e->scheduler->time().frame; // may resume in this frame's pass if the other ends
+    return true;
 }
 
 SequenceHandle Scheduler::Start(Component* owner, Sequence sequence) {
@@ -152,8 +154,8 @@ void Scheduler::Stop(SequenceHandle handle) {
 }
 
 void Scheduler::StopAllOwnedBy(const Component* owner) {
-    for (std::uint32_t index : _running) {
-        SequenceEntry& e = _entries[index];
+    for (std::size_t i = 0; i < _running.size(); ++i) {
+        SequenceEntry& e = _entries[_running[i]];
         if (e.finished || e.owner != owner) continue;
         e.cancelled = true;
         if (!e.executing) Finish(e);
@@ -181,6 +183,17 @@ void Scheduler::Tick() {
             break;
         }
         if (due) Resume(e);
+    }
+    // A sequence that waits for one that ended later in this pass goes on in this same frame.
+    for (bool resumed = true; resumed;) {
+        resumed = false;
+        for (std::size_t i = 0; i < _running.size(); ++i) {
+            SequenceEntry& e = _entries[_running[i]];
+            if (e.finished || e.cancelled || e.executing || e.wait != SequenceEntry::Wait::Other) continue;
+            if (IsRunning(SequenceHandle{e.waitFor})) continue;
+            Resume(e);
+            resumed = true;
+        }
     }
     // Recycle finished entries, keeping the start order of the others.
     auto end = std::remove_if(_running.begin(), _running.end(), [this](std::uint32_t index) {

@@ -35,7 +35,8 @@ bool Settings::Load() {
 }
 
 std::optional<std::string> Settings::Get(const std::string& key) {
-    if (!Load()) return std::nullopt;
+    // An unreadable store reads as empty; values set in this run are still seen.
+    Load();
     auto it = _values.find(key);
     if (it == _values.end()) return std::nullopt;
     return it->second;
@@ -54,7 +55,8 @@ bool Settings::Set(const std::string& key, const std::string& value) {
     {
         std::ofstream out(tmp, std::ios::trunc);
         if (!out) return false;
-        out << j.dump(2) << "\n";
+        // Text that is not valid UTF-8 is stored with replacement characters rather than failing.
+        out << j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
         out.flush();
         if (!out) return false;
     }

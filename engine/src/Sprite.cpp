@@ -8,7 +8,18 @@
 
 namespace engine {
 
-void Sprite::OnCreate() { _layerIndex = engine().LayerIndex(layer); }
+namespace {
+int CachedLayerIndex(const Component& c, const std::string& layer, std::string& name, int& index) {
+    if (index < 0 || name != layer) {
+        name = layer;
+        index = c.engine().LayerIndex(layer);
+    }
+    return index;
+}
+} // namespace
+
+void Sprite::OnCreate() { layerIndex(); }
+int Sprite::layerIndex() const { return CachedLayerIndex(*this, layer, _layerName, _layerIndex); }
 
 Vec2 Sprite::DrawSize() const {
     Vec2 s = (size.x != 0 || size.y != 0) ? size : (picture ? picture->size : Vec2{});
@@ -23,6 +34,7 @@ Bounds Sprite::WorldBounds() const {
     return {{c.x - hw, c.y - hh}, {c.x + hw, c.y + hh}};
 }
 
-void Label::OnCreate() { _layerIndex = engine().LayerIndex(layer); }
+void Label::OnCreate() { layerIndex(); }
+int Label::layerIndex() const { return CachedLayerIndex(*this, layer, _layerName, _layerIndex); }
 
 } // namespace engine

@@ -11,7 +11,8 @@ class SceneObject;
 
 // Plays the states of an animation controller and applies their tracks to the object and its
 // descendants once per frame. Setting a parameter applies the transitions at once, so the length of
-// the state that follows can be read right away.
+// the state that follows can be read right away. A controller given (or replaced) after creation
+// starts from its default state and default values at the next use.
 class Animator : public Component {
 public:
     const AnimationController* controller = nullptr;
@@ -36,13 +37,17 @@ protected:
 
 private:
     void SetParameter(const std::string& name, int value);
-    void EvaluateTransitions(bool atFrame);
-    void EnterState(int state);
-    int _state = 0;
-    float _stateTime = 0;
-    std::vector<int> _values;
-    std::vector<SceneObject*> _targets; // per state and track, resolved once
-    std::vector<std::size_t> _trackBase;
+    void EvaluateTransitions(bool atFrame) const;
+    void EnterState(int state) const;
+    // Takes up `controller` if it is not the one the state below belongs to.
+    void Bind() const;
+    // The playing state belongs to the controller it was made for; readers bind first, so it is mutable.
+    mutable const AnimationController* _bound = nullptr;
+    mutable int _state = 0;
+    mutable float _stateTime = 0;
+    mutable std::vector<int> _values;
+    mutable std::vector<SceneObject*> _targets; // per state and track, resolved once
+    mutable std::vector<std::size_t> _trackBase;
 };
 
 } // namespace engine

@@ -30,6 +30,7 @@ protected:
 private:
     friend class Engine;
     enum class State : std::uint8_t { Idle, Delayed, Playing };
+    void Join(); // into the engine's audio step
     void StartVoice();
     void StopVoice();
     State _state = State::Idle;

@@ -40,10 +40,12 @@ public:
     int CheckAll(std::string& report);
 
 private:
+    const AnimationController& ParseController(const std::string& id, const std::string& path, const Json& j);
     SceneObject* BuildObject(const Json& j, Scene& scene, SceneObject* parent, LoadContext& ctx,
                              std::map<std::string, SceneObject*>& ids);
     std::string _root;
     ComponentRegistry& _registry;
+    int _templateNesting = 0; // templates placed inside templates, against files that include each other
     std::map<std::string, std::unique_ptr<Picture>> _pictures;
     std::map<std::string, std::unique_ptr<AudioClip>> _clips;
     std::map<std::string, std::unique_ptr<AnimationController>> _controllers;

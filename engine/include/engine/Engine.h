@@ -13,8 +13,9 @@
 //   7. animation
 //   8. triggers
 //   9. drawing
-// Objects made during a frame start in the next one; a scene switch requested during a frame is
-// carried out at step 3 of the next frame.
+// Objects made during a frame start in the next one; a scene switch requested during a frame (press
+// callbacks of step 2 included) is carried out at step 3 of the next frame; one requested between
+// frames at step 3 of the coming frame.
 #include "engine/Backend.h"
 #include "engine/Content.h"
 #include "engine/Input.h"
@@ -99,6 +100,9 @@ public:
 
     std::size_t drawItemCount() const { return _drawItems.size(); }
 
+    // Creation order of scene objects across every scene of this engine ("the one made last").
+    std::uint32_t NextObjectSerial() { return ++_objectSerial; }
+
 private:
     void SwitchScene(const std::string& name);
     void RoutePresses();
@@ -122,9 +126,11 @@ private:
     std::unique_ptr<Scene> _persistent;
     std::unique_ptr<Scene> _scene;
     std::string _pendingScene;
+    std::uint64_t _pendingFrame = 0; // the frame in which the switch was asked for
     std::shared_ptr<SceneLoad> _pendingLoad;
     SceneObject* _pressed = nullptr;
     std::uint32_t _pressedSerial = 0;
+    std::uint32_t _objectSerial = 0;
     std::vector<Collider*> _colliders;
     std::vector<SoundSource*> _sources;
     std::vector<Component*> _frameComponents; // reused every frame

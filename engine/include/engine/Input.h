@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 namespace engine {
@@ -53,8 +52,10 @@ public:
 private:
     Touch* FindTouch(int finger);
     std::vector<Touch> _touches;
-    std::deque<InputEvent> _queue;
-    std::vector<InputEvent> _deferred;
+    // Two lists that trade places every frame, so that a steady stream of events (a drag) never
+    // allocates.
+    std::vector<InputEvent> _queue;
+    std::vector<InputEvent> _work;
     Vec2 _mouse;
     bool _mouseHeld = false, _pressBegan = false, _pressEnded = false;
     std::array<bool, static_cast<std::size_t>(Key::Count)> _keys{}, _keysDown{};

@@ -11,13 +11,15 @@ public:
     void Seed(std::uint32_t seed) { _gen.seed(seed); }
     int Range(int min, int max) {
         if (max <= min) return min;
-        auto span = static_cast<std::uint32_t>(max - min);
-        return min + static_cast<int>(_gen() % span);
+        auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(max) - min);
+        return static_cast<int>(min + static_cast<std::int64_t>(_gen() % span));
     }
     float Range(float min, float max) {
-        // 24 random bits mapped onto [0, 1] with both ends reachable.
+        // 24 random bits mapped onto [0, 1] with both ends reachable; rounding never leaves the range.
         float t = static_cast<float>(_gen() >> 8) / 16777215.0f;
-        return min + (max - min) * t;
+        float v = min + (max - min) * t;
+        float lo = min < max ? min : max, hi = min < max ? max : min;
+        return v < lo ? lo : (v > hi ? hi : v);
     }
 
 private:

@@ -16,6 +16,8 @@ struct Template;
 class Scene {
 public:
     Scene(Engine& engine, std::string name);
+    // A scene outside any engine, into which content is built only to check it; nothing in it runs.
+    explicit Scene(std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -56,6 +58,8 @@ public:
 
     // Moves a root object with its subtree into another scene (objects that survive a scene change).
     void MoveRootTo(SceneObject* root, Scene& other);
+    // Runs the pending creation steps of every root, in document order.
+    void RunCreationSteps();
 
 private:
     friend class SceneObject;
@@ -65,11 +69,10 @@ private:
     }
     void AddRoot(SceneObject* o);
     void RemoveRoot(SceneObject* o);
-    Engine* _engine;
+    Engine* _engine = nullptr;
     std::string _name;
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<SceneObject*> _roots;
-    std::uint32_t _nextSerial = 1;
 };
 
 } // namespace engine

@@ -92,6 +92,12 @@ private:
     std::uint32_t _serial = 0;
 };
 
+namespace detail {
+// Runs the creation steps of each object of a list of siblings. A creation step may take its own
+// object out of the list (it moves or removes itself); the siblings after it still run.
+void RunCreationStepsIn(const std::vector<SceneObject*>& siblings);
+} // namespace detail
+
 template <class T> T* SceneObject::GetComponentInChildren() const {
     if (auto* t = GetComponent<T>()) return t;
     for (SceneObject* c : _children)

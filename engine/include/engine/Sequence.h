@@ -9,7 +9,8 @@
 // - When started, its first step runs at once, in the calling frame, up to its first wait.
 // - `co_await WaitSeconds(s)` resumes in the first frame whose time is at least s later (at least one
 //   frame later, also for s <= 0); `co_await NextFrame()` resumes in the next frame;
-//   `co_await WaitFor(handle)` resumes in the frame in which that started sequence has ended.
+//   `co_await WaitFor(handle)` resumes in the frame in which that started sequence has ended (it goes
+//   straight on if that one is not running any more).
 // - `co_await subSequence` runs the sub-sequence nested: its first step runs at once, and the caller
 //   continues in the same frame in which the sub-sequence ends.
 // - The owner can stop a started sequence; a stopped sequence never resumes (its frame is destroyed,
@@ -131,7 +132,7 @@ struct WaitFor {
     SequenceHandle other;
     explicit WaitFor(SequenceHandle h) : other(h) {}
     bool await_ready() const noexcept;
-    void await_suspend(Sequence::Handle h) const noexcept;
+    bool await_suspend(Sequence::Handle h) const noexcept;
     void await_resume() const noexcept {}
 };
 

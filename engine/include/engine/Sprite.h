@@ -25,14 +25,16 @@ public:
 
     Vec2 DrawSize() const;
     Bounds WorldBounds() const;
-    int layerIndex() const { return _layerIndex; }
+    // Follows `layer`, also when the game changes it after creation.
+    int layerIndex() const;
 
 protected:
     void OnCreate() override;
 
 private:
     friend class Engine;
-    int _layerIndex = 1;
+    mutable std::string _layerName; // the name `_layerIndex` was found for
+    mutable int _layerIndex = -1;
 };
 
 // A line of text (the game keeps text to a minimum: numbers and short labels for parents).
@@ -43,13 +45,14 @@ public:
     Color color{0.31f, 0.2f, 0.18f, 1};
     std::string layer = "UI";
     int order = 0;
-    int layerIndex() const { return _layerIndex; }
+    int layerIndex() const;
 
 protected:
     void OnCreate() override;
 
 private:
-    int _layerIndex = 3;
+    mutable std::string _layerName;
+    mutable int _layerIndex = -1;
 };
 
 } // namespace engine

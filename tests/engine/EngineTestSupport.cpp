@@ -1,0 +1,107 @@
+#include "EngineTestSupport.h"
+
+#include "engine/Scene.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <sstream>
+
+// The program's own operator new, so that tests and benchmarks can count what a frame allocates.
+namespace {
+std::atomic<std::size_t> g_allocations{0};
+
+void* CountedAllocate(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+} // namespace
+
+void* operator new(std::size_t size) { return CountedAllocate(size); }
+void* operator new[](std::size_t size) { return CountedAllocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace barnlark::test {
+
+std::size_t AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+
+std::vector<std::string> LifecycleLog::InFrame(std::uint64_t frame) const {
+    std::vector<std::string> out;
+    const std::string suffix = " @" + std::to_string(frame);
+    for (const auto& l : lines)
+        if (l.size() > suffix.size() && l.compare(l.size() - suffix.size(), suffix.size(), suffix) == 0)
+            out.push_back(l.substr(0, l.size() - suffix.size()));
+    return out;
+}
+
+bool LifecycleLog::Has(const std::string& line) const {
+    for (const auto& l : lines)
+        if (l == line) return true;
+    return false;
+}
+
+EngineApp::EngineApp() : TestApp(EngineFixtures()) {
+    registry.Register<Recorder>("Recorder");
+    Recorder::log = &log;
+}
+
+EngineApp::~EngineApp() {
+    engine.reset(); // components that write to the log end first
+    Recorder::log = nullptr;
+}
+
+TempDir::TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "barnlark-engine-XXXXXX").string();
+    if (char* made = mkdtemp(pattern.data())) _path = made;
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    if (!_path.empty()) {
+        // A test may have taken the rights away; give them back so the folder can go.
+        std::filesystem::permissions(_path, std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(_path, ec);
+    }
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+Host& MakeHost(TestApp& app, const std::string& name) {
+    engine::SceneObject* o = app.scene().CreateObject(name);
+    return *o->AddComponent<Host>();
+}
+
+} // namespace barnlark::test
