@@ -5,10 +5,12 @@
 #include "framework/BalloonSpawner.h"
 #include "framework/Button.h"
 #include "framework/CameraManager.h"
+#include "framework/Droppable.h"
 #include "framework/EnterSceneButton.h"
 #include "framework/ExitSceneButton.h"
 #include "framework/Explosion.h"
 #include "framework/GameManagerTemplate.h"
+#include "framework/HelpingHand.h"
 #include "framework/LoadingScreen.h"
 #include "framework/MotionHelper.h"
 
@@ -27,6 +29,9 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     registry.Register<Balloon>("Balloon");
     registry.Register<BalloonSpawner>("BalloonSpawner");
     registry.Register<BalloonShow>("BalloonShow");
+    registry.Register<DropTarget>("DropTarget");
+    registry.Register<Droppable>("Droppable");
+    registry.Register<HelpingHand>("HelpingHand");
 }
 
 } // namespace barnlark
