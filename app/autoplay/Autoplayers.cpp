@@ -1,4 +1,5 @@
 #include "Autoplayer.h"
+#include "Game1Autoplayer.h"
 
 #include <functional>
 #include <map>
@@ -12,6 +13,7 @@ using Factory = std::function<std::unique_ptr<Autoplayer>()>;
 // Scene name → player. A game whose player is missing here is left to play itself.
 const std::map<std::string, Factory>& Players() {
     static const std::map<std::string, Factory> players = {
+        {"Game1", [] { return std::make_unique<Game1Autoplayer>(); }},
     };
     return players;
 }

@@ -1,0 +1,14 @@
+#pragma once
+#include "Autoplayer.h"
+
+namespace barnlark::app {
+
+// Plays Game 1 as a patient child: it waits until an egg lies in the yard, looks at its colour, finds
+// the nest of that colour and drags the egg into it. It never touches anything else, so no egg is
+// ever let go in the wrong place.
+class Game1Autoplayer : public Autoplayer {
+public:
+    void Plan(engine::Engine& engine, TouchDriver& fingers) override;
+};
+
+} // namespace barnlark::app
