@@ -15,7 +15,9 @@ void DropTarget::Describe(engine::FieldSet<DropTarget>& f) {
     f.Field("dropTargetOffset", &DropTarget::dropTargetOffset);
 }
 
-engine::Vec3 DropTarget::GetDropTargetPosition() const { return gameObject().WorldPosition() + dropTargetOffset; }
+engine::Vec3 DropTarget::GetDropTargetPosition() const {
+    return gameObject().WorldPosition() + dropTargetOffset;
+}
 
 bool DropTarget::Contains(engine::Vec3 position) const {
     const engine::Vec3 c = GetDropTargetPosition();
@@ -36,11 +38,17 @@ void Droppable::OnCreate() {
                            gameObject().Path().c_str());
 }
 
-void Droppable::OnStart() { initialPosition = gameObject().WorldPosition(); }
+void Droppable::OnStart() {
+    initialPosition = gameObject().WorldPosition();
+}
 
-void Droppable::UpdateInitialPosition() { initialPosition = gameObject().WorldPosition(); }
+void Droppable::UpdateInitialPosition() {
+    initialPosition = gameObject().WorldPosition();
+}
 
-void Droppable::ReturnToInitialPosition() { gameObject().SetWorldPosition(initialPosition); }
+void Droppable::ReturnToInitialPosition() {
+    gameObject().SetWorldPosition(initialPosition);
+}
 
 bool Droppable::UnderPoint(engine::Vec3 p) const {
     engine::Collider* hit = engine().OverlapPoint({p.x, p.y});
@@ -48,12 +56,21 @@ bool Droppable::UnderPoint(engine::Vec3 p) const {
 }
 
 // Dragging always brings the object to depth 0.
-void Droppable::MoveTo(float x, float y) { gameObject().SetWorldPosition({x, y, 0}); }
+void Droppable::MoveTo(float x, float y) {
+    gameObject().SetWorldPosition({x, y, 0});
+}
+
+void Droppable::RaiseTouch() {
+    const std::uint64_t frame = engine().time().frame;
+    if (_touchFrame == frame) return;
+    _touchFrame = frame;
+    OnTouch.Raise(*this);
+}
 
 void Droppable::OnPressBegan() {
     if (!active) return;
     if (Mode == Modes::Touch) {
-        OnTouch.Raise(*this);
+        RaiseTouch();
         return;
     }
     engine::Engine& e = engine();
@@ -70,7 +87,9 @@ void Droppable::OnPressEnded() {
     // The drag ends with the press even while inactive, so that a droppable made active again later
     // does not jump to the pointer without being pressed.
     _mouseDrag = false;
-    if (!active || Mode != Modes::Draggable) return;
+    // A droppable that the game hid while it was held is not dropped: it reports nothing for a place
+    // that the child cannot see.
+    if (!active || Mode != Modes::Draggable || !IsActive()) return;
     Drop();
 }
 
@@ -90,7 +109,7 @@ void Droppable::Update() {
     const engine::Vec3 p = e.mainCamera().ScreenToWorldPoint(touch.position);
 
     if (Mode == Modes::Touch) {
-        if (touch.phase == engine::TouchPhase::Began && UnderPoint(p)) OnTouch.Raise(*this);
+        if (touch.phase == engine::TouchPhase::Began && UnderPoint(p)) RaiseTouch();
         return;
     }
 
@@ -119,6 +138,9 @@ void Droppable::Update() {
 }
 
 void Droppable::Drop() {
+    const std::uint64_t frame = engine().time().frame;
+    if (_dropFrame == frame) return;
+    _dropFrame = frame;
     const engine::Vec3 position = gameObject().WorldPosition();
     if (dropTarget && dropTarget->Contains(position)) {
         active = false;

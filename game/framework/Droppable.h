@@ -15,6 +15,7 @@
 #include "engine/Fields.h"
 #include "engine/Math.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace barnlark {
@@ -67,9 +68,12 @@ protected:
     void OnPressEnded() override;
 
     // The drop rule: the object's own position, not the finger's, is tested; the right target first.
+    // Runs at most once per frame: the pointer's release and the end of the touch of the same tap come
+    // together, and the second run would test the rest place the first one has just sent it back to.
     void Drop();
 
 private:
+    void RaiseTouch();
     bool UnderPoint(engine::Vec3 worldPoint) const;
     void MoveTo(float x, float y);
 
@@ -77,6 +81,10 @@ private:
     float _distance = 0;
     float _deltaX = 0;
     float _deltaY = 0;
+    // A tap on a phone arrives as a touch and as a pointer press in the same frame; these keep it to
+    // one touch report and one drop report per frame.
+    std::uint64_t _touchFrame = 0;
+    std::uint64_t _dropFrame = 0;
 };
 
 } // namespace barnlark

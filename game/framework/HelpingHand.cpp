@@ -22,10 +22,14 @@ void HelpingHand::OnCreate() {
 }
 
 void HelpingHand::Show(bool shown) {
+    // A game may start the hint from its own creation step, before this one has run.
+    if (!_sprite) _sprite = gameObject().GetComponent<engine::Sprite>();
     if (_sprite) _sprite->enabled = shown;
 }
 
-bool HelpingHand::IsShown() const { return _sprite && _sprite->enabled; }
+bool HelpingHand::IsShown() const {
+    return _sprite && _sprite->enabled;
+}
 
 void HelpingHand::StartTimeOut(engine::Vec3 startPosition, engine::Vec3 endPosition) {
     _startPosition = startPosition + _offset;
@@ -50,7 +54,9 @@ engine::Sequence HelpingHand::MoveRoutine() {
         _startImmediately = false;
         gameObject().SetWorldPosition(_startPosition);
         Show(true);
-        if (_motionHelper)
+        if (!_motionHelper) _motionHelper = gameObject().GetComponent<MotionHelper>();
+        // A slide of no length would leave the hand at the start; it jumps to the end instead.
+        if (_motionHelper && _animateTime > 0)
             co_await _motionHelper->MoveGameObjectTowardsTarget(&gameObject(), _endPosition, _animateTime);
         else
             gameObject().SetWorldPosition(_endPosition);

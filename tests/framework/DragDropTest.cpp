@@ -1,0 +1,411 @@
+// Drag and drop: the square drop rule, dragging by finger and by pointer, a tap that arrives both ways,
+// several fingers, a cancelled touch, and every draggable dropping when the first touch ends.
+#include "TestApp.h"
+
+#include "framework/Droppable.h"
+
+#include "engine/Physics.h"
+#include "engine/SceneObject.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace barnlark::test {
+namespace {
+
+using engine::Vec3;
+using Lines = std::vector<std::string>;
+
+struct DragFixture : ::testing::Test {
+    TestApp app;
+    Lines log; // "name status" for drops, "name start" / "name touch" for the other reports
+    std::vector<int> dragFrames;
+
+    void SetUp() override { app.EmptyScene(); }
+
+    DropTarget* Target(const std::string& name, Vec3 position, float radius, Vec3 offset = {}) {
+        engine::SceneObject* o = app.scene().CreateObject(name);
+        o->localPosition = position;
+        auto* t = o->AddComponent<DropTarget>();
+        t->dropTargetRadius = radius;
+        t->dropTargetOffset = offset;
+        return t;
+    }
+
+    // A 2 x 2 droppable; its reports go to `log` under its name.
+    Droppable* Item(const std::string& name, Vec3 position, DropTarget* target,
+                    std::vector<DropTarget*> wrong = {},
+                    Droppable::Modes mode = Droppable::Modes::Draggable) {
+        engine::SceneObject* o = app.scene().CreateObject(name);
+        o->SetActive(false);
+        o->localPosition = position;
+        o->AddComponent<engine::BoxCollider>()->size = {2, 2};
+        auto* d = o->AddComponent<Droppable>();
+        d->dropTarget = target;
+        d->invalidTargets = std::move(wrong);
+        d->Mode = mode;
+        o->SetActive(true);
+        d->OnDrop.Subscribe(
+            [this, name](Droppable&, int status) { log.push_back(name + " " + std::to_string(status)); });
+        d->OnDragStart.Subscribe([this, name](Droppable&) { log.push_back(name + " start"); });
+        d->OnTouch.Subscribe([this, name](Droppable&) { log.push_back(name + " touch"); });
+        return d;
+    }
+
+    Vec3 At(const Droppable* d) const { return d->gameObject().WorldPosition(); }
+
+    void PointerMove(float x, float y) {
+        engine::InputEvent e{engine::InputEvent::Kind::PointerMove};
+        e.position = app.engine->mainCamera().WorldToScreenPoint({x, y, 0});
+        app.engine->input().Queue(e);
+    }
+    void Cancel(int finger) {
+        engine::InputEvent e{engine::InputEvent::Kind::TouchCanceled};
+        e.finger = finger;
+        app.engine->input().Queue(e);
+    }
+    // A finger that touches an empty place and lifts again.
+    void TapNowhere() {
+        app.TouchBegan(9, -5);
+        app.Step();
+        app.TouchEnded(9, -5);
+        app.Step();
+    }
+};
+
+void ExpectAt(Vec3 actual, Vec3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+// The object is let go at `release`, relative to the centre of its target's catch area (target at
+// (4, 0), offset (0, 0.5), radius 1). A wrong target of radius 1 sits at (-4, 0), and a second one
+// overlaps the right one.
+struct DropCase {
+    const char* name;
+    Vec3 release;
+    int status;
+    bool staysWhereLetGo;
+};
+
+void PrintTo(const DropCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DropRule : public DragFixture, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(DropRule, StrictSquareAroundTheTargetRightBeforeWrong) {
+    const DropCase& c = GetParam();
+    DropTarget* right = Target("Right", {4, 0, 0}, 1, {0, 0.5f, 0});
+    DropTarget* wrong = Target("Wrong", {-4, 0, 0}, 1);
+    DropTarget* overlapping = Target("Overlapping", {5, 0.5f, 0}, 1);
+    Droppable* d = Item("Egg", {0, -3, 1}, right, {wrong, overlapping});
+    app.Step();
+    const Vec3 release{c.release.x, c.release.y, 7}; // depth never counts
+    d->gameObject().SetWorldPosition(release);
+    TapNowhere();
+    EXPECT_EQ(log, (Lines{"Egg " + std::to_string(c.status)}));
+    ExpectAt(At(d), c.staysWhereLetGo ? release : Vec3{0, -3, 1});
+    EXPECT_EQ(d->active, c.status != 1) << "a hit, and only a hit, makes the droppable inactive";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drop, DropRule,
+    ::testing::Values(DropCase{"NineTenthsOfTheRadiusInBothAxesHits", {4.9f, 1.4f, 0}, 1, true},
+                      DropCase{"NineTenthsBelowAndLeftHits", {3.1f, -0.4f, 0}, 1, true},
+                      DropCase{"ExactlyTheRadiusInXMisses", {5, 0.5f, 0}, 0, false},
+                      DropCase{"ExactlyTheRadiusInYMisses", {4, 1.5f, 0}, -1, false},
+                      DropCase{"TheOffsetCountsNotThePositionOfTheTarget", {4, -0.6f, 0}, -1, false},
+                      DropCase{"InsideBothCountsAsRight", {4.8f, 0.6f, 0}, 1, true},
+                      DropCase{"InsideAWrongTargetReturnsWithZero", {-3.2f, 0.9f, 0}, 0, false},
+                      DropCase{"AtTheEdgeOfTheWrongTargetIsNowhere", {-3, 0, 0}, -1, false},
+                      DropCase{"ElsewhereReturnsWithMinusOne", {-8, 4, 0}, -1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DragFixture, WithoutWrongTargetsOrTargetAMissReturnsWithMinusOne) {
+    DropTarget* right = Target("Right", {4, 0, 0}, 1);
+    Droppable* plain = Item("Plain", {0, -3, 0}, right);
+    Droppable* orphan = Item("Orphan", {0, 3, 0}, nullptr, {nullptr});
+    app.Step();
+    plain->gameObject().SetWorldPosition({-1, -1, 0});
+    orphan->gameObject().SetWorldPosition({4, 0, 0});
+    TapNowhere();
+    EXPECT_EQ(log, (Lines{"Plain -1", "Orphan -1"}));
+    ExpectAt(At(plain), {0, -3, 0});
+    ExpectAt(At(orphan), {0, 3, 0});
+}
+
+TEST_F(DragFixture, FingerDragKeepsTheGrabOffsetAndDropsOnTheTarget) {
+    DropTarget* right = Target("Right", {3, 2, 0}, 0.8f);
+    Droppable* d = Item("Egg", {-3, 0, 2}, right);
+    app.Step();
+    app.TouchBegan(-2.5f, 0.5f);
+    app.Step();
+    EXPECT_EQ(log, (Lines{"Egg start"}));
+    {
+        SCOPED_TRACE("a touch alone does not move it");
+        ExpectAt(At(d), {-3, 0, 2});
+    }
+    // Steps shorter than half the object, so the finger stays on it.
+    for (int i = 1; i <= 12; ++i) {
+        app.TouchMoved(-2.5f + 0.5f * static_cast<float>(i), 0.5f + 0.1667f * static_cast<float>(i));
+        app.Step();
+    }
+    ExpectAt(At(d), {3, 2.0004f, 0});
+    app.TouchEnded(3.5f, 2.5f);
+    app.Step();
+    EXPECT_EQ(log, (Lines{"Egg start", "Egg 1"}));
+    EXPECT_FALSE(d->active);
+    app.TouchBegan(3, 2);
+    app.Step();
+    app.TouchMoved(2, 2);
+    app.Step();
+    ExpectAt(At(d), {3, 2.0004f, 0});
+    EXPECT_EQ(log.size(), 2u) << "an inactive droppable hears nothing";
+}
+
+TEST_F(DragFixture, AFastFingerLeavesTheObjectBehindAndLiftingDropsItThere) {
+    DropTarget* right = Target("Right", {0, 0, 0}, 1);
+    Droppable* d = Item("Egg", {-4, 0, 0}, right);
+    app.Step();
+    app.TouchBegan(-4, 0);
+    app.Step();
+    for (int i = 1; i <= 8; ++i) {
+        app.TouchMoved(-4 + 0.5f * static_cast<float>(i), 0.1f);
+        app.Step();
+    }
+    ExpectAt(At(d), {0, 0.1f, 0});
+    app.TouchMoved(7, 3); // off the object in one frame
+    app.Step();
+    app.TouchMoved(7.2f, 3.1f);
+    app.Step();
+    ExpectAt(At(d), {0, 0.1f, 0});
+    app.TouchEnded(7.2f, 3.1f);
+    app.Step();
+    EXPECT_EQ(log, (Lines{"Egg start", "Egg 1"}));
+    ExpectAt(At(d), {0, 0.1f, 0});
+}
+
+TEST_F(DragFixture, PointerDragFollowsThePointerAnywhereAndDropsOnRelease) {
+    DropTarget* right = Target("Right", {5, -2, 0}, 1);
+    DropTarget* wrong = Target("Wrong", {-5, -2, 0}, 1);
+    Droppable* d = Item("Egg", {0, 2, 3}, right, {wrong});
+    app.Step();
+    app.Press(0.5f, 2.5f);
+    app.Step();
+    EXPECT_EQ(log, (Lines{"Egg start"}));
+    // The pointer path needs no collider under the pointer: one long jump is followed.
+    PointerMove(-4.5f, -1.5f);
+    app.Step();
+    ExpectAt(At(d), {-5, -2, 0});
+    app.Release(-4.5f, -1.5f);
+    app.Step();
+    EXPECT_EQ(log, (Lines{"Egg start", "Egg 0"}));
+    ExpectAt(At(d), {0, 2, 3});
+    PointerMove(3, 3);
+    app.Step();
+    {
+        SCOPED_TRACE("after the release the pointer no longer drags");
+        ExpectAt(At(d), {0, 2, 3});
+    }
+    app.Press(0, 2);
+    app.Step();
+    PointerMove(5.2f, -1.7f);
+    app.Step();
+    app.Release(5.2f, -1.7f);
+    app.Step();
+    EXPECT_EQ(log, (Lines{"Egg start", "Egg 0", "Egg start", "Egg 1"}));
+    ExpectAt(At(d), {5.2f, -1.7f, 0});
+}
+
+// A phone sends a tap as a touch and as a pointer press, in the same frames.
+TEST_F(DragFixture, ATapArrivingAsTouchAndAsPressReportsOneDropAndOneTouch) {
+    DropTarget* right = Target("Right", {5, 0, 0}, 1);
+    Droppable* egg = Item("Egg", {0, 0, 0}, right);
+    Droppable* resting = Item("Resting", {-6, 3, 0}, right);
+    Item("Button", {-6, -3, 0}, nullptr, {}, Droppable::Modes::Touch);
+    app.Step();
+    app.TouchBegan(0.2f, 0.2f);
+    app.Press(0.2f, 0.2f);
+    app.Step();
+    for (int i = 1; i <= 4; ++i) {
+        const float x = 0.2f + 0.5f * static_cast<float>(i);
+        app.TouchMoved(x, 0.2f);
+        PointerMove(x, 0.2f);
+        app.Step();
+    }
+    app.TouchEnded(2.2f, 0.2f);
+    app.Release(2.2f, 0.2f);
+    app.Step();
+    EXPECT_EQ(log, (Lines{"Egg start", "Egg start", "Egg -1", "Resting -1"}));
+    ExpectAt(At(egg), {0, 0, 0});
+    ExpectAt(At(resting), {-6, 3, 0});
+
+    log.clear();
+    app.TouchBegan(-6, -3);
+    app.Press(-6, -3);
+    app.Step();
+    app.TouchEnded(-6, -3);
+    app.Release(-6, -3);
+    app.Step();
+    EXPECT_EQ(log, (Lines{"Button touch", "Egg -1", "Resting -1"}));
+
+    // The same tap carried all the way onto the target: one hit.
+    log.clear();
+    app.TouchBegan(0, 0);
+    app.Press(0, 0);
+    app.Step();
+    for (int i = 1; i <= 10; ++i) {
+        const float x = 0.5f * static_cast<float>(i);
+        app.TouchMoved(x, 0);
+        PointerMove(x, 0);
+        app.Step();
+    }
+    app.TouchEnded(5, 0);
+    app.Release(5, 0);
+    app.Step();
+    EXPECT_EQ(log, (Lines{"Egg start", "Egg start", "Egg 1", "Resting -1"}));
+    EXPECT_FALSE(egg->active);
+}
+
+TEST_F(DragFixture, TheEndOfTheFirstTouchDropsEveryActiveDraggableWhereverItRests) {
+    DropTarget* a = Target("A", {5, 3, 0}, 1);
+    DropTarget* wrong = Target("Wrong", {-5, -3, 0}, 1);
+    Droppable* away = Item("Away", {0, 3, 0}, a, {wrong});
+    Droppable* onWrong = Item("OnWrong", {-5, -3, 0}, a, {wrong});
+    Droppable* onOwn = Item("OnOwn", {5.5f, 3.5f, 0}, a, {wrong});
+    Droppable* idle = Item("Idle", {0, -3, 0}, a, {wrong});
+    idle->active = false;
+    Droppable* button = Item("Button", {-5, 3, 0}, a, {wrong}, Droppable::Modes::Touch);
+    int drags = 0;
+    for (Droppable* d : {away, onWrong, onOwn, idle, button})
+        d->OnDrag.Subscribe([&drags](Droppable&) { ++drags; });
+    app.Step();
+    EXPECT_EQ(drags, 0) << "no touch, no drag reports";
+    app.TouchBegan(8, -4);
+    app.Step();
+    app.Step(4);
+    app.TouchEnded(8, -4);
+    app.Step();
+    EXPECT_EQ(drags, 3 * 6) << "each active draggable, in each of the six frames with a touch";
+    EXPECT_EQ(log, (Lines{"Away -1", "OnWrong 0", "OnOwn 1"}));
+    ExpectAt(At(away), {0, 3, 0});
+    ExpectAt(At(onWrong), {-5, -3, 0});
+    ExpectAt(At(onOwn), {5.5f, 3.5f, 0});
+    EXPECT_FALSE(onOwn->active);
+    EXPECT_TRUE(away->active);
+    app.Step(3);
+    EXPECT_EQ(drags, 18) << "the ended touch is gone in the next frame";
+}
+
+TEST_F(DragFixture, OnlyTheFirstFingerDragsAndOnlyItsEndDrops) {
+    DropTarget* right = Target("Right", {0, 4, 0}, 1);
+    Droppable* a = Item("A", {-4, 0, 0}, right);
+    Droppable* b = Item("B", {4, 0, 0}, right);
+    app.Step();
+    app.TouchBegan(-4, 0, 0);
+    app.Step();
+    app.TouchBegan(4, 0, 1);
+    app.Step();
+    for (int i = 1; i <= 4; ++i) {
+        const float d = 0.5f * static_cast<float>(i);
+        app.TouchMoved(-4 + d, 0, 0);
+        app.TouchMoved(4 - d, 0, 1);
+        app.Step();
+    }
+    ExpectAt(At(a), {-2, 0, 0});
+    {
+        SCOPED_TRACE("the second finger is not the first touch");
+        ExpectAt(At(b), {4, 0, 0});
+    }
+    app.TouchEnded(2, 0, 1);
+    app.Step();
+    EXPECT_EQ(log, (Lines{"A start"})) << "the second finger's end drops nothing";
+    app.TouchBegan(4, 0, 1); // the second finger again, while the first still holds A
+    app.Step();
+    app.TouchEnded(-2, 0, 0);
+    app.Step();
+    EXPECT_EQ(log, (Lines{"A start", "A -1", "B -1"}));
+    ExpectAt(At(a), {-4, 0, 0});
+    // The second finger is now the first touch; lifting it drops again.
+    app.TouchEnded(4, 0, 1);
+    app.Step();
+    EXPECT_EQ(log, (Lines{"A start", "A -1", "B -1", "A -1", "B -1"}));
+}
+
+TEST_F(DragFixture, ACancelledTouchLeavesTheObjectWhereItWasAndItCanBeTakenAgain) {
+    DropTarget* right = Target("Right", {4, 0, 0}, 1);
+    Droppable* d = Item("Egg", {-4, 0, 0}, right);
+    app.Step();
+    app.TouchBegan(-4, 0);
+    app.Step();
+    for (int i = 1; i <= 4; ++i) {
+        app.TouchMoved(-4 + 0.5f * static_cast<float>(i), 0);
+        app.Step();
+    }
+    Cancel(0); // the finger left the window, or the window lost the focus
+    app.Step();
+    app.Step(3);
+    EXPECT_EQ(log, (Lines{"Egg start"}));
+    ExpectAt(At(d), {-2, 0, 0});
+    EXPECT_TRUE(d->active);
+    EXPECT_EQ(app.engine->input().touchCount(), 0);
+    app.TouchBegan(-2, 0);
+    app.Step();
+    for (int i = 1; i <= 12; ++i) {
+        app.TouchMoved(-2 + 0.5f * static_cast<float>(i), 0);
+        app.Step();
+    }
+    app.TouchEnded(4, 0);
+    app.Step();
+    EXPECT_EQ(log, (Lines{"Egg start", "Egg start", "Egg 1"}));
+}
+
+TEST_F(DragFixture, TouchModeReportsTouchesOnItsColliderAndNeverMoves) {
+    Droppable* d = Item("Apple", {2, 2, 0}, nullptr, {}, Droppable::Modes::Touch);
+    app.Step();
+    app.TouchBegan(2.5f, 2.5f);
+    app.Step();
+    for (int i = 1; i <= 4; ++i) {
+        app.TouchMoved(2.5f + 0.3f * static_cast<float>(i), 2.5f);
+        app.Step();
+    }
+    app.TouchEnded(3.7f, 2.5f);
+    app.Step();
+    app.TouchBegan(6, 2); // beside it
+    app.Step();
+    app.TouchEnded(6, 2);
+    app.Step();
+    app.Press(1.5f, 1.5f);
+    app.Step();
+    PointerMove(-3, -3);
+    app.Step();
+    app.Release(-3, -3);
+    app.Step();
+    EXPECT_EQ(log, (Lines{"Apple touch", "Apple touch"}));
+    ExpectAt(At(d), {2, 2, 0});
+    d->Activate(false);
+    app.TouchBegan(2, 2);
+    app.Step();
+    app.Press(2, 2);
+    app.Step();
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(DragFixture, UpdateInitialPositionIsWhereAMissReturns) {
+    DropTarget* right = Target("Right", {4, 0, 0}, 1);
+    Droppable* d = Item("Fruit", {0, 5, 0}, right);
+    app.Step();
+    d->gameObject().SetWorldPosition({-2, -1, 0}); // the game drops it into the scene
+    d->UpdateInitialPosition();
+    d->gameObject().SetWorldPosition({7, 3, 0});
+    TapNowhere();
+    ExpectAt(At(d), {-2, -1, 0});
+}
+
+} // namespace
+} // namespace barnlark::test
