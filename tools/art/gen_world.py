@@ -520,7 +520,7 @@ def main():
     for fn in (tree_apple, tree_pear, tree_round, fence, bush, basket_apples, barn, coop, haystack, sunflowers,
                duck, reeds, sky, tiles):
         fn()
-    import gen_world_buttons
+    import gen_world_buttons  # the entry buttons and the hen
     gen_world_buttons.main()
     return 0
 
