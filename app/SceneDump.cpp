@@ -4,9 +4,32 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 
+#include <charconv>
+#include <cstdlib>
 #include <ostream>
 
 namespace barnlark::app {
+
+namespace {
+// Values are floats; widened to double as they stand they would print as 19.200000762939453. The
+// dump shows the shortest decimal that reads back as the same float, which is what the author wrote.
+double ShortestDecimal(double v) {
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text - 1, static_cast<float>(v));
+    if (ec != std::errc()) return v;
+    *end = '\0';
+    return std::strtod(text, nullptr);
+}
+
+void TidyNumbers(engine::Json& j) {
+    if (j.is_number_float()) {
+        j = ShortestDecimal(j.get<double>());
+    } else if (j.is_structured()) {
+        for (auto& element : j)
+            TidyNumbers(element);
+    }
+}
+} // namespace
 
 void DumpScene(const engine::Scene& scene, const engine::ComponentRegistry& registry, std::ostream& out) {
     scene.Visit([&](engine::SceneObject& o) {
@@ -24,6 +47,7 @@ void DumpScene(const engine::Scene& scene, const engine::ComponentRegistry& regi
             components.push_back(std::move(entry));
         }
         line["components"] = std::move(components);
+        TidyNumbers(line);
         out << line.dump(-1, ' ', false, engine::Json::error_handler_t::replace) << '\n';
     });
 }

@@ -1,0 +1,170 @@
+// The skeleton game manager: a scene that plays no game, waits, fades its music and the screen out
+// and returns to "World"; and the skeleton scenes of the games that carry it, seen through the dump.
+#include "Program.h"
+#include "TestApp.h"
+#include "TraceCapture.h"
+
+#include "audio/AudioManager.h"
+#include "framework/BalloonSpawner.h"
+#include "framework/GameManagerTemplate.h"
+#include "framework/LoadingScreen.h"
+
+#include "engine/Sprite.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace barnlark::test {
+namespace {
+
+// A frame time that adds up exactly, so that the frame of each step is known without rounding.
+constexpr float kStep = 1.f / 64;
+
+struct Skeleton : ::testing::Test {
+    TestApp app{TestApp::fixtures() + "/framework/flow"};
+    TraceCapture trace{*app.engine};
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i)
+            app.engine->Step(kStep);
+    }
+    std::uint64_t frame() const { return app.engine->time().frame; }
+    std::uint64_t FrameOf(const std::string& event) const {
+        for (auto& l : trace.Lines(event))
+            if (l.event == event) return l.frame;
+        return 0;
+    }
+    engine::Sprite* Cover() { return app.scene().Find("Fade")->GetComponent<engine::Sprite>(); }
+};
+
+TEST_F(Skeleton, WaitsThenFadesMusicAndScreenAndGoesHomeAfterDelayPlusFade) {
+    // The fixture's manager: fadeOutDelay 2 s, fadeTime 1 s; the scene starts in frame 1.
+    ASSERT_TRUE(app.Load("Game"));
+    engine::SceneObject* cover = app.scene().Find("Fade");
+    EXPECT_FALSE(cover->activeSelf()) << "hidden when the manager is created";
+    const engine::SoundSource* music = app.scene().FindFirst<AudioManager>()->Find("Main")->source;
+    Step(128);
+    EXPECT_FALSE(cover->activeSelf()) << "nothing fades during the pause";
+    EXPECT_FLOAT_EQ(music->volume(), 0.5f);
+    Step(); // frame 129: two seconds after the start
+    ASSERT_TRUE(cover->activeSelf());
+    EXPECT_FLOAT_EQ(Cover()->tint.a, 1.f / 64);
+    EXPECT_FLOAT_EQ(music->volume(), 0.5f * 63 / 64) << "the music fades alongside";
+    Step(32); // frame 161
+    EXPECT_FLOAT_EQ(Cover()->tint.a, 33.f / 64);
+    EXPECT_FLOAT_EQ(music->volume(), 0.5f * 31 / 64);
+    Step(31); // frame 192: the fade's last update
+    EXPECT_FLOAT_EQ(Cover()->tint.a, 1.f);
+    EXPECT_EQ(app.scene().name(), "Game");
+    Step(); // frame 193: three seconds after the start, the fade has ended and the manager goes home
+    EXPECT_EQ(FrameOf("stop scene Main"), 193u);
+    Step();
+    ASSERT_EQ(app.scene().name(), "Loading");
+    EXPECT_EQ(FrameOf("scene Loading"), 194u);
+    EXPECT_EQ(app.scene().FindFirst<LoadingScreen>()->sceneToLoad(), "World");
+    Step();
+    EXPECT_EQ(app.scene().name(), "World");
+}
+
+TEST_F(Skeleton, WithNoPauseAndNoFadeGoesHomeAtOnceWithoutAVisibleFade) {
+    ASSERT_TRUE(app.Load("Quick"));
+    Step();
+    EXPECT_TRUE(app.scene().Find("Fade")->activeSelf());
+    EXPECT_EQ(Cover()->tint.a, 0.f) << "shown, but fully transparent";
+    Step();
+    EXPECT_EQ(app.scene().name(), "Loading");
+    EXPECT_EQ(FrameOf("scene Loading"), 2u);
+}
+
+TEST_F(Skeleton, HasOneLevelThatDoesNothing) {
+    ASSERT_TRUE(app.Load("Game"));
+    EXPECT_EQ(app.scene().FindFirst<GameManagerTemplate>()->levelCount(), 1u);
+}
+
+// Every skeleton scene of the games: the music "Main" is faded and the manager goes home
+// fadeOutDelay + fadeTime after the start, give or take a frame; no balloon is ever released.
+class SkeletonScene : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SkeletonScene, GoesHomeAfterItsPauseAndFadeWithoutReleasingBalloons) {
+    TestApp app;
+    TraceCapture trace{*app.engine};
+    ASSERT_TRUE(app.Load(GetParam()));
+    auto* manager = app.scene().FindFirst<GameManagerTemplate>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(manager->screenFade, nullptr);
+    ASSERT_NE(manager->balloonSpawner, nullptr);
+    ASSERT_NE(app.scene().FindFirst<AudioManager>()->Find("Main"), nullptr);
+    EXPECT_GT(manager->fadeTime, 0.f) << "a visible fade";
+    const auto& pool = manager->balloonSpawner->balloonPool();
+    EXPECT_EQ(static_cast<int>(pool.size()), manager->balloonSpawner->poolSize)
+        << "the pool is made up front";
+    const double expected = 1 + (manager->fadeOutDelay + manager->fadeTime) * 60;
+    for (int i = 0; i < 60 * 30 && app.scene().name() != "Loading"; ++i) {
+        // The pool is checked before each frame: the frame that opens "Loading" ends the game scene.
+        for (auto* b : pool)
+            ASSERT_FALSE(b->activeSelf()) << "frame " << app.engine->time().frame;
+        app.Step();
+    }
+    ASSERT_EQ(app.scene().name(), "Loading");
+    const std::uint64_t loading = trace.Lines("scene Loading").at(0).frame;
+    // The request comes one frame before "Loading" opens.
+    EXPECT_NEAR(static_cast<double>(loading - 1), expected, 1.0);
+    EXPECT_EQ(trace.Lines("stop scene Main").size(), 1u);
+    EXPECT_EQ(app.scene().FindFirst<LoadingScreen>()->sceneToLoad(), "World");
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, SkeletonScene,
+                         ::testing::Values("Game2", "Game3", "Game4", "Game5", "Game6", "Game7", "Game8",
+                                           "Game9", "Game10"));
+
+// One line of the dump per object: path of names, tag, active flag, world position, components with
+// their authored values, references as the path of the object they name.
+TEST(SceneDump, ListsEveryObjectWithItsAuthoredValuesAndReferencesAsPaths) {
+    auto run = RunProgram({"--scene", "Game2", "--frames", "2", "--dump-scene"}, "", false);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::map<std::string, nlohmann::json> byPath;
+    int balloons = 0;
+    for (auto& o : ParseDump(run.out)) {
+        auto j = nlohmann::json::parse(o.json);
+        ASSERT_TRUE(j.contains("tag") && j.contains("active") && j.contains("components")) << o.json;
+        if (o.path == "Balloon") ++balloons;
+        byPath[o.path] = j;
+    }
+    EXPECT_EQ(balloons, 12) << "the pool's copies are listed too";
+
+    ASSERT_TRUE(byPath.count("Background/Sky")) << "nested objects are listed by their path of names";
+    ASSERT_TRUE(byPath.count("ExitButton"));
+    const auto& exit = byPath["ExitButton"];
+    EXPECT_EQ(exit["active"], true);
+    // World position as authored, written as the authored decimals.
+    EXPECT_EQ(exit["position"], nlohmann::json::parse("[-8.7, 4.5, 0]"));
+    bool button = false;
+    for (auto& c : exit["components"]) {
+        if (c["type"] != "ExitSceneButton") continue;
+        button = true;
+        EXPECT_EQ(c["sound"], "click");
+        EXPECT_EQ(c["quit"], false);
+    }
+    EXPECT_TRUE(button) << exit.dump();
+
+    ASSERT_TRUE(byPath.count("GameManager"));
+    nlohmann::json manager;
+    for (auto& c : byPath["GameManager"]["components"])
+        if (c["type"] == "GameManagerTemplate") manager = c;
+    ASSERT_FALSE(manager.is_null()) << byPath["GameManager"].dump();
+    EXPECT_EQ(manager["screenFade"], "ScreenFade");
+    EXPECT_EQ(manager["balloonSpawner"], "BalloonSpawner");
+    EXPECT_EQ(manager["fadeOutDelay"], 4.0);
+    EXPECT_EQ(manager["fadeTime"], 1.5);
+
+    ASSERT_TRUE(byPath.count("ScreenFade"));
+    EXPECT_EQ(byPath["ScreenFade"]["active"], false) << "hidden by the manager until the fade";
+
+    ASSERT_TRUE(byPath.count("BalloonSpawner"));
+    EXPECT_EQ(byPath["BalloonSpawner"]["position"], nlohmann::json::parse("[0, -6.6, 0]"));
+}
+
+} // namespace
+} // namespace barnlark::test
