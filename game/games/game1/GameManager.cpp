@@ -39,7 +39,9 @@ engine::Vec3 MoveTowards(engine::Vec3 from, engine::Vec3 to, float maxStep) {
     return from + d * (maxStep / length);
 }
 
-engine::Animator* AnimatorOf(engine::SceneObject* o) { return o ? o->GetComponent<engine::Animator>() : nullptr; }
+engine::Animator* AnimatorOf(engine::SceneObject* o) {
+    return o ? o->GetComponent<engine::Animator>() : nullptr;
+}
 } // namespace
 
 void GameManager::Describe(engine::FieldSet<GameManager>& f) {
@@ -82,7 +84,9 @@ void GameManager::OnCreate() {
     if (balloonSpawner) balloonSpawner->Initialize();
 }
 
-void GameManager::OnStart() { StartSequence(GameLoop()); }
+void GameManager::OnStart() {
+    StartSequence(GameLoop());
+}
 
 GameConfig GameManager::GenerateRandomConfig() {
     engine::Random& random = engine().random();
@@ -93,7 +97,9 @@ GameConfig GameManager::GenerateRandomConfig() {
     GameConfig config;
     for (int level = 0; level < kLevelCount; ++level) {
         Level l;
-        for (int k = 0; k < kNestCount; ++k) l.nestColors[static_cast<std::size_t>(k)] = pool[static_cast<std::size_t>(level * kNestCount + k)];
+        for (int k = 0; k < kNestCount; ++k)
+            l.nestColors[static_cast<std::size_t>(k)] =
+                pool[static_cast<std::size_t>(level * kNestCount + k)];
         std::vector<int> eggs;
         for (int repeat = 0; repeat < kEggsPerColor; ++repeat)
             eggs.insert(eggs.end(), l.nestColors.begin(), l.nestColors.end());
@@ -105,14 +111,18 @@ GameConfig GameManager::GenerateRandomConfig() {
 
 void GameManager::InitNests() {
     if (!nest) return;
-    for (auto& n : _nests) n = scene().Instantiate(*nest);
+    for (auto& n : _nests)
+        n = scene().Instantiate(*nest);
 }
 
 engine::SceneObject* GameManager::NestTargetAt(int k) const {
     switch (k) {
-    case 0: return nestTarget1;
-    case 1: return nestTarget2;
-    default: return nestTarget3;
+    case 0:
+        return nestTarget1;
+    case 1:
+        return nestTarget2;
+    default:
+        return nestTarget3;
     }
 }
 
@@ -128,7 +138,8 @@ void GameManager::InitExplosions() {
 void GameManager::InitEggs() {
     if (!egg) return;
     std::size_t total = 0;
-    for (const Level& l : _gameConfig.levels) total += l.eggColorIndexes.size();
+    for (const Level& l : _gameConfig.levels)
+        total += l.eggColorIndexes.size();
     _eggPool.reserve(total);
     for (std::size_t i = 0; i < total; ++i) {
         engine::SceneObject* copy = scene().Instantiate(*egg);
@@ -174,7 +185,8 @@ void GameManager::ResetNests() {
     const float top = camera.ScreenToWorldPoint({0, camera.screenSize.y}).y;
     float h = 0;
     if (_nests[0] && _nests[0]->Child(0))
-        if (auto* sprite = _nests[0]->Child(0)->GetComponent<engine::Sprite>()) h = sprite->WorldBounds().Size().y;
+        if (auto* sprite = _nests[0]->Child(0)->GetComponent<engine::Sprite>())
+            h = sprite->WorldBounds().Size().y;
     const Level& level = _gameConfig.levels[static_cast<std::size_t>(_levelIndex)];
     for (int k = 0; k < kNestCount; ++k) {
         engine::SceneObject* n = _nests[static_cast<std::size_t>(k)];
@@ -197,6 +209,11 @@ engine::SceneObject* GameManager::GetNestTarget(int colorIndex) const {
     if (colorIndex == level.nestColors[0]) return nestTarget1;
     if (colorIndex == level.nestColors[1]) return nestTarget2;
     return nestTarget3;
+}
+
+// A factor of zero or less would stop the game for good; it counts as the normal pace.
+float GameManager::SpeedFactor() const {
+    return gameSpeedMultiplier > 0 ? gameSpeedMultiplier : 1.f;
 }
 
 bool GameManager::AllEggsDropped() const {
@@ -226,8 +243,8 @@ engine::Sequence GameManager::GameLoop() {
 }
 
 engine::Sequence GameManager::DropNests() {
-    const float dropTime = nestDropTime / gameSpeedMultiplier;
-    const float dropDelay = nestDropDelay / gameSpeedMultiplier;
+    const float dropTime = nestDropTime / SpeedFactor();
+    const float dropDelay = nestDropDelay / SpeedFactor();
     if (_game1Audio) StartSequence(_game1Audio->PlayNestImpacts(dropTime, dropDelay));
     for (int k = 0; k < kNestCount; ++k) {
         engine::SceneObject* n = _nests[static_cast<std::size_t>(k)];
@@ -235,8 +252,8 @@ engine::Sequence GameManager::DropNests() {
         engine::SequenceHandle drop;
         if (n && target) {
             if (motionHelper)
-                drop = StartSequence(motionHelper->AccelerateGameObjectTowardsTarget(n, target->WorldPosition(), dropTime,
-                                                                                   nestDropAcceleration));
+                drop = StartSequence(motionHelper->AccelerateGameObjectTowardsTarget(
+                    n, target->WorldPosition(), dropTime, nestDropAcceleration));
             else
                 n->SetWorldPosition(target->WorldPosition());
         }
@@ -277,7 +294,8 @@ engine::Sequence GameManager::ShowTip() {
         Egg* e = *undropped;
         helpingHand->SetWorldPosition(e->gameObject().WorldPosition() + helpingHandOffset);
         helpingHand->SetActive(true);
-        const engine::Vec3 end = (e->nestTarget ? e->nestTarget->WorldPosition() : engine::Vec3{}) + helpingHandOffset;
+        const engine::Vec3 end =
+            (e->nestTarget ? e->nestTarget->WorldPosition() : engine::Vec3{}) + helpingHandOffset;
         if (motionHelper)
             co_await motionHelper->MoveGameObjectTowardsTarget(helpingHand, end, kTipSlide);
         else
@@ -289,7 +307,7 @@ engine::Sequence GameManager::ShowTip() {
 
 engine::Sequence GameManager::WalkTo(engine::SceneObject* walker, engine::Vec3 point) {
     while ((walker->WorldPosition() - point).SqrLength() >= kArrived) {
-        const float step = chickenSpeed * gameSpeedMultiplier * engine().time().delta;
+        const float step = chickenSpeed * SpeedFactor() * engine().time().delta;
         walker->SetWorldPosition(MoveTowards(walker->WorldPosition(), point, step));
         co_await engine::NextFrame();
     }
@@ -298,10 +316,11 @@ engine::Sequence GameManager::WalkTo(engine::SceneObject* walker, engine::Vec3 p
 engine::Sequence GameManager::SpawnChicken(int eggColorIndex) {
     const Level& level = _gameConfig.levels[static_cast<std::size_t>(_levelIndex)];
     engine::SceneObject* hen = TakeChicken();
+    // Without a hen nothing is laid, and nothing is waited for.
+    if (!hen) co_return;
     Egg* laid = TakeEgg();
     // Counted as not dropped from now on, so the next chicken waits for it.
     if (laid) _eggs.push_back(laid);
-    if (!hen) co_return;
     const engine::Vec3 spawn = chickenSpawnpoint ? chickenSpawnpoint->WorldPosition() : engine::Vec3{};
     hen->SetWorldPosition(spawn);
     hen->SetActive(true);
@@ -341,11 +360,14 @@ engine::Sequence GameManager::FlyAway() {
     scene().FindObjectsWithTag("chick", _flyingChicks);
     for (engine::SceneObject* chick : _flyingChicks) {
         if (engine::Animator* animator = AnimatorOf(chick)) animator->SetBool("fly", true);
-        const engine::Vec3 away{static_cast<float>(engine().random().Range(kFlightMinX, kFlightMaxX)), kFlightY, 0};
-        if (motionHelper) StartSequence(motionHelper->MoveGameObjectTowardsTarget(chick, away, chickFlightTime));
+        const engine::Vec3 away{static_cast<float>(engine().random().Range(kFlightMinX, kFlightMaxX)),
+                                kFlightY, 0};
+        if (motionHelper)
+            StartSequence(motionHelper->MoveGameObjectTowardsTarget(chick, away, chickFlightTime));
     }
     co_await engine::WaitSeconds(chickFlightTime);
-    for (engine::SceneObject* chick : _flyingChicks) chick->Destroy();
+    for (engine::SceneObject* chick : _flyingChicks)
+        chick->Destroy();
     _flyingChicks.clear();
     if (_game1Audio) _game1Audio->StopChickSounds();
 }

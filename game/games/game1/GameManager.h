@@ -70,6 +70,8 @@ public:
     int levelIndex() const { return _levelIndex; }
     const std::array<engine::SceneObject*, kNestCount>& nests() const { return _nests; }
     const std::vector<Egg*>& eggs() const { return _eggs; }
+    // The place of the nest of that colour in the current level; a colour of no nest there gets the third.
+    engine::SceneObject* GetNestTarget(int colorIndex) const;
 
     static void Describe(engine::FieldSet<GameManager>& f);
 
@@ -85,8 +87,8 @@ private:
     void InitChickens();
     void ResetNests();
     void ResetNestTargets();
-    engine::SceneObject* GetNestTarget(int colorIndex) const;
     engine::SceneObject* NestTargetAt(int k) const;
+    float SpeedFactor() const;
     bool AllEggsDropped() const;
     engine::SceneObject* TakeChicken();
     Egg* TakeEgg();
