@@ -1,0 +1,124 @@
+// The game's own content must pass every check; a small broken fixture shows that each check names
+// the problem it finds.
+#include "ContentChecker.h"
+
+#include "TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace barnlark::test {
+namespace {
+
+std::string Lines(const std::vector<std::string>& problems) {
+    std::string s;
+    for (auto& p : problems)
+        s += "  " + p + "\n";
+    return s;
+}
+
+const ContentChecker& GameContent() {
+    static const ContentChecker checker(TestApp::gameAssets(), BARNLARK_SOURCE_DIR);
+    return checker;
+}
+
+struct Check {
+    const char* name;
+    std::vector<std::string> (ContentChecker::*run)() const;
+};
+
+class GameContentTest : public ::testing::TestWithParam<Check> {};
+
+TEST_P(GameContentTest, HasNoProblems) {
+    std::vector<std::string> problems = (GameContent().*GetParam().run)();
+    EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n" << Lines(problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, GameContentTest,
+    ::testing::Values(Check{"Pictures", &ContentChecker::Pictures}, Check{"Sounds", &ContentChecker::Sounds},
+                      Check{"Loading", &ContentChecker::Loading},
+                      Check{"SoundNames", &ContentChecker::SoundNames},
+                      Check{"ColorVoices", &ContentChecker::ColorVoices},
+                      Check{"AnimationParameters", &ContentChecker::AnimationParameters}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The effects that the ten games and the frame play, by the names the games use.
+TEST(GameContent, EveryEffectTheGamesPlayExists) {
+    const char* effects[] = {"applause",
+                             "plop",
+                             "uhah",
+                             "springy",
+                             "jump",
+                             "balloon",
+                             "bell",
+                             "burst",
+                             "grow",
+                             "drop",
+                             "shake",
+                             "chick",
+                             "chick1",
+                             "chick2",
+                             "chick3",
+                             "squeek1",
+                             "squeek2",
+                             "squeek3",
+                             "chicken-clucking",
+                             "chicken-laying",
+                             "chicken-egg",
+                             "glass-impact",
+                             "glass1",
+                             "glass2",
+                             "bombwhistle",
+                             "thud",
+                             "air",
+                             "machine",
+                             "rumble",
+                             "waterpour",
+                             "gulp",
+                             "falling",
+                             "splash",
+                             "frog",
+                             "apple",
+                             "door-open",
+                             "door-closed",
+                             "chest",
+                             "bite",
+                             "springy-loop",
+                             "click"};
+    for (const char* name : effects)
+        EXPECT_TRUE(std::filesystem::exists(TestApp::gameAssets() + "/sounds/sfx/" + name + ".ogg")) << name;
+}
+
+// The fixture holds one fault of each kind; the checker must name each one, and nothing else.
+TEST(ContentCheckerFixture, NamesEveryProblem) {
+    const std::string root = TestApp::fixtures() + "/content";
+    ContentChecker checker(root + "/assets", root);
+    checker.languages = {"English", "German"};
+    const std::vector<std::string> expected = {
+        "pictures/shared/label.svg: uses <text>, which the game's rasteriser does not draw",
+        "pictures/shared/wide.svg: the viewBox size 100x100 differs from 200x100",
+        "sounds/sfx/loud.ogg: peak -0.7 dBFS, not below -1 dBFS",
+        "sounds/sfx/stereo.ogg: 2 channels, expected 1",
+        "scenes/Broken.json: object \"AudioManager\": field \"AudioManager.sounds[0].clip\": sound "
+        "\"sfx/gone\": "
+        "missing or unreadable sounds/sfx/gone.ogg",
+        "game/games/game1/Hen.cpp:12: \"uhah\" is not in the catalogue of scene Game1",
+        "game/games/game1/Hen.cpp:13: \"whistle\" is not in the global catalogue",
+        "game/games/game2: scene Game2 (scenes/Game2.json) is missing",
+        "scenes/Game1.json: ExitButton plays \"bump\", which the global catalogue lacks",
+        "scenes/Game1.json: ColorAudioManager: Blue in English speaks voices/en/green, expected "
+        "voices/en/blue",
+        "scenes/Game1.json: ColorAudioManager: Pink has no German voice",
+        "game/games/game1/Hen.cpp:16: bool parameter \"isWalkin\" is in none of the controllers it drives "
+        "(game1/hen)",
+        "game/games/game1/Hen.cpp:17: int parameter \"isWalking\" has the other kind in game1/hen",
+    };
+    EXPECT_EQ(checker.All(), expected) << Lines(checker.All());
+}
+
+} // namespace
+} // namespace barnlark::test
