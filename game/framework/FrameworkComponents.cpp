@@ -5,6 +5,7 @@
 #include "framework/BalloonSpawner.h"
 #include "framework/Button.h"
 #include "framework/CameraManager.h"
+#include "framework/DragDemo.h"
 #include "framework/Droppable.h"
 #include "framework/EnterSceneButton.h"
 #include "framework/ExitSceneButton.h"
@@ -32,6 +33,7 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     registry.Register<DropTarget>("DropTarget");
     registry.Register<Droppable>("Droppable");
     registry.Register<HelpingHand>("HelpingHand");
+    registry.Register<DragDemo>("DragDemo");
 }
 
 } // namespace barnlark

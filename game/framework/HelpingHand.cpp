@@ -2,6 +2,7 @@
 
 #include "framework/MotionHelper.h"
 
+#include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 
@@ -52,6 +53,7 @@ engine::Sequence HelpingHand::MoveRoutine() {
     co_await engine::WaitSeconds(_startImmediately ? 0.f : _timeOut);
     for (;;) {
         _startImmediately = false;
+        const double shownAt = engine().time().now;
         gameObject().SetWorldPosition(_startPosition);
         Show(true);
         if (!_motionHelper) _motionHelper = gameObject().GetComponent<MotionHelper>();
@@ -60,7 +62,10 @@ engine::Sequence HelpingHand::MoveRoutine() {
             co_await _motionHelper->MoveGameObjectTowardsTarget(&gameObject(), _endPosition, _animateTime);
         else
             gameObject().SetWorldPosition(_endPosition);
-        co_await engine::WaitSeconds(_pauseTime);
+        // The slide can end a frame late, when its frame times add up to just short of its length; the
+        // rest is shortened by as much, so that the hand vanishes on time and every cycle keeps its length.
+        const double rest = shownAt + _animateTime + _pauseTime - engine().time().now;
+        co_await engine::WaitSeconds(static_cast<float>(rest));
         Show(false);
         co_await engine::WaitSeconds(_timeOut);
     }

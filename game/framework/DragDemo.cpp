@@ -1,0 +1,55 @@
+#include "framework/DragDemo.h"
+
+#include "audio/GlobalAudio.h"
+#include "framework/Droppable.h"
+#include "framework/HelpingHand.h"
+
+#include "engine/SceneObject.h"
+
+namespace barnlark {
+
+void DragDemo::Describe(engine::FieldSet<DragDemo>& f) {
+    f.Field("toy", &DragDemo::toy);
+    f.Field("helpingHand", &DragDemo::helpingHand);
+    f.Field("resetDelay", &DragDemo::resetDelay);
+}
+
+void DragDemo::OnCreate() {
+    if (!toy) return;
+    toy->OnDrag.Subscribe([this](Droppable&) { Toy_OnDrag(); });
+    toy->OnDrop.Subscribe([this](Droppable&, int status) { Toy_OnDrop(status); });
+}
+
+void DragDemo::OnStart() {
+    StartHint();
+}
+
+void DragDemo::StartHint() {
+    if (!toy || !helpingHand || !toy->dropTarget) return;
+    helpingHand->StartTimeOut(toy->gameObject().WorldPosition(), toy->dropTarget->GetDropTargetPosition());
+}
+
+// OnDrag comes in every frame with a finger down, held toy or not: any touch stops the hint.
+void DragDemo::Toy_OnDrag() {
+    if (helpingHand) helpingHand->Abort();
+}
+
+void DragDemo::Toy_OnDrop(int status) {
+    GlobalAudio* audio = GlobalAudio::instance();
+    if (status == 1) {
+        if (audio) audio->Play("plop");
+        StartSequence(PutToyBack());
+        return;
+    }
+    if (status == 0 && audio) audio->Play("uhah");
+    if (helpingHand) helpingHand->Reset();
+}
+
+engine::Sequence DragDemo::PutToyBack() {
+    co_await engine::WaitSeconds(resetDelay);
+    toy->ReturnToInitialPosition();
+    toy->Activate(true);
+    StartHint();
+}
+
+} // namespace barnlark
