@@ -138,9 +138,6 @@ void Droppable::Update() {
 }
 
 void Droppable::Drop() {
-    const std::uint64_t frame = engine().time().frame;
-    if (_dropFrame == frame) return;
-    _dropFrame = frame;
     const engine::Vec3 position = gameObject().WorldPosition();
     if (dropTarget && dropTarget->Contains(position)) {
         active = false;

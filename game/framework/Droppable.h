@@ -68,8 +68,10 @@ protected:
     void OnPressEnded() override;
 
     // The drop rule: the object's own position, not the finger's, is tested; the right target first.
-    // Runs at most once per frame: the pointer's release and the end of the touch of the same tap come
-    // together, and the second run would test the rest place the first one has just sent it back to.
+    // A tap that comes as a touch and as a pointer press drops twice in the frame it ends: first on the
+    // release (before the updates), then on the end of the touch, after OnDrag. A miss is reported
+    // twice, the second time from the rest place; a hit once, since it makes the droppable inactive.
+    // Games that stop the hint on OnDrag restart it on the second report, so both are kept.
     void Drop();
 
 private:
@@ -81,10 +83,9 @@ private:
     float _distance = 0;
     float _deltaX = 0;
     float _deltaY = 0;
-    // A tap on a phone arrives as a touch and as a pointer press in the same frame; these keep it to
-    // one touch report and one drop report per frame.
+    // A tap on a phone arrives as a touch and as a pointer press in the same frame; in Touch mode it is
+    // reported once, so that a game counting touches counts the tap once.
     std::uint64_t _touchFrame = 0;
-    std::uint64_t _dropFrame = 0;
 };
 
 } // namespace barnlark
