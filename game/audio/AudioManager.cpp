@@ -37,6 +37,7 @@ void AudioManager::OnCreate() {
             // the app's music volume replaces the authored one.
             _music = &s;
             s.source->SetVolume(GlobalSettings::_musicVolume);
+            engine().trace().Event("music-volume %s %.3f", s.name.c_str(), GlobalSettings::_musicVolume);
         }
     }
 }

@@ -17,7 +17,9 @@ void Navigation::Describe(engine::FieldSet<Navigation>& f) {
     f.Field("lowerYBound", &Navigation::lowerYBound);
 }
 
-void Navigation::OnCreate() { motionHelper = gameObject().GetComponent<MotionHelper>(); }
+void Navigation::OnCreate() {
+    motionHelper = gameObject().GetComponent<MotionHelper>();
+}
 
 bool Navigation::IsOwnColliderAt(engine::Vec3 p) const {
     engine::Collider* hit = engine().OverlapPoint({p.x, p.y});
@@ -34,12 +36,17 @@ void Navigation::Update() {
         engine::Vec3 p = camera.ScreenToWorldPoint(touch.position);
         engine::Vec3 here = gameObject().WorldPosition();
         if (touch.phase == engine::TouchPhase::Began) {
-            if (IsOwnColliderAt(p)) {
+            // A finger that lands on something else (a button) never steers: its slide onto the grass
+            // would otherwise move the landscape by an offset taken for another finger.
+            _touchGrabbed = IsOwnColliderAt(p);
+            if (_touchGrabbed) {
                 deltaX = p.x - here.x;
                 deltaY = p.y - here.y;
             }
         } else if (touch.phase == engine::TouchPhase::Moved) {
-            if (IsOwnColliderAt(p)) Move(CapBounds({p.x - deltaX, p.y - deltaY, 0}));
+            if (_touchGrabbed && IsOwnColliderAt(p)) Move(CapBounds({p.x - deltaX, p.y - deltaY, 0}));
+        } else if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled) {
+            _touchGrabbed = false;
         }
     }
 
@@ -60,7 +67,9 @@ void Navigation::OnPressBegan() {
     deltaY = p.y - here.y;
 }
 
-void Navigation::OnPressEnded() { mouseDrag = false; }
+void Navigation::OnPressEnded() {
+    mouseDrag = false;
+}
 
 engine::Vec3 Navigation::CapBounds(engine::Vec3 input) const {
     // The lower bound of each axis is tested first, so crossed bounds settle on the lower one.
@@ -72,9 +81,12 @@ engine::Vec3 Navigation::CapBounds(engine::Vec3 input) const {
 void Navigation::Move(engine::Vec3 target) {
     if (_glide) StopSequence(_glide);
     if (!motionHelper) return;
-    _glide = StartSequence(motionHelper->AccelerateGameObjectTowardsTarget(&gameObject(), target, moveTime, acceleration));
+    _glide = StartSequence(
+        motionHelper->AccelerateGameObjectTowardsTarget(&gameObject(), target, moveTime, acceleration));
 }
 
-bool Navigation::isGliding() const { return IsRunning(_glide); }
+bool Navigation::isGliding() const {
+    return IsRunning(_glide);
+}
 
 } // namespace barnlark

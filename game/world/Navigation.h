@@ -18,8 +18,8 @@ public:
     float acceleration = 1.0f; // easing exponent of the glide
     float leftXBound = 0, rightXBound = 0;
     float upperYBound = 0, lowerYBound = 0;
-    float distance = 0;     // from the object to the camera, taken when a pointer press begins
-    bool mouseDrag = false; // while a pointer press that began on the object lasts
+    float distance = 0;           // from the object to the camera, taken when a pointer press begins
+    bool mouseDrag = false;       // while a pointer press that began on the object lasts
     float deltaX = 0, deltaY = 0; // keeps the grabbed point under the finger
     MotionHelper* motionHelper = nullptr;
 
@@ -36,6 +36,7 @@ protected:
 private:
     bool IsOwnColliderAt(engine::Vec3 worldPoint) const;
     engine::SequenceHandle _glide;
+    bool _touchGrabbed = false; // the first touch began on this object's collider
 };
 
 } // namespace barnlark

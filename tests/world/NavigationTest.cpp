@@ -80,11 +80,11 @@ TEST_F(NavigationFixture, BoundStopsOneAxisWhileTheOtherFollows) {
         engine::Vec2 to, expected;
     };
     const Case cases[] = {
-        {{9, 1}, {4, 1}},     // past the right bound
+        {{9, 1}, {4, 1}},           // past the right bound
         {{-7, -1.5f}, {-4, -1.5f}}, // past the left bound
-        {{2, 4.5f}, {2, 2}},  // past the upper bound
-        {{-1, -4.5f}, {-1, -2}}, // past the lower bound
-        {{7, 4.5f}, {4, 2}},  // a corner
+        {{2, 4.5f}, {2, 2}},        // past the upper bound
+        {{-1, -4.5f}, {-1, -2}},    // past the lower bound
+        {{7, 4.5f}, {4, 2}},        // a corner
     };
     for (const Case& c : cases) {
         SetUp();
@@ -123,6 +123,31 @@ TEST_F(NavigationFixture, DragThatStartsOutsideTheColliderDoesNotMove) {
     app.StepSeconds(0.5f);
     EXPECT_EQ(At(), (engine::Vec3{0, 0, 0}));
     EXPECT_FALSE(navigation->isGliding());
+}
+
+TEST_F(NavigationFixture, FingerThatLandsOnAButtonAndSlidesOntoTheLandscapeDoesNotSteer) {
+    // A button above the landscape takes the touch where it lands.
+    engine::SceneObject* button = app.scene().CreateObject("Button");
+    button->localPosition = {-5, 2, 0};
+    button->AddComponent<engine::Sprite>()->order = 5;
+    button->AddComponent<engine::BoxCollider>()->size = {1.5f, 1.5f};
+    app.Step();
+    app.TouchBegan(-5, 2);
+    app.Step();
+    for (int i = 1; i <= 10; ++i) {
+        app.TouchMoved(-5 + 0.4f * i, 2 - 0.2f * i); // off the button and over the grass
+        app.Step();
+    }
+    app.StepSeconds(0.5f);
+    EXPECT_EQ(At(), (engine::Vec3{0, 0, 0}));
+    // The next finger that lands on the landscape steers it again.
+    app.TouchEnded(-1, 0);
+    app.Step();
+    app.TouchBegan(0, 0);
+    app.Step();
+    app.TouchMoved(1, 0);
+    app.StepSeconds(0.5f);
+    EXPECT_NEAR(At().x, 1, 1e-4);
 }
 
 TEST_F(NavigationFixture, NewTouchGrabsAtTheNewPointWithoutAJump) {

@@ -1,0 +1,113 @@
+// The farm hub through the real program: dragging the landscape, and the music button's level carried
+// into the next scene.
+#include "Program.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+namespace barnlark::test {
+namespace {
+
+std::optional<DumpedObject> WithComponent(const std::string& out, const std::string& type,
+                                          const std::string& field = "", const std::string& value = "") {
+    for (auto& o : ParseDump(out)) {
+        if (!o.active) continue;
+        auto j = nlohmann::json::parse(o.json);
+        for (auto& c : j["components"])
+            if (c.value("type", "") == type && (field.empty() || (c.contains(field) && c[field] == value)))
+                return o;
+    }
+    return std::nullopt;
+}
+
+// A finger put down at (x, y) that slides by (dx, dy) in `steps` moves of one frame's worth of time
+// each, then lifts.
+std::string Slide(double at, float x, float y, float dx, float dy, int steps = 30) {
+    std::string script;
+    char line[120];
+    std::snprintf(line, sizeof line, "%.4f touch-began %g %g\n", at, x, y);
+    script += line;
+    for (int k = 1; k <= steps; ++k) {
+        std::snprintf(line, sizeof line, "%.4f touch-moved %g %g\n", at + k * 0.05, x + dx * k / steps,
+                      y + dy * k / steps);
+        script += line;
+    }
+    std::snprintf(line, sizeof line, "%.4f touch-ended\n", at + (steps + 1) * 0.05);
+    return script + line;
+}
+
+struct DragCase {
+    float dx, dy;       // how far the finger slides
+    float wantX, wantY; // where the landscape root comes to rest
+};
+
+TEST(WorldProgram, DraggedLandscapeFollowsTheFingerAndStopsExactlyAtItsBounds) {
+    const DragCase cases[] = {
+        {4.5f, -1.5f, 4.5f, -1.5f}, // inside the bounds: the grabbed point stays under the finger
+        {-40.f, 1.f, -19.2f, 1.f},  // far right end: x stops at the bound, y still follows
+        {40.f, -9.f, 19.2f, -2.7f}, // left end and the top edge at once
+        {-3.f, 8.f, -3.f, 2.7f},    // the bottom edge
+    };
+    for (const DragCase& c : cases) {
+        // Start on open grass between the barn and the nest, so no entry button takes the finger.
+        auto run = RunProgram({"--seconds", "3", "--dump-scene"}, Slide(0.5, 0.5, -1.2f, c.dx, c.dy));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        auto landscape = WithComponent(run.out, "Navigation");
+        ASSERT_TRUE(landscape) << "no landscape in World";
+        EXPECT_FLOAT_EQ(landscape->x, c.wantX) << "drag " << c.dx << "," << c.dy;
+        EXPECT_FLOAT_EQ(landscape->y, c.wantY) << "drag " << c.dx << "," << c.dy;
+        // The entries ride on the landscape, and none of them was opened on the way.
+        auto nest = WithComponent(run.out, "EnterSceneButton", "sceneName", "Game1");
+        ASSERT_TRUE(nest);
+        EXPECT_FLOAT_EQ(nest->x, c.wantX + 2.2f);
+        EXPECT_EQ(Events(run.trace, "scene "), std::vector<std::string>{"scene World"});
+    }
+}
+
+TEST(WorldProgram, DragThatStartsOnACornerButtonLeavesTheLandscapeAlone) {
+    auto look = RunProgram({"--frames", "2", "--dump-scene"}, "", false);
+    ASSERT_EQ(look.exitCode, 0) << look.err;
+    auto quit = WithComponent(look.out, "ExitSceneButton");
+    auto music = WithComponent(look.out, "MusicButton");
+    ASSERT_TRUE(quit && music);
+    auto run = RunProgram({"--seconds", "3", "--dump-scene"}, Slide(0.5, music->x, music->y, 6, -2), false);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto landscape = WithComponent(run.out, "Navigation");
+    ASSERT_TRUE(landscape);
+    EXPECT_FLOAT_EQ(landscape->x, 0.f);
+    EXPECT_FLOAT_EQ(landscape->y, 0.f);
+}
+
+float VolumeOf(const std::string& event) {
+    return std::strtof(event.substr(event.rfind(' ') + 1).c_str(), nullptr);
+}
+
+TEST(WorldProgram, MusicButtonHoldLowersTheMusicOfTheNextScene) {
+    auto look = RunProgram({"--frames", "2", "--dump-scene"}, "", false);
+    ASSERT_EQ(look.exitCode, 0) << look.err;
+    auto music = WithComponent(look.out, "MusicButton");
+    auto nest = WithComponent(look.out, "EnterSceneButton", "sceneName", "Game1");
+    ASSERT_TRUE(music && nest);
+
+    // Hold the button for two seconds (0.15 per second from 0.5 goes to 0.2), then open Game 1.
+    char script[400];
+    std::snprintf(script, sizeof script,
+                  "0.5 touch-began %g %g\n0.5 press %g %g\n2.5 touch-ended\n2.5 release\n"
+                  "3.0 touch-began %g %g\n3.0 press %g %g\n3.1 touch-ended\n3.1 release\n",
+                  music->x, music->y, music->x, music->y, nest->x, nest->y, nest->x, nest->y);
+    auto run = RunProgram({"--seconds", "8"}, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Events(run.trace, "scene "),
+              (std::vector<std::string>{"scene World", "scene Loading", "scene Game1"}));
+    auto volumes = Events(run.trace, "music-volume ");
+    ASSERT_EQ(volumes.size(), 2u) << "World's music and Game 1's";
+    EXPECT_FLOAT_EQ(VolumeOf(volumes[0]), 0.5f) << volumes[0];
+    EXPECT_NEAR(VolumeOf(volumes[1]), 0.2f, 0.006f) << volumes[1];
+}
+
+} // namespace
+} // namespace barnlark::test
