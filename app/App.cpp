@@ -1,11 +1,11 @@
 #include "App.h"
 
 #include "DesktopPlatform.h"
+#include "GameComponents.h"
 #include "InputScript.h"
 #include "SceneDump.h"
 #include "autoplay/Autoplayer.h"
 #include "autoplay/Monkey.h"
-#include "GameComponents.h"
 #include "headless/HeadlessBackend.h"
 #include "sdl/SdlBackend.h"
 

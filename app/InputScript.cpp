@@ -25,10 +25,14 @@ std::optional<std::string> InputScript::Parse(const std::string& text, const std
         bool position;
     };
     static const Verb verbs[] = {
-        {"touch-began", Kind::TouchBegan, true}, {"touch-moved", Kind::TouchMoved, true},
-        {"touch-stationary", Kind::TouchStationary, false}, {"touch-ended", Kind::TouchEnded, false},
-        {"press", Kind::PointerDown, true}, {"release", Kind::PointerUp, false},
-        {"key-down", Kind::KeyDown, false}, {"key-up", Kind::KeyUp, false},
+        {"touch-began", Kind::TouchBegan, true},
+        {"touch-moved", Kind::TouchMoved, true},
+        {"touch-stationary", Kind::TouchStationary, false},
+        {"touch-ended", Kind::TouchEnded, false},
+        {"press", Kind::PointerDown, true},
+        {"release", Kind::PointerUp, false},
+        {"key-down", Kind::KeyDown, false},
+        {"key-up", Kind::KeyUp, false},
     };
     _lines.clear();
     _next = 0;
@@ -51,7 +55,8 @@ std::optional<std::string> InputScript::Parse(const std::string& text, const std
         }
         std::string verb;
         words >> verb;
-        auto it = std::find_if(std::begin(verbs), std::end(verbs), [&](const Verb& v) { return verb == v.name; });
+        auto it =
+            std::find_if(std::begin(verbs), std::end(verbs), [&](const Verb& v) { return verb == v.name; });
         if (it == std::end(verbs)) return where() + "unknown event '" + verb + "'";
         line.kind = it->kind;
         if (it->position) {
@@ -76,8 +81,7 @@ void InputScript::Feed(engine::Engine& engine, double time) {
     while (_next < _lines.size() && _lines[_next].at <= due) {
         const Line& line = _lines[_next++];
         engine::InputEvent e{line.kind};
-        if (line.hasPosition)
-            _lastPosition = engine.mainCamera().WorldToScreenPoint({line.x, line.y, 0});
+        if (line.hasPosition) _lastPosition = engine.mainCamera().WorldToScreenPoint({line.x, line.y, 0});
         e.position = _lastPosition;
         e.key = engine::Key::Escape;
         engine.input().Queue(e);

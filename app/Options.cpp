@@ -60,35 +60,59 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
         };
         std::string v;
         auto needs = [&](const char* what) { return "option " + a + " needs " + what; };
-        if (a == "--headless") o.headless = true;
-        else if (a == "--fullscreen") o.fullscreen = true;
-        else if (a == "--window") o.fullscreen = false;
-        else if (a == "--mute") o.mute = true;
-        else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--monkey") o.monkey = true;
-        else if (a == "--monkey-back") o.monkey = o.monkeyBackKey = true;
-        else if (a == "--dump-scene") o.dumpScene = true;
-        else if (a == "--check-content") o.checkContent = true;
-        else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--scene") { if (!value(o.scene) || o.scene.empty()) return needs("a scene name"); }
-        else if (a == "--lang") { if (!value(o.lang)) return needs("a language code"); }
-        else if (a == "--settings") { if (!value(o.settingsDir)) return needs("a folder"); }
-        else if (a == "--input") { if (!value(o.inputFile)) return needs("a file"); }
-        else if (a == "--trace") { if (!value(o.traceFile)) return needs("a file"); }
-        else if (a == "--screenshot") { if (!value(o.screenshot)) return needs("a file"); }
-        else if (a == "--assets") { if (!value(o.assets)) return needs("a folder"); }
-        else if (a == "--render-driver") { if (!value(o.renderDriver)) return needs("a driver name"); }
-        else if (a == "--seconds") { if (!value(v) || !ParseNumber(v, o.seconds) || o.seconds < 0) return needs("seconds >= 0"); }
-        else if (a == "--frames") { if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0) return needs("a frame count >= 0"); }
-        else if (a == "--dt") { if (!value(v) || !ParseNumber(v, o.dt) || !(o.dt > 0 && o.dt <= 1)) return needs("a frame time in (0, 1]"); }
-        else if (a == "--seed") { if (!value(v) || !ParseNumber(v, o.seed)) return needs("a whole number"); }
-        else if (a == "--screen") {
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--fullscreen")
+            o.fullscreen = true;
+        else if (a == "--window")
+            o.fullscreen = false;
+        else if (a == "--mute")
+            o.mute = true;
+        else if (a == "--autoplay")
+            o.autoplay = true;
+        else if (a == "--monkey")
+            o.monkey = true;
+        else if (a == "--monkey-back")
+            o.monkey = o.monkeyBackKey = true;
+        else if (a == "--dump-scene")
+            o.dumpScene = true;
+        else if (a == "--check-content")
+            o.checkContent = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--scene") {
+            if (!value(o.scene) || o.scene.empty()) return needs("a scene name");
+        } else if (a == "--lang") {
+            if (!value(o.lang)) return needs("a language code");
+        } else if (a == "--settings") {
+            if (!value(o.settingsDir)) return needs("a folder");
+        } else if (a == "--input") {
+            if (!value(o.inputFile)) return needs("a file");
+        } else if (a == "--trace") {
+            if (!value(o.traceFile)) return needs("a file");
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return needs("a file");
+        } else if (a == "--assets") {
+            if (!value(o.assets)) return needs("a folder");
+        } else if (a == "--render-driver") {
+            if (!value(o.renderDriver)) return needs("a driver name");
+        } else if (a == "--seconds") {
+            if (!value(v) || !ParseNumber(v, o.seconds) || o.seconds < 0) return needs("seconds >= 0");
+        } else if (a == "--frames") {
+            if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0) return needs("a frame count >= 0");
+        } else if (a == "--dt") {
+            if (!value(v) || !ParseNumber(v, o.dt) || !(o.dt > 0 && o.dt <= 1))
+                return needs("a frame time in (0, 1]");
+        } else if (a == "--seed") {
+            if (!value(v) || !ParseNumber(v, o.seed)) return needs("a whole number");
+        } else if (a == "--screen") {
             auto x = value(v) ? v.find('x') : std::string::npos;
             if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.screenWidth) ||
                 !ParseNumber(v.substr(x + 1), o.screenHeight) || o.screenWidth < 64 || o.screenHeight < 64 ||
                 o.screenWidth > 16384 || o.screenHeight > 16384)
                 return needs("a size WxH");
-        } else return "unknown option " + a;
+        } else
+            return "unknown option " + a;
     }
     return std::nullopt;
 }

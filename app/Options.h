@@ -21,7 +21,7 @@ struct Options {
     std::string inputFile;
     std::string traceFile;
     bool autoplay = false;
-    bool monkey = false;       // random touches for soak runs
+    bool monkey = false;        // random touches for soak runs
     bool monkeyBackKey = false; // ... including the back key
     std::string screenshot;
     bool dumpScene = false;

@@ -11,10 +11,14 @@ void Monkey::Feed(engine::Engine& engine, float dt) {
         std::uniform_real_distribution<float> x(c.x - 9.6f, c.x + 9.6f), y(c.y - 5.4f, c.y + 5.4f);
         std::uniform_int_distribution<int> what(0, 99);
         int w = what(_gen);
-        if (w < 55) _fingers.Tap({x(_gen), y(_gen)});
-        else if (w < 90) _fingers.Drag({x(_gen), y(_gen)}, {x(_gen), y(_gen)}, 0.1f + float(what(_gen)) / 100.f);
-        else if (w < 99 || !_backKey) _fingers.Wait(float(what(_gen)) / 50.f);
-        else _fingers.BackKey();
+        if (w < 55)
+            _fingers.Tap({x(_gen), y(_gen)});
+        else if (w < 90)
+            _fingers.Drag({x(_gen), y(_gen)}, {x(_gen), y(_gen)}, 0.1f + float(what(_gen)) / 100.f);
+        else if (w < 99 || !_backKey)
+            _fingers.Wait(float(what(_gen)) / 50.f);
+        else
+            _fingers.BackKey();
     }
     _fingers.Feed(engine, dt);
 }

@@ -8,12 +8,18 @@ namespace barnlark::app {
 
 using Kind = engine::InputEvent::Kind;
 
-void TouchDriver::Tap(engine::Vec2 at) { _actions.push_back({Action::Kind::Tap, at, at}); }
+void TouchDriver::Tap(engine::Vec2 at) {
+    _actions.push_back({Action::Kind::Tap, at, at});
+}
 void TouchDriver::Drag(engine::Vec2 from, engine::Vec2 to, float seconds) {
     _actions.push_back({Action::Kind::Drag, from, to, std::max(seconds, 0.05f)});
 }
-void TouchDriver::Wait(float seconds) { _actions.push_back({Action::Kind::Wait, {}, {}, seconds}); }
-void TouchDriver::BackKey() { _actions.push_back({Action::Kind::Key}); }
+void TouchDriver::Wait(float seconds) {
+    _actions.push_back({Action::Kind::Wait, {}, {}, seconds});
+}
+void TouchDriver::BackKey() {
+    _actions.push_back({Action::Kind::Key});
+}
 
 void TouchDriver::Feed(engine::Engine& engine, float dt) {
     if (_actions.empty()) return;

@@ -19,7 +19,9 @@ int AnimationController::FindState(const std::string& name) const {
     return -1;
 }
 
-void Animator::OnCreate() { Bind(); }
+void Animator::OnCreate() {
+    Bind();
+}
 
 void Animator::Bind() const {
     if (_bound == controller) return;
@@ -30,18 +32,22 @@ void Animator::Bind() const {
     _state = 0;
     _stateTime = 0;
     if (!controller) return;
-    for (auto& p : controller->parameters) _values.push_back(p.defaultValue);
+    for (auto& p : controller->parameters)
+        _values.push_back(p.defaultValue);
     // Resolve every track's target once; a missing child simply leaves that track without effect.
     for (auto& s : controller->states) {
         _trackBase.push_back(_targets.size());
-        for (auto& t : s.tracks) _targets.push_back(gameObject().FindDescendant(t.path));
+        for (auto& t : s.tracks)
+            _targets.push_back(gameObject().FindDescendant(t.path));
     }
     _state = controller->defaultState;
     _stateTime = 0;
     EvaluateTransitions(false);
 }
 
-bool Animator::HasParameter(const std::string& name) const { return controller && controller->FindParameter(name) >= 0; }
+bool Animator::HasParameter(const std::string& name) const {
+    return controller && controller->FindParameter(name) >= 0;
+}
 
 void Animator::SetParameter(const std::string& name, int value) {
     Bind();
@@ -52,10 +58,16 @@ void Animator::SetParameter(const std::string& name, int value) {
     EvaluateTransitions(false);
 }
 
-void Animator::SetBool(const std::string& name, bool value) { SetParameter(name, value ? 1 : 0); }
-void Animator::SetInteger(const std::string& name, int value) { SetParameter(name, value); }
+void Animator::SetBool(const std::string& name, bool value) {
+    SetParameter(name, value ? 1 : 0);
+}
+void Animator::SetInteger(const std::string& name, int value) {
+    SetParameter(name, value);
+}
 
-bool Animator::GetBool(const std::string& name) const { return GetInteger(name) != 0; }
+bool Animator::GetBool(const std::string& name) const {
+    return GetInteger(name) != 0;
+}
 int Animator::GetInteger(const std::string& name) const {
     Bind();
     if (!controller) return 0;
@@ -95,10 +107,18 @@ void Animator::EvaluateTransitions(bool atFrame) const {
             for (auto& c : t.conditions) {
                 int v = _values[static_cast<std::size_t>(c.parameter)];
                 switch (c.op) {
-                case AnimationController::Op::Eq: ok = v == c.value; break;
-                case AnimationController::Op::Ne: ok = v != c.value; break;
-                case AnimationController::Op::Lt: ok = v < c.value; break;
-                case AnimationController::Op::Gt: ok = v > c.value; break;
+                case AnimationController::Op::Eq:
+                    ok = v == c.value;
+                    break;
+                case AnimationController::Op::Ne:
+                    ok = v != c.value;
+                    break;
+                case AnimationController::Op::Lt:
+                    ok = v < c.value;
+                    break;
+                case AnimationController::Op::Gt:
+                    ok = v > c.value;
+                    break;
                 }
                 if (!ok) break;
             }
@@ -118,25 +138,30 @@ void Animator::Advance(float dt) {
     _stateTime += dt * speed;
     const auto& state = controller->states[static_cast<std::size_t>(_state)];
     if (state.loop && state.length > 0)
-        while (_stateTime >= state.length) _stateTime -= state.length;
+        while (_stateTime >= state.length)
+            _stateTime -= state.length;
     EvaluateTransitions(true);
 }
 
 namespace {
-void Sample(const AnimationController::Track& track, float t, float out[4], const Picture*& picture, bool step) {
+void Sample(const AnimationController::Track& track, float t, float out[4], const Picture*& picture,
+            bool step) {
     const auto& keys = track.keys;
     if (keys.empty()) return;
     std::size_t i = 0;
-    while (i + 1 < keys.size() && keys[i + 1].time <= t) ++i;
+    while (i + 1 < keys.size() && keys[i + 1].time <= t)
+        ++i;
     const auto& a = keys[i];
     picture = a.picture;
     if (step || i + 1 >= keys.size() || t <= a.time) {
-        for (int k = 0; k < 4; ++k) out[k] = a.v[k];
+        for (int k = 0; k < 4; ++k)
+            out[k] = a.v[k];
         return;
     }
     const auto& b = keys[i + 1];
     float f = (t - a.time) / (b.time - a.time);
-    for (int k = 0; k < 4; ++k) out[k] = a.v[k] + (b.v[k] - a.v[k]) * f;
+    for (int k = 0; k < 4; ++k)
+        out[k] = a.v[k] + (b.v[k] - a.v[k]) * f;
 }
 } // namespace
 

@@ -90,7 +90,8 @@ void SoundSource::Advance(float dt) {
         _position += dt * (pitch > 0 ? pitch : 1);
         if (_position >= clip->length) {
             if (loop && clip->length > 0) {
-                while (_position >= clip->length) _position -= clip->length;
+                while (_position >= clip->length)
+                    _position -= clip->length;
             } else {
                 StopVoice();
                 _state = State::Idle;

@@ -82,7 +82,7 @@ void FieldTraits<Color>::Load(Color& v, const Json& j, LoadContext& ctx) {
 }
 
 #define ASSET_TRAIT(Type, Getter)                                                                            \
-    void FieldTraits<const Type*>::Load(const Type*& v, const Json& j, LoadContext& ctx) {                  \
+    void FieldTraits<const Type*>::Load(const Type*& v, const Json& j, LoadContext& ctx) {                   \
         v = nullptr;                                                                                         \
         if (j.is_null()) return;                                                                             \
         if (!j.is_string()) ctx.Fail("expected a name");                                                     \
@@ -99,7 +99,9 @@ ASSET_TRAIT(Template, GetTemplate)
 #undef ASSET_TRAIT
 
 namespace detail {
-std::string PathOf(const SceneObject* o) { return o ? o->Path() : std::string(); }
+std::string PathOf(const SceneObject* o) {
+    return o ? o->Path() : std::string();
+}
 Component* FirstComponentOf(SceneObject* o, const std::function<Component*(Component*)>& cast) {
     for (auto& c : o->components())
         if (Component* x = cast(c.get())) return x;
@@ -124,7 +126,8 @@ bool ReadSvgSize(const std::string& path, Vec2& size) {
     if (svg == std::string::npos) return false;
     std::size_t end = head.find('>', svg);
     std::string tag = head.substr(svg, end == std::string::npos ? std::string::npos : end - svg);
-    static const std::regex w(R"(\swidth\s*=\s*["']([0-9.]+)(px)?["'])"), h(R"(\sheight\s*=\s*["']([0-9.]+)(px)?["'])");
+    static const std::regex w(R"(\swidth\s*=\s*["']([0-9.]+)(px)?["'])"),
+        h(R"(\sheight\s*=\s*["']([0-9.]+)(px)?["'])");
     std::smatch mw, mh;
     if (!std::regex_search(tag, mw, w) || !std::regex_search(tag, mh, h)) return false;
     try {
@@ -155,7 +158,8 @@ const AudioClip& ContentLibrary::GetClip(const std::string& id) {
     c->id = id;
     c->path = _root + "/sounds/" + id + ".ogg";
     OggVorbis_File vf;
-    if (ov_fopen(c->path.c_str(), &vf) != 0) throw ContentError("sound \"" + id + "\": missing or unreadable " + c->path);
+    if (ov_fopen(c->path.c_str(), &vf) != 0)
+        throw ContentError("sound \"" + id + "\": missing or unreadable " + c->path);
     c->length = static_cast<float>(ov_time_total(&vf, -1));
     ov_clear(&vf);
     return *(_clips[id] = std::move(c));
@@ -189,7 +193,8 @@ const AnimationController& ContentLibrary::GetController(const std::string& id) 
     }
 }
 
-const AnimationController& ContentLibrary::ParseController(const std::string& id, const std::string& path, const Json& j) {
+const AnimationController& ContentLibrary::ParseController(const std::string& id, const std::string& path,
+                                                           const Json& j) {
     auto a = std::make_unique<AnimationController>();
     a->id = id;
     auto fail = [&](const std::string& where, const std::string& what) -> void {
@@ -223,13 +228,20 @@ const AnimationController& ContentLibrary::ParseController(const std::string& id
             tr.path = t.value("path", "");
             std::string prop = t.value("property", "");
             using P = AnimationController::Property;
-            if (prop == "picture") tr.property = P::Picture;
-            else if (prop == "position") tr.property = P::Position;
-            else if (prop == "scale") tr.property = P::Scale;
-            else if (prop == "rotation") tr.property = P::Rotation;
-            else if (prop == "tint") tr.property = P::Tint;
-            else if (prop == "active") tr.property = P::Active;
-            else fail("state \"" + name + "\"", "unknown track property \"" + prop + "\"");
+            if (prop == "picture")
+                tr.property = P::Picture;
+            else if (prop == "position")
+                tr.property = P::Position;
+            else if (prop == "scale")
+                tr.property = P::Scale;
+            else if (prop == "rotation")
+                tr.property = P::Rotation;
+            else if (prop == "tint")
+                tr.property = P::Tint;
+            else if (prop == "active")
+                tr.property = P::Active;
+            else
+                fail("state \"" + name + "\"", "unknown track property \"" + prop + "\"");
             for (auto& k : t.value("keys", Json::array())) {
                 if (!k.is_array() || k.size() != 2 || !k[0].is_number())
                     fail("state \"" + name + "\"", "a key is [time, value]");
@@ -248,7 +260,8 @@ const AnimationController& ContentLibrary::ParseController(const std::string& id
                 } else if (v.is_number()) {
                     key.v[0] = v.get<float>();
                 } else if (v.is_array()) {
-                    for (std::size_t i = 0; i < v.size() && i < 4; ++i) key.v[i] = v[i].get<float>();
+                    for (std::size_t i = 0; i < v.size() && i < 4; ++i)
+                        key.v[i] = v[i].get<float>();
                     if (tr.property == P::Tint && v.size() == 3) key.v[3] = 1;
                 } else {
                     fail("state \"" + name + "\"", "bad key value");
@@ -270,14 +283,16 @@ const AnimationController& ContentLibrary::ParseController(const std::string& id
         if ((from != "*" && tr.from < 0) || tr.to < 0) fail("transition " + from + "→" + to, "unknown state");
         tr.atEnd = t.value("atEnd", false);
         for (auto& c : t.value("conditions", Json::array())) {
-            if (!c.is_array() || c.size() != 3) fail("transition " + from + "→" + to, "a condition is [param, op, value]");
+            if (!c.is_array() || c.size() != 3)
+                fail("transition " + from + "→" + to, "a condition is [param, op, value]");
             AnimationController::Condition cond;
             cond.parameter = a->FindParameter(c[0].get<std::string>());
             if (cond.parameter < 0) fail("transition " + from + "→" + to, "unknown parameter " + c[0].dump());
             std::string op = c[1].get<std::string>();
             using O = AnimationController::Op;
             cond.op = op == "==" ? O::Eq : op == "!=" ? O::Ne : op == "<" ? O::Lt : op == ">" ? O::Gt : O::Eq;
-            if (op != "==" && op != "!=" && op != "<" && op != ">") fail("transition", "unknown operator " + op);
+            if (op != "==" && op != "!=" && op != "<" && op != ">")
+                fail("transition", "unknown operator " + op);
             cond.value = c[2].is_boolean() ? (c[2].get<bool>() ? 1 : 0) : c[2].get<int>();
             tr.conditions.push_back(cond);
         }
@@ -312,11 +327,14 @@ const Template& ContentLibrary::GetTemplate(const std::string& id) {
 }
 
 bool ContentLibrary::HasScene(const std::string& name) const {
-    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) return false;
+    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
+        return false;
     return fs::exists(ScenePath(name));
 }
 
-std::string ContentLibrary::ScenePath(const std::string& name) const { return _root + "/scenes/" + name + ".json"; }
+std::string ContentLibrary::ScenePath(const std::string& name) const {
+    return _root + "/scenes/" + name + ".json";
+}
 
 SceneObject* ContentLibrary::BuildObject(const Json& j, Scene& scene, SceneObject* parent, LoadContext& ctx,
                                          std::map<std::string, SceneObject*>& ids) {
@@ -351,7 +369,8 @@ SceneObject* ContentLibrary::BuildObject(const Json& j, Scene& scene, SceneObjec
         }
         for (auto it = j.begin(); it != j.end(); ++it) {
             const std::string& k = it.key();
-            if (k != "template" && k != "name" && k != "position" && k != "active" && k != "id" && k != "scale") {
+            if (k != "template" && k != "name" && k != "position" && k != "active" && k != "id" &&
+                k != "scale") {
                 ctx.field = k;
                 ctx.Fail("an object made from a template takes only name, id, position, scale and active");
             }
@@ -364,7 +383,10 @@ SceneObject* ContentLibrary::BuildObject(const Json& j, Scene& scene, SceneObjec
         // given in the scene names the copy's root there.
         std::map<std::string, SceneObject*> innerIds;
         std::vector<std::function<void()>> innerFixups;
-        LoadContext inner{*this, t->path, "", "",
+        LoadContext inner{*this,
+                          t->path,
+                          "",
+                          "",
                           [&innerIds](const std::string& ref) -> SceneObject* {
                               auto found = innerIds.find(ref);
                               return found == innerIds.end() ? nullptr : found->second;
@@ -374,7 +396,8 @@ SceneObject* ContentLibrary::BuildObject(const Json& j, Scene& scene, SceneObjec
         SceneObject* o = nullptr;
         try {
             o = BuildObject(merged, scene, parent, inner, innerIds);
-            for (auto& f : innerFixups) f();
+            for (auto& f : innerFixups)
+                f();
         } catch (...) {
             --_templateNesting;
             throw;
@@ -388,10 +411,12 @@ SceneObject* ContentLibrary::BuildObject(const Json& j, Scene& scene, SceneObjec
     std::string savedPath = ctx.objectPath;
     ctx.objectPath = o->Path();
     ctx.field.clear();
-    static const char* known[] = {"id", "name", "tag", "active", "position", "scale", "rotation", "components", "children"};
+    static const char* known[] = {"id",    "name",     "tag",        "active",  "position",
+                                  "scale", "rotation", "components", "children"};
     for (auto it = j.begin(); it != j.end(); ++it) {
         bool ok = false;
-        for (const char* k : known) ok = ok || it.key() == k;
+        for (const char* k : known)
+            ok = ok || it.key() == k;
         if (!ok) {
             ctx.field = it.key();
             ctx.Fail("unknown object field");
@@ -435,7 +460,8 @@ SceneObject* ContentLibrary::BuildObject(const Json& j, Scene& scene, SceneObjec
         }
     }
     if (j.contains("children"))
-        for (auto& ch : j["children"]) BuildObject(ch, scene, o, ctx, ids);
+        for (auto& ch : j["children"])
+            BuildObject(ch, scene, o, ctx, ids);
     ctx.objectPath = savedPath;
     // The flag is set last so that building never runs creation steps.
     o->_activeSelf = active;
@@ -447,12 +473,17 @@ void ContentLibrary::LoadScene(const std::string& name, Scene& scene) {
     Json j = ReadJsonFile(path);
     std::map<std::string, SceneObject*> ids;
     std::vector<std::function<void()>> fixups;
-    LoadContext ctx{*this, path, "", "", [&ids](const std::string& id) -> SceneObject* {
+    LoadContext ctx{*this,
+                    path,
+                    "",
+                    "",
+                    [&ids](const std::string& id) -> SceneObject* {
                         auto it = ids.find(id);
                         return it == ids.end() ? nullptr : it->second;
                     },
                     &fixups};
-    if (!j.contains("objects") || !j["objects"].is_array()) throw ContentError(path + ": no \"objects\" array");
+    if (!j.contains("objects") || !j["objects"].is_array())
+        throw ContentError(path + ": no \"objects\" array");
     try {
         if (j.contains("camera")) {
             const Json& c = j["camera"];
@@ -463,11 +494,14 @@ void ContentLibrary::LoadScene(const std::string& name, Scene& scene) {
                 FieldTraits<float>::Load(scene.camera.orthographicSize, c["orthographicSize"], ctx);
             }
             ctx.field = "camera";
-            if (c.contains("background")) FieldTraits<Color>::Load(scene.camera.background, c["background"], ctx);
+            if (c.contains("background"))
+                FieldTraits<Color>::Load(scene.camera.background, c["background"], ctx);
             ctx.field.clear();
         }
-        for (auto& o : j["objects"]) BuildObject(o, scene, nullptr, ctx, ids);
-        for (auto& f : fixups) f();
+        for (auto& o : j["objects"])
+            BuildObject(o, scene, nullptr, ctx, ids);
+        for (auto& f : fixups)
+            f();
     } catch (const Json::exception& e) {
         ctx.Fail(std::string("a value of the wrong kind: ") + e.what());
     }
@@ -477,14 +511,19 @@ SceneObject* ContentLibrary::BuildTemplate(const Template& t, Scene& scene, Scen
     const Json& j = *static_cast<const Json*>(t.json.get());
     std::map<std::string, SceneObject*> ids;
     std::vector<std::function<void()>> fixups;
-    LoadContext ctx{*this, t.path, "", "", [&ids](const std::string& id) -> SceneObject* {
+    LoadContext ctx{*this,
+                    t.path,
+                    "",
+                    "",
+                    [&ids](const std::string& id) -> SceneObject* {
                         auto it = ids.find(id);
                         return it == ids.end() ? nullptr : it->second;
                     },
                     &fixups};
     try {
         SceneObject* o = BuildObject(j, scene, parent, ctx, ids);
-        for (auto& f : fixups) f();
+        for (auto& f : fixups)
+            f();
         return o;
     } catch (const Json::exception& e) {
         ctx.Fail(std::string("a value of the wrong kind: ") + e.what());

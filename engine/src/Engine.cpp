@@ -27,7 +27,9 @@ Engine::~Engine() {
     _settings.SetTrace(nullptr);
 }
 
-Camera& Engine::mainCamera() { return _scene ? _scene->camera : _persistent->camera; }
+Camera& Engine::mainCamera() {
+    return _scene ? _scene->camera : _persistent->camera;
+}
 
 void Engine::LoadScene(const std::string& name) {
     _pendingScene = name;
@@ -93,7 +95,9 @@ int Engine::LayerIndex(const std::string& layer) const {
     return 1;
 }
 
-void Engine::Register(Collider* c) { _colliders.push_back(c); }
+void Engine::Register(Collider* c) {
+    _colliders.push_back(c);
+}
 void Engine::Unregister(Collider* c) {
     _colliders.erase(std::remove(_colliders.begin(), _colliders.end(), c), _colliders.end());
     if (_contacts.empty()) return;
@@ -101,8 +105,12 @@ void Engine::Unregister(Collider* c) {
                                    [c](auto& p) { return p.first == c || p.second == c; }),
                     _contacts.end());
 }
-void Engine::Register(SoundSource* s) { _sources.push_back(s); }
-void Engine::Unregister(SoundSource* s) { _sources.erase(std::remove(_sources.begin(), _sources.end(), s), _sources.end()); }
+void Engine::Register(SoundSource* s) {
+    _sources.push_back(s);
+}
+void Engine::Unregister(SoundSource* s) {
+    _sources.erase(std::remove(_sources.begin(), _sources.end(), s), _sources.end());
+}
 
 Collider* Engine::OverlapPoint(Vec2 p) const {
     Collider* best = nullptr;
@@ -128,7 +136,8 @@ void Engine::CollectActive() {
     _frameComponents.clear();
     auto collect = [this](SceneObject& o) {
         if (!o.ActiveInHierarchy()) return;
-        for (auto& c : o.components()) _frameComponents.push_back(c.get());
+        for (auto& c : o.components())
+            _frameComponents.push_back(c.get());
     };
     _persistent->Visit(collect);
     if (_scene) _scene->Visit(collect);
@@ -165,7 +174,8 @@ void Engine::Step(float dt) {
     _time.now += d;
 
     // 1. sound clocks
-    for (std::size_t i = 0; i < _sources.size(); ++i) _sources[i]->Advance(d);
+    for (std::size_t i = 0; i < _sources.size(); ++i)
+        _sources[i]->Advance(d);
 
     // 2. events
     bool focusRegained = false;
@@ -270,13 +280,15 @@ void Engine::Draw() {
             if (auto* s = dynamic_cast<Sprite*>(c.get())) {
                 if (!s->enabled || !s->picture || s->tint.a <= 0) continue;
                 Vec3 p = o.WorldPosition();
-                DrawItem item{DrawItem::Kind::Picture, s->picture, nullptr, {p.x, p.y}, s->DrawSize(), o.WorldRotation(), s->tint};
+                DrawItem item{DrawItem::Kind::Picture, s->picture,        nullptr, {p.x, p.y},
+                              s->DrawSize(),           o.WorldRotation(), s->tint};
                 entries.push_back({Key{s->layerIndex(), s->order, p.z, seq++}, item});
             } else if (auto* l = dynamic_cast<Label*>(c.get())) {
                 if (l->text.empty()) continue;
                 Vec3 p = o.WorldPosition();
-                DrawItem item{DrawItem::Kind::Text, nullptr, &l->text, {p.x, p.y}, {0, l->fontSize * o.WorldScale().y},
-                              o.WorldRotation(), l->color};
+                DrawItem item{
+                    DrawItem::Kind::Text, nullptr, &l->text, {p.x, p.y}, {0, l->fontSize * o.WorldScale().y},
+                    o.WorldRotation(),    l->color};
                 entries.push_back({Key{l->layerIndex(), l->order, p.z, seq++}, item});
             }
         }
@@ -293,7 +305,8 @@ void Engine::Draw() {
         return a.first.seq < b.first.seq;
     });
     _drawItems.clear();
-    for (auto& e : entries) _drawItems.push_back(e.second);
+    for (auto& e : entries)
+        _drawItems.push_back(e.second);
     _backend.Draw(_scene->camera, _drawItems);
 }
 

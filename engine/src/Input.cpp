@@ -17,7 +17,8 @@ void Input::BeginFrame() {
                                       return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
                                   }),
                    _touches.end());
-    for (Touch& t : _touches) t.phase = TouchPhase::Stationary;
+    for (Touch& t : _touches)
+        t.phase = TouchPhase::Stationary;
     _pressBegan = _pressEnded = false;
     _keysDown.fill(false);
 
@@ -50,10 +51,10 @@ void Input::BeginFrame() {
                 }
             } else if (t) {
                 t->position = e.position;
-                t->phase = e.kind == K::TouchMoved       ? TouchPhase::Moved
-                           : e.kind == K::TouchEnded     ? TouchPhase::Ended
-                           : e.kind == K::TouchCanceled  ? TouchPhase::Canceled
-                                                         : TouchPhase::Stationary;
+                t->phase = e.kind == K::TouchMoved      ? TouchPhase::Moved
+                           : e.kind == K::TouchEnded    ? TouchPhase::Ended
+                           : e.kind == K::TouchCanceled ? TouchPhase::Canceled
+                                                        : TouchPhase::Stationary;
             }
             changedFingers |= bit;
             break;

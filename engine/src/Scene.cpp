@@ -13,10 +13,12 @@ Scene::~Scene() {
     if (_engine) {
         Scheduler& s = _engine->scheduler();
         for (auto& o : _objects)
-            for (auto& c : o->components()) s.StopAllOwnedBy(c.get());
+            for (auto& c : o->components())
+                s.StopAllOwnedBy(c.get());
     }
     // Components may look at other objects while they end: remove components first, objects after.
-    for (auto& o : _objects) o->_components.clear();
+    for (auto& o : _objects)
+        o->_components.clear();
     _objects.clear();
 }
 
@@ -62,10 +64,16 @@ void Scene::FindObjectsWithTag(const std::string& tag, std::vector<SceneObject*>
     });
 }
 
-void Scene::RunCreationSteps() { detail::RunCreationStepsIn(_roots); }
+void Scene::RunCreationSteps() {
+    detail::RunCreationStepsIn(_roots);
+}
 
-void Scene::AddRoot(SceneObject* o) { _roots.push_back(o); }
-void Scene::RemoveRoot(SceneObject* o) { _roots.erase(std::remove(_roots.begin(), _roots.end(), o), _roots.end()); }
+void Scene::AddRoot(SceneObject* o) {
+    _roots.push_back(o);
+}
+void Scene::RemoveRoot(SceneObject* o) {
+    _roots.erase(std::remove(_roots.begin(), _roots.end(), o), _roots.end());
+}
 
 void Scene::MoveRootTo(SceneObject* root, Scene& other) {
     if (root->_parent || &other == this) return;
@@ -80,7 +88,8 @@ void Scene::MoveRootTo(SceneObject* root, Scene& other) {
             _objects.erase(it);
         }
         o->_scene = &other;
-        for (SceneObject* c : o->_children) stack.push_back(c);
+        for (SceneObject* c : o->_children)
+            stack.push_back(c);
     }
     other._roots.push_back(root);
 }

@@ -37,8 +37,10 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::StopSequencesInTree() {
     Scheduler& s = _scene->engine().scheduler();
-    for (auto& c : _components) s.StopAllOwnedBy(c.get());
-    for (SceneObject* child : _children) child->StopSequencesInTree();
+    for (auto& c : _components)
+        s.StopAllOwnedBy(c.get());
+    for (SceneObject* child : _children)
+        child->StopSequencesInTree();
 }
 
 void SceneObject::Destroy() {
@@ -53,7 +55,8 @@ void SceneObject::Destroy() {
         // A removed object falls silent at once, though it stays in memory until the scene ends.
         for (auto& c : o->_components)
             if (auto* source = dynamic_cast<SoundSource*>(c.get())) source->Stop();
-        for (SceneObject* c : o->_children) stack.push_back(c);
+        for (SceneObject* c : o->_children)
+            stack.push_back(c);
     }
     if (_parent) {
         auto& sib = _parent->_children;
@@ -69,7 +72,9 @@ Vec3 SceneObject::TransformPoint(Vec3 local) const {
     return _parent ? _parent->TransformPoint(p) : p;
 }
 
-Vec3 SceneObject::WorldPosition() const { return _parent ? _parent->TransformPoint(localPosition) : localPosition; }
+Vec3 SceneObject::WorldPosition() const {
+    return _parent ? _parent->TransformPoint(localPosition) : localPosition;
+}
 
 void SceneObject::SetWorldPosition(Vec3 p) {
     if (!_parent) {
@@ -94,7 +99,8 @@ Vec3 SceneObject::WorldScale() const {
 
 float SceneObject::WorldRotation() const {
     float r = localRotation;
-    for (const SceneObject* o = _parent; o; o = o->_parent) r += o->localRotation;
+    for (const SceneObject* o = _parent; o; o = o->_parent)
+        r += o->localRotation;
     return r;
 }
 
@@ -125,7 +131,9 @@ SceneObject* SceneObject::FindDescendant(const std::string& path) {
     return nullptr;
 }
 
-std::string SceneObject::Path() const { return _parent ? _parent->Path() + "/" + name : name; }
+std::string SceneObject::Path() const {
+    return _parent ? _parent->Path() + "/" + name : name;
+}
 
 Component* SceneObject::AttachLoaded(std::unique_ptr<Component> c) {
     c->_object = this;
@@ -170,14 +178,26 @@ void detail::RunCreationStepsIn(const std::vector<SceneObject*>& siblings) {
 
 // --- Component -----------------------------------------------------------------------------------
 
-Engine& Component::engine() const { return _object->scene().engine(); }
-Scene& Component::scene() const { return _object->scene(); }
-bool Component::IsActive() const { return _object->ActiveInHierarchy(); }
+Engine& Component::engine() const {
+    return _object->scene().engine();
+}
+Scene& Component::scene() const {
+    return _object->scene();
+}
+bool Component::IsActive() const {
+    return _object->ActiveInHierarchy();
+}
 SequenceHandle Component::StartSequence(Sequence sequence) {
     return engine().scheduler().Start(this, std::move(sequence));
 }
-void Component::StopSequence(SequenceHandle handle) { engine().scheduler().Stop(handle); }
-void Component::StopAllSequences() { engine().scheduler().StopAllOwnedBy(this); }
-bool Component::IsRunning(SequenceHandle handle) const { return engine().scheduler().IsRunning(handle); }
+void Component::StopSequence(SequenceHandle handle) {
+    engine().scheduler().Stop(handle);
+}
+void Component::StopAllSequences() {
+    engine().scheduler().StopAllOwnedBy(this);
+}
+bool Component::IsRunning(SequenceHandle handle) const {
+    return engine().scheduler().IsRunning(handle);
+}
 
 } // namespace engine

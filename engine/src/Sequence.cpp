@@ -1,5 +1,5 @@
-#include "engine/Scheduler.h"
 #include "engine/Sequence.h"
+#include "engine/Scheduler.h"
 
 #include <algorithm>
 #include <array>
@@ -19,7 +19,9 @@ struct FreeBlock {
 };
 std::array<FreeBlock*, kClasses> g_free{};
 
-std::size_t ClassOf(std::size_t size) { return (size + kClassSize - 1) / kClassSize - 1; }
+std::size_t ClassOf(std::size_t size) {
+    return (size + kClassSize - 1) / kClassSize - 1;
+}
 } // namespace
 
 void* PoolAllocate(std::size_t size) {
@@ -75,7 +77,9 @@ void NextFrame::await_suspend(Sequence::Handle h) const noexcept {
     e->resumeFrame = e->scheduler->time().frame + 1;
 }
 
-bool WaitFor::await_ready() const noexcept { return false; }
+bool WaitFor::await_ready() const noexcept {
+    return false;
+}
 
 bool WaitFor::await_suspend(Sequence::Handle h) const noexcept {
     SequenceEntry* e = h.promise().entry;

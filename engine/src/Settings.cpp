@@ -13,7 +13,9 @@ namespace fs = std::filesystem;
 
 namespace engine {
 
-std::string Settings::FilePath() const { return _folder.empty() ? std::string() : _folder + "/settings.json"; }
+std::string Settings::FilePath() const {
+    return _folder.empty() ? std::string() : _folder + "/settings.json";
+}
 
 bool Settings::Load() {
     if (_loaded) return _readable;
@@ -50,7 +52,8 @@ bool Settings::Set(const std::string& key, const std::string& value) {
     std::error_code ec;
     fs::create_directories(_folder, ec);
     nlohmann::json j = nlohmann::json::object();
-    for (auto& [k, v] : _values) j[k] = v;
+    for (auto& [k, v] : _values)
+        j[k] = v;
     std::string tmp = FilePath() + ".tmp";
     {
         std::ofstream out(tmp, std::ios::trunc);

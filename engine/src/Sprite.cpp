@@ -18,8 +18,12 @@ int CachedLayerIndex(const Component& c, const std::string& layer, std::string& 
 }
 } // namespace
 
-void Sprite::OnCreate() { layerIndex(); }
-int Sprite::layerIndex() const { return CachedLayerIndex(*this, layer, _layerName, _layerIndex); }
+void Sprite::OnCreate() {
+    layerIndex();
+}
+int Sprite::layerIndex() const {
+    return CachedLayerIndex(*this, layer, _layerName, _layerIndex);
+}
 
 Vec2 Sprite::DrawSize() const {
     Vec2 s = (size.x != 0 || size.y != 0) ? size : (picture ? picture->size : Vec2{});
@@ -34,7 +38,11 @@ Bounds Sprite::WorldBounds() const {
     return {{c.x - hw, c.y - hh}, {c.x + hw, c.y + hh}};
 }
 
-void Label::OnCreate() { layerIndex(); }
-int Label::layerIndex() const { return CachedLayerIndex(*this, layer, _layerName, _layerIndex); }
+void Label::OnCreate() {
+    layerIndex();
+}
+int Label::layerIndex() const {
+    return CachedLayerIndex(*this, layer, _layerName, _layerIndex);
+}
 
 } // namespace engine

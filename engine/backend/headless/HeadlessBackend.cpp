@@ -5,7 +5,9 @@ namespace engine {
 HeadlessBackend::HeadlessBackend(Vec2 screenSize, float fixedDt)
     : _screenSize(screenSize), _fixedDt(fixedDt > 0 ? fixedDt : 1.f / 60.f) {}
 
-bool HeadlessBackend::PollEvents(Input& /*input*/, bool& /*focusRegained*/) { return true; }
+bool HeadlessBackend::PollEvents(Input& /*input*/, bool& /*focusRegained*/) {
+    return true;
+}
 
 void HeadlessBackend::Draw(const Camera& camera, const std::vector<DrawItem>& items) {
     ++_drawCount;

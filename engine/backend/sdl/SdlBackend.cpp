@@ -35,7 +35,8 @@ int QuantiseSide(float pixels) {
     int side = static_cast<int>(std::ceil(pixels));
     if (side < 1) side = 1;
     int step = 16;
-    while (step * 16 < side) step *= 2;
+    while (step * 16 < side)
+        step *= 2;
     return (side + step - 1) / step * step;
 }
 
@@ -45,7 +46,9 @@ Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::lround(v * 255.f));
 }
 
-bool Finite(float v) { return std::isfinite(v); }
+bool Finite(float v) {
+    return std::isfinite(v);
+}
 
 } // namespace
 
@@ -146,8 +149,10 @@ struct SdlBackend::Impl {
         }
         if (mixInit) Mix_Quit();
         for (auto& [pic, rec] : pictures)
-            for (auto& t : rec.textures) SDL_DestroyTexture(t.texture);
-        for (auto& t : texts) SDL_DestroyTexture(t.texture);
+            for (auto& t : rec.textures)
+                SDL_DestroyTexture(t.texture);
+        for (auto& t : texts)
+            SDL_DestroyTexture(t.texture);
         if (font) TTF_CloseFont(font);
         if (ttfInit) TTF_Quit();
         if (imgInit) IMG_Quit();
@@ -292,8 +297,10 @@ struct SdlBackend::Impl {
                 regain();
                 break;
             case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) lose();
-                else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) regain();
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                    lose();
+                else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                    regain();
                 else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     out = OutputSize();
                     SDL_GetWindowSize(window, &winW, &winH);
@@ -302,7 +309,8 @@ struct SdlBackend::Impl {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (ev.button.button != SDL_BUTTON_LEFT) break;
-                e.kind = ev.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp;
+                e.kind = ev.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown
+                                                        : InputEvent::Kind::PointerUp;
                 e.position = mouseToScreen(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
                 input.Queue(e);
                 break;
@@ -324,7 +332,8 @@ struct SdlBackend::Impl {
             case SDL_FINGERUP: {
                 int slot = FindFinger(ev.tfinger.touchId, ev.tfinger.fingerId);
                 if (slot < 0) break;
-                e.kind = ev.type == SDL_FINGERUP ? InputEvent::Kind::TouchEnded : InputEvent::Kind::TouchMoved;
+                e.kind =
+                    ev.type == SDL_FINGERUP ? InputEvent::Kind::TouchEnded : InputEvent::Kind::TouchMoved;
                 e.finger = slot;
                 e.position = fingerToScreen(ev.tfinger.x, ev.tfinger.y);
                 if (ev.type == SDL_FINGERUP) fingers[static_cast<std::size_t>(slot)].used = false;
@@ -393,8 +402,8 @@ struct SdlBackend::Impl {
 
     void FailPicture(PictureRecord& rec, const Picture& pic, const char* why) {
         rec.failed = true;
-        std::fprintf(stderr, "barnlark: picture \"%s\" (%s) is not drawn: %s\n", pic.id.c_str(), pic.path.c_str(),
-                     why);
+        std::fprintf(stderr, "barnlark: picture \"%s\" (%s) is not drawn: %s\n", pic.id.c_str(),
+                     pic.path.c_str(), why);
     }
 
     SDL_Texture* Rasterise(PictureRecord& rec, const Picture& pic, int side, bool wide) {
@@ -521,8 +530,10 @@ struct SdlBackend::Impl {
         w = entry.w;
         h = entry.h;
         if (texts.size() >= kMaxTexts) {
-            auto oldest = std::min_element(texts.begin(), texts.end(),
-                                           [](const TextTexture& a, const TextTexture& b) { return a.lastUsed < b.lastUsed; });
+            auto oldest =
+                std::min_element(texts.begin(), texts.end(), [](const TextTexture& a, const TextTexture& b) {
+                    return a.lastUsed < b.lastUsed;
+                });
             if (oldest->lastUsed < frame) {
                 SDL_DestroyTexture(oldest->texture);
                 textureBytes -= oldest->bytes;
@@ -556,7 +567,8 @@ struct SdlBackend::Impl {
         Camera cam = camera;
         cam.screenSize = out; // the window may have been resized since the engine read its size
         float ppu = cam.orthographicSize > 0 ? out.y / (2 * cam.orthographicSize) : 1.f;
-        background = {ToByte(camera.background.r), ToByte(camera.background.g), ToByte(camera.background.b), 255};
+        background = {ToByte(camera.background.r), ToByte(camera.background.g), ToByte(camera.background.b),
+                      255};
         Clear();
 
         for (const DrawItem& item : items) {
@@ -603,15 +615,19 @@ struct SdlBackend::Impl {
     bool SaveScreenshot(const std::string& path) {
         // The back buffer is undefined after a present, so the last frame is drawn again.
         Clear();
-        for (const Command& c : commands) Issue(c);
+        for (const Command& c : commands)
+            Issue(c);
         Vec2 out = OutputSize();
         int w = static_cast<int>(out.x), h = static_cast<int>(out.y);
         if (w <= 0 || h <= 0) return false;
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
         if (!surface) return false;
-        bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0 &&
+        bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels,
+                                       surface->pitch) == 0 &&
                   IMG_SavePNG(surface, path.c_str()) == 0;
-        if (!ok) std::fprintf(stderr, "barnlark: cannot save the screenshot %s: %s\n", path.c_str(), SDL_GetError());
+        if (!ok)
+            std::fprintf(stderr, "barnlark: cannot save the screenshot %s: %s\n", path.c_str(),
+                         SDL_GetError());
         SDL_FreeSurface(surface);
         return ok;
     }
@@ -652,7 +668,9 @@ struct SdlBackend::Impl {
             soundBytes -= ChunkBytes(*victim);
             Mix_FreeChunk(*victim);
             *victim = nullptr;
-            if (victimRec) victimRec->pitched.erase(victimRec->pitched.begin() + static_cast<std::ptrdiff_t>(victimPitched));
+            if (victimRec)
+                victimRec->pitched.erase(victimRec->pitched.begin() +
+                                         static_cast<std::ptrdiff_t>(victimPitched));
         }
     }
 
@@ -758,13 +776,19 @@ struct SdlBackend::Impl {
     }
 };
 
-SdlBackend::SdlBackend(const Options& options) : _impl(std::make_unique<Impl>(options)) { _impl->Init(); }
+SdlBackend::SdlBackend(const Options& options) : _impl(std::make_unique<Impl>(options)) {
+    _impl->Init();
+}
 
 SdlBackend::~SdlBackend() = default;
 
-bool SdlBackend::PollEvents(Input& input, bool& focusRegained) { return _impl->PollEvents(input, focusRegained); }
+bool SdlBackend::PollEvents(Input& input, bool& focusRegained) {
+    return _impl->PollEvents(input, focusRegained);
+}
 
-Vec2 SdlBackend::ScreenSize() const { return _impl->OutputSize(); }
+Vec2 SdlBackend::ScreenSize() const {
+    return _impl->OutputSize();
+}
 
 float SdlBackend::FrameTime() {
     Uint64 now = SDL_GetPerformanceCounter();
@@ -774,7 +798,9 @@ float SdlBackend::FrameTime() {
     return static_cast<float>(std::clamp(dt, 0.0, 0.1));
 }
 
-void SdlBackend::Draw(const Camera& camera, const std::vector<DrawItem>& items) { _impl->Draw(camera, items); }
+void SdlBackend::Draw(const Camera& camera, const std::vector<DrawItem>& items) {
+    _impl->Draw(camera, items);
+}
 
 int SdlBackend::StartVoice(const AudioClip& clip, float volume, float pitch, bool loop) {
     return _impl->StartVoice(clip, volume, pitch, loop);
@@ -794,9 +820,13 @@ void SdlBackend::PreloadClip(const AudioClip& clip) {
     if (_impl->audio) _impl->LoadClip(clip);
 }
 
-bool SdlBackend::SaveScreenshot(const std::string& path) { return _impl->SaveScreenshot(path); }
+bool SdlBackend::SaveScreenshot(const std::string& path) {
+    return _impl->SaveScreenshot(path);
+}
 
-bool SdlBackend::audioOpen() const { return _impl->audio; }
+bool SdlBackend::audioOpen() const {
+    return _impl->audio;
+}
 
 std::string SdlBackend::rendererName() const {
     SDL_RendererInfo info;
@@ -808,7 +838,8 @@ SdlBackend::Stats SdlBackend::stats() const {
     Stats s = _impl->stats;
     s.textureBytes = _impl->textureBytes;
     s.cachedTextures = _impl->texts.size();
-    for (const auto& [pic, rec] : _impl->pictures) s.cachedTextures += rec.textures.size();
+    for (const auto& [pic, rec] : _impl->pictures)
+        s.cachedTextures += rec.textures.size();
     return s;
 }
 

@@ -20,7 +20,8 @@ struct Camera {
     float UnitsPerPixel() const { return screenSize.y > 0 ? 2 * orthographicSize / screenSize.y : 1.f; }
     Vec3 ScreenToWorldPoint(Vec2 screen) const {
         float u = UnitsPerPixel();
-        return {position.x + (screen.x - screenSize.x / 2) * u, position.y + (screen.y - screenSize.y / 2) * u, 0};
+        return {position.x + (screen.x - screenSize.x / 2) * u,
+                position.y + (screen.y - screenSize.y / 2) * u, 0};
     }
     Vec2 WorldToScreenPoint(Vec3 world) const {
         float u = UnitsPerPixel();

@@ -41,7 +41,8 @@ public:
     }
     void Clear() {
         if (_raising > 0) {
-            for (auto& e : _entries) e.id = 0;
+            for (auto& e : _entries)
+                e.id = 0;
         } else {
             _entries.clear();
         }

@@ -96,7 +96,8 @@ public:
     }
     Json Dump(const S& s) const {
         Json j = Json::object();
-        for (auto& e : _entries) j[e.name] = e.dump(s);
+        for (auto& e : _entries)
+            j[e.name] = e.dump(s);
         return j;
     }
 
@@ -185,7 +186,8 @@ template <> struct FieldTraits<SceneObject*> {
     static void Load(SceneObject*& v, const Json& j, LoadContext& ctx) {
         v = nullptr;
         if (j.is_null()) return;
-        if (!j.is_string() || j.get<std::string>().rfind('@', 0) != 0) ctx.Fail("expected a reference \"@id\"");
+        if (!j.is_string() || j.get<std::string>().rfind('@', 0) != 0)
+            ctx.Fail("expected a reference \"@id\"");
         std::string id = j.get<std::string>().substr(1);
         LoadContext copy = ctx;
         SceneObject** target = &v;
@@ -203,14 +205,16 @@ template <class C> struct FieldTraits<C*, std::enable_if_t<std::is_base_of_v<Com
     static void Load(C*& v, const Json& j, LoadContext& ctx) {
         v = nullptr;
         if (j.is_null()) return;
-        if (!j.is_string() || j.get<std::string>().rfind('@', 0) != 0) ctx.Fail("expected a reference \"@id\"");
+        if (!j.is_string() || j.get<std::string>().rfind('@', 0) != 0)
+            ctx.Fail("expected a reference \"@id\"");
         std::string id = j.get<std::string>().substr(1);
         LoadContext copy = ctx;
         C** target = &v;
         ctx.fixups->push_back([copy, id, target]() mutable {
             SceneObject* o = copy.resolve(id);
             if (!o) copy.Fail("no object with id \"" + id + "\"");
-            Component* c = detail::FirstComponentOf(o, [](Component* x) -> Component* { return dynamic_cast<C*>(x); });
+            Component* c =
+                detail::FirstComponentOf(o, [](Component* x) -> Component* { return dynamic_cast<C*>(x); });
             if (!c) copy.Fail("object \"" + id + "\" has no component of the field's type");
             *target = dynamic_cast<C*>(c);
         });
@@ -237,13 +241,15 @@ template <class T> struct FieldTraits<std::vector<T>> {
     }
     static Json Dump(const std::vector<T>& v) {
         Json a = Json::array();
-        for (const T& x : v) a.push_back(FieldTraits<T>::Dump(x));
+        for (const T& x : v)
+            a.push_back(FieldTraits<T>::Dump(x));
         return a;
     }
 };
 
 // Plain records that describe themselves.
-template <class S> struct FieldTraits<S, std::enable_if_t<detail::HasDescribe<S>::value && !std::is_base_of_v<Component, S>>> {
+template <class S>
+struct FieldTraits<S, std::enable_if_t<detail::HasDescribe<S>::value && !std::is_base_of_v<Component, S>>> {
     static const FieldSet<S>& Set() {
         static const FieldSet<S> set = [] {
             FieldSet<S> f;

@@ -20,8 +20,16 @@ enum class Key : std::uint8_t { Escape, Count };
 // What a backend or an input script reports; positions in screen pixels (origin bottom-left).
 struct InputEvent {
     enum class Kind : std::uint8_t {
-        TouchBegan, TouchMoved, TouchStationary, TouchEnded, TouchCanceled,
-        PointerDown, PointerUp, PointerMove, KeyDown, KeyUp
+        TouchBegan,
+        TouchMoved,
+        TouchStationary,
+        TouchEnded,
+        TouchCanceled,
+        PointerDown,
+        PointerUp,
+        PointerMove,
+        KeyDown,
+        KeyUp
     };
     Kind kind;
     int finger = 0;

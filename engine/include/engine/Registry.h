@@ -28,7 +28,9 @@ public:
         Type t;
         t.name = name;
         t.make = [] { return std::make_unique<T>(); };
-        t.load = [set](Component& c, const Json& j, LoadContext& ctx) { set->Load(static_cast<T&>(c), j, ctx); };
+        t.load = [set](Component& c, const Json& j, LoadContext& ctx) {
+            set->Load(static_cast<T&>(c), j, ctx);
+        };
         t.dump = [set](const Component& c) { return set->Dump(static_cast<const T&>(c)); };
         t.is = [](const Component& c) { return typeid(c) == typeid(T); };
         _types[name] = std::move(t);

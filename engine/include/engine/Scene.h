@@ -53,7 +53,8 @@ public:
     void FindObjectsWithTag(const std::string& tag, std::vector<SceneObject*>& out) const;
     // Depth-first, in document order, inactive objects included.
     template <class F> void Visit(F&& f) const {
-        for (SceneObject* r : _roots) VisitTree(*r, f);
+        for (SceneObject* r : _roots)
+            VisitTree(*r, f);
     }
 
     // Moves a root object with its subtree into another scene (objects that survive a scene change).
@@ -65,7 +66,8 @@ private:
     friend class SceneObject;
     template <class F> static void VisitTree(SceneObject& o, F& f) {
         f(o);
-        for (std::size_t i = 0; i < o.ChildCount(); ++i) VisitTree(*o.Child(i), f);
+        for (std::size_t i = 0; i < o.ChildCount(); ++i)
+            VisitTree(*o.Child(i), f);
     }
     void AddRoot(SceneObject* o);
     void RemoveRoot(SceneObject* o);

@@ -48,7 +48,7 @@ public:
     const std::vector<SceneObject*>& children() const { return _children; }
     SceneObject* Child(std::size_t i) const { return i < _children.size() ? _children[i] : nullptr; }
     std::size_t ChildCount() const { return _children.size(); }
-    void SetParent(SceneObject* parent); // keeps the local transform
+    void SetParent(SceneObject* parent);                  // keeps the local transform
     SceneObject* FindDescendant(const std::string& path); // child names joined by '/'; "" is this
     std::string Path() const;                             // names from the root, joined by '/'
 

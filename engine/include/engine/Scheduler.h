@@ -40,7 +40,6 @@ private:
     std::vector<std::uint32_t> _free;    // indexes of recycled entries
     std::vector<std::uint32_t> _running; // indexes in start order
     std::vector<std::uint32_t> _tickList;
-    std::uint32_t _nextId = 1;
 };
 
 } // namespace engine

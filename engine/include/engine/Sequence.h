@@ -44,7 +44,7 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     struct promise_type {
-        Handle parent;                // the sequence awaiting this one, if nested
+        Handle parent;                  // the sequence awaiting this one, if nested
         SequenceEntry* entry = nullptr; // the scheduler entry of the outermost sequence
         bool done = false;
 
