@@ -212,26 +212,32 @@ TEST_F(Flow, BackKeyHeldAcrossTheChangeLeavesTheGameAndDoesNotQuitWorld) {
     EXPECT_EQ(Clicks(), 2u);
 }
 
-TEST_F(Flow, ExitButtonLeavesAtAnyMoment) {
+TEST(Departure, ExitButtonOrBackKeyLeavesAtAnyMoment) {
     // Frames counted from the start of "Game": waiting, early in the fade, on its last frame (the
     // manager asks for "World" in the frame after it), and the frame of that request itself.
-    for (int at : {1, 60, 125, 179, 180, 181}) {
-        SCOPED_TRACE(at);
-        TestApp run{FlowFixtures()};
-        TraceCapture lines{*run.engine};
-        ASSERT_TRUE(run.Load("Game"));
-        run.Step(at);
-        run.TouchBegan(kExitX, kExitY);
-        run.Step();
-        run.TouchEnded(kExitX, kExitY);
-        run.Step(240);
-        EXPECT_EQ(run.scene().name(), "World");
-        EXPECT_FALSE(run.platform.quit);
-        std::vector<std::string> names;
-        for (auto& l : lines.Lines("scene "))
-            names.push_back(l.event);
-        const std::vector<std::string> expected = {"scene Game", "scene Loading", "scene World"};
-        EXPECT_EQ(names, expected) << "the abandoned game loop must not ask for a second change";
+    for (bool byKey : {false, true}) {
+        for (int at : {1, 60, 125, 179, 180, 181}) {
+            SCOPED_TRACE(std::string(byKey ? "back key" : "exit button") + " after frame " +
+                         std::to_string(at));
+            TestApp run{FlowFixtures()};
+            TraceCapture lines{*run.engine};
+            ASSERT_TRUE(run.Load("Game"));
+            run.Step(at);
+            if (byKey)
+                run.Key(true);
+            else
+                run.TouchBegan(kExitX, kExitY);
+            run.Step();
+            if (!byKey) run.TouchEnded(kExitX, kExitY);
+            run.Step(240);
+            EXPECT_EQ(run.scene().name(), "World");
+            EXPECT_FALSE(run.platform.quit);
+            std::vector<std::string> names;
+            for (auto& l : lines.Lines("scene "))
+                names.push_back(l.event);
+            const std::vector<std::string> expected = {"scene Game", "scene Loading", "scene World"};
+            EXPECT_EQ(names, expected) << "the abandoned game loop must not ask for a second change";
+        }
     }
 }
 
