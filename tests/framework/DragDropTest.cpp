@@ -3,6 +3,7 @@
 #include "TestApp.h"
 
 #include "framework/Droppable.h"
+#include "framework/HelpingHand.h"
 
 #include "engine/Physics.h"
 #include "engine/SceneObject.h"
@@ -406,6 +407,40 @@ TEST_F(DragFixture, UpdateInitialPositionIsWhereAMissReturns) {
     d->gameObject().SetWorldPosition({7, 3, 0});
     TapNowhere();
     ExpectAt(At(d), {-2, -1, 0});
+}
+
+// The demo scene stops the hint on OnDrag and restarts it on a missed drop. On a phone the release of
+// the pointer drops first, before the frame's OnDrag; the drop at the end of the touch, after it, is the
+// one that brings the hint back.
+TEST(DragDemo, AMissedTapThatComesAsTouchAndPressBringsTheHintBack) {
+    TestApp app;
+    ASSERT_TRUE(app.Load("DragDemo"));
+    app.Step(120);
+    auto* hand = app.scene().FindFirst<HelpingHand>();
+    Droppable* toy = app.scene().Find("Toy")->GetComponent<Droppable>();
+    ASSERT_NE(hand, nullptr);
+    const Vec3 rest = toy->gameObject().WorldPosition();
+    app.TouchBegan(rest.x, rest.y);
+    app.Press(rest.x, rest.y);
+    app.Step();
+    engine::InputEvent move{engine::InputEvent::Kind::PointerMove};
+    for (int i = 1; i <= 10; ++i) {
+        const float x = rest.x + 0.3f * static_cast<float>(i);
+        app.TouchMoved(x, 2);
+        move.position = app.engine->mainCamera().WorldToScreenPoint({x, 2, 0});
+        app.engine->input().Queue(move);
+        app.Step();
+        EXPECT_FALSE(hand->IsShown());
+    }
+    ASSERT_GT(toy->gameObject().WorldPosition().x, rest.x + 2.5f) << "the toy was dragged";
+    app.TouchEnded(rest.x + 3, 2);
+    app.Release(rest.x + 3, 2);
+    app.Step();
+    EXPECT_NEAR(toy->gameObject().WorldPosition().x, rest.x, 1e-4f);
+    app.Step(179);
+    EXPECT_FALSE(hand->IsShown());
+    app.Step();
+    EXPECT_TRUE(hand->IsShown()) << "the wait of 3 s after the miss";
 }
 
 } // namespace
