@@ -1,12 +1,30 @@
 #!/bin/sh
-# Renders every picture under assets/pictures into one labelled sheet (out/contact_sheet.png) and the first
-# picture of every animation state into out/animation_sheet.png, so the whole kit can be reviewed at a glance.
-# Needs rsvg-convert, ImageMagick (montage) and python3.
+# Renders every picture under assets/pictures and the first picture of every animation state into one
+# labelled sheet, out/review/contact_sheet.png, so the whole kit can be reviewed at a glance. An
+# animation frame that names a missing picture shows as an empty tile and is listed on stderr.
 #   usage: tools/art/contact_sheet.sh [tile size in px, default 180]
+# Needs rsvg-convert (librsvg2-bin), ImageMagick (imagemagick), fonts-dejavu-core and python3.
 set -eu
 cd "$(dirname "$0")/../.."
+missing=0
+need() {  # need COMMAND PACKAGE
+    if ! command -v "$1" >/dev/null 2>&1; then
+        echo "$1 missing: apt-get install $2" >&2
+        missing=1
+    fi
+}
+need rsvg-convert librsvg2-bin
+need montage imagemagick
+need convert imagemagick
+need python3 python3
+[ "$missing" = 0 ] || exit 2
+font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+if [ ! -f "$font" ]; then
+    echo "$font missing: apt-get install fonts-dejavu-core" >&2
+    exit 2
+fi
 tile="${1:-180}"
-work=out/sheet
+work=out/review/sheet
 rm -rf "$work"
 mkdir -p "$work/pics" "$work/anims"
 
@@ -28,15 +46,16 @@ sheet() {  # sheet OUT FILES...: a labelled montage; the label is the file name,
         set -- "$@" -label "$label" "$png"
         shift
     done
-    montage -font DejaVu-Sans -pointsize 11 -background '#9DB7C9' -fill '#1B1B1B' \
+    montage -font "$font" -pointsize 11 -background '#9DB7C9' -fill '#1B1B1B' \
         -geometry "${tile}x${tile}+6+6" -tile 10x "$@" "$out"
 }
 
 set -- "$work"/pics/*.png
-sheet out/contact_sheet.png "$@"
+sheet "$work/pictures.png" "$@"
 
 # The first picture of each animation state.
-python3 - "$work/anims" "$tile" <<'EOF'
+status=0
+python3 - "$work/anims" "$tile" <<'EOF' || status=1
 import json, os, re, shutil, subprocess, sys
 
 out_dir, tile = sys.argv[1], sys.argv[2]
@@ -95,8 +114,19 @@ for m in missing:
     print("missing picture in animation", m, file=sys.stderr)
 sys.exit(1 if missing else 0)
 EOF
+title() {  # title OUT TEXT: a heading strip as wide as the sheet
+    convert -size "$(identify -format %w "$work/pictures.png")x44" xc:'#9DB7C9' -font "$font" -pointsize 24 \
+        -fill '#1B1B1B' -gravity west -annotate +12+0 "$2" "$1"
+}
+title "$work/t1.png" "Pictures ($(ls "$work"/pics/*.png | wc -l))"
+parts="$work/t1.png $work/pictures.png"
 if ls "$work"/anims/*.png >/dev/null 2>&1; then
     set -- "$work"/anims/*.png
-    sheet out/animation_sheet.png "$@"
+    sheet "$work/animations.png" "$@"
+    title "$work/t2.png" "Animation states, first frame ($#)"
+    parts="$parts $work/t2.png $work/animations.png"
 fi
-echo "wrote out/contact_sheet.png and out/animation_sheet.png"
+# shellcheck disable=SC2086
+convert $parts -background '#9DB7C9' -append +repage -depth 8 out/review/contact_sheet.png
+echo "wrote out/review/contact_sheet.png"
+exit $status

@@ -4,10 +4,25 @@
 # Tools: python3 (standard library only), espeak-ng, sox, fluidsynth with fluid-soundfont-gm, vorbis-tools.
 set -e
 cd "$(dirname "$0")"
-if ! command -v python3 >/dev/null 2>&1; then
-    echo "python3 missing: apt-get install python3" >&2
-    exit 2
+# Every tool first, so that a missing one stops the run before any sound is rewritten.
+missing=0
+need() {  # need COMMAND PACKAGE
+    if ! command -v "$1" >/dev/null 2>&1; then
+        echo "$1 missing: apt-get install $2" >&2
+        missing=1
+    fi
+}
+need python3 python3
+need espeak-ng espeak-ng
+need sox sox
+need fluidsynth fluidsynth
+need oggenc vorbis-tools
+need oggdec vorbis-tools
+if [ ! -f /usr/share/sounds/sf2/FluidR3_GM.sf2 ]; then
+    echo "/usr/share/sounds/sf2/FluidR3_GM.sf2 missing: apt-get install fluid-soundfont-gm" >&2
+    missing=1
 fi
+[ "$missing" = 0 ] || exit 2
 python3 make_voices.py
 python3 make_sfx.py
 python3 make_music.py

@@ -11,12 +11,15 @@ a seam, or a clip is far louder or quieter than the others of its group.
              sounds while it sounds, independent of its length and its fade-out.
   LUFS       integrated loudness as broadcast meters measure it: K-weighted, in 400 ms blocks,
              gated at -70 and 10 below the mean (a clip shorter than a block as a whole).
+  HF         the share of the clip's energy above 5 kHz, in dB (sox, two 5 kHz high-pass stages):
+             a hiss or a sharp edge that children's ears find harsh shows as a high value.
   seam       for clips that loop: the jump from the last sample back to the first, relative
              to the 99.9th percentile of the steps inside the clip (below 1: no click).
 """
 
 import os
 import statistics
+import subprocess
 import sys
 
 import common
@@ -26,6 +29,8 @@ GROUPS = ("voices", "sfx", "music")
 # How far a clip's loud RMS (effects, voices) or loudness (music) may stray from its group's median.
 OUTLIER_DB = {"voices": 3.0, "sfx": 4.0, "music": 2.0}
 MUSIC_LENGTH = (20.0, 40.0)
+# Effects and voices whose energy above 5 kHz comes within this of the whole sound harsh.
+HF_MAX_DB = -10.0
 
 
 def clipped_runs(chans):
@@ -43,15 +48,26 @@ def clipped_runs(chans):
     return runs
 
 
+def high_share_db(path, rms_db):
+    """The RMS above 5 kHz relative to the whole clip's RMS."""
+    out = subprocess.run(["sox", path, "-n", "highpass", "5000", "highpass", "5000", "stats"],
+                         check=True, capture_output=True, text=True).stderr
+    for line in out.splitlines():
+        if line.startswith("RMS lev dB"):
+            return float(line.split()[3]) - rms_db
+    return float("-inf")
+
+
 def measure(path, group):
     rel = os.path.relpath(path, common.SOUNDS)
     ch, rate = common.ogg_info(path)
     x, _ = common.decode_ogg(path)
     stem = os.path.basename(path)[:-4]
     loops = group == "music" or (group == "sfx" and stem in LOOPING_SFX)
+    rms = common.rms_db(x)
     return {
         "file": rel, "group": group, "ch": ch, "rate": rate, "len": len(x[0]) / common.SR,
-        "peak": common.peak_db(x), "rms": common.rms_db(x), "loud": common.active_rms_db(x),
+        "peak": common.peak_db(x), "rms": rms, "loud": common.active_rms_db(x), "hf": high_share_db(path, rms),
         "lufs": common.loudness_of_file(path), "seam": common.seam(x) if loops else None,
         "clip": clipped_runs(x), "kb": os.path.getsize(path) / 1024.0,
     }
@@ -89,6 +105,8 @@ def flag(rows):
             out.append("clipped")
         if r["rms"] < -45:
             out.append("silent")
+        if r["group"] != "music" and r["hf"] > HF_MAX_DB:
+            out.append("harsh")
         if r["seam"] is not None and r["seam"] > 1.0:
             out.append("loop seam")
         key, med = medians[r["group"]]
@@ -101,12 +119,12 @@ def flag(rows):
 
 
 def table(rows):
-    lines = ["| file | ch | length s | peak dBFS | RMS dBFS | loud RMS dBFS | LUFS | seam | KiB | note |",
-             "|---|---:|---:|---:|---:|---:|---:|---:|---:|---|"]
+    lines = ["| file | ch | length s | peak dBFS | RMS dBFS | loud RMS dBFS | LUFS | HF dB | seam | KiB | note |",
+             "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|"]
     for r in rows:
         s = "" if r["seam"] is None else f"{r['seam']:.2f}"
         lines.append(f"| {r['file']} | {r['ch']} | {r['len']:.2f} | {r['peak']:.1f} | {r['rms']:.1f} | "
-                     f"{r['loud']:.1f} | {r['lufs']:.1f} | {s} | {r['kb']:.0f} | {', '.join(r['notes'])} |")
+                     f"{r['loud']:.1f} | {r['lufs']:.1f} | {r['hf']:.1f} | {s} | {r['kb']:.0f} | {', '.join(r['notes'])} |")
     return lines
 
 
@@ -116,7 +134,7 @@ def span(rs, key):
 
 def summary(rows):
     lines = ["| group | files | length s | peak dBFS max | RMS dBFS | loud RMS dBFS (median) | LUFS (median) | "
-             "size MiB |", "|---|---:|---|---:|---|---|---|---:|"]
+             "HF dB max | size MiB |", "|---|---:|---|---:|---|---|---|---:|---:|"]
     for g in GROUPS:
         rs = [r for r in rows if r["group"] == g]
         if not rs:
@@ -125,7 +143,8 @@ def summary(rows):
             f"| {g} | {len(rs)} | {min(r['len'] for r in rs):.2f} to {max(r['len'] for r in rs):.2f} | "
             f"{max(r['peak'] for r in rs):.1f} | {span(rs, 'rms')} | {span(rs, 'loud')} "
             f"({statistics.median(r['loud'] for r in rs):.1f}) | {span(rs, 'lufs')} "
-            f"({statistics.median(r['lufs'] for r in rs):.1f}) | {sum(r['kb'] for r in rs) / 1024:.2f} |")
+            f"({statistics.median(r['lufs'] for r in rs):.1f}) | {max(r['hf'] for r in rs):.1f} | "
+            f"{sum(r['kb'] for r in rs) / 1024:.2f} |")
     return lines
 
 
@@ -141,7 +160,9 @@ def main():
             "Made by `tools/sound/report.py` from the files as the game reads them (decoded Ogg Vorbis).",
             "RMS is over the whole file; loud RMS over the 50 ms windows within 30 dB of the loudest",
             "window (how loud a clip is while it sounds); LUFS is the K-weighted, gated loudness of",
-            "broadcast meters (a clip shorter than 0.4 s is measured as a whole). Seam (looping clips):",
+            "broadcast meters (a clip shorter than 0.4 s is measured as a whole). HF: the energy above",
+            f"5 kHz relative to the whole clip (effects and voices above {HF_MAX_DB:g} dB are flagged harsh).",
+            "Seam (looping clips):",
             "the jump from the last sample to the first relative to the 99.9th percentile of the steps",
             "inside the clip; below 1 means no click. A clip is flagged when its loud RMS (music: its",
             "LUFS) is more than " + ", ".join(f"{v:g} dB ({g})" for g, v in OUTLIER_DB.items()) +
