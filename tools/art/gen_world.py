@@ -505,8 +505,8 @@ def sky():
     s = Svg(2400, 1400)
     s.defs.append(linear_gradient("sky", [(0, "#5FB4EE"), (0.6, "#A6DAF7"), (1, "#DDF2FC")]))
     s.add(rect(0, 0, 2400, 1400, 0, "url(#sky)"))
-    # sun in the upper left
-    cx, cy = 560, 330
+    # the sun high on the left, clear of the corner buttons and below the top of a 16:9 view
+    cx, cy = 1000, 420
     for k in range(12):
         a = math.radians(k * 30 + 8)
         s.add(line(cx + math.cos(a) * 78, cy + math.sin(a) * 78, cx + math.cos(a) * 112, cy + math.sin(a) * 112,

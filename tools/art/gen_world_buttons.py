@@ -320,7 +320,24 @@ def hen_frame(k):
     save(f"chicken_lay_{k}", s)
 
 
+# ---------------------------------------------------------------- the music level, shown while held
+
+def volume_bar():
+    """Steps growing from quiet (left) to loud (right) on a white plate; the marker slides over them.
+    The marker's travel is 1.687 units, so the steps span a little more than that."""
+    s = Svg(230, 76)
+    s.add(rect(4, 4, 222, 68, 30, "#FFFFFF", OUTLINE, LINE_W))
+    s.add(rect(12, 50, 206, 12, 6, "#ECEFF1"))
+    colours = ["#9CCC65", "#C0CA33", "#FDD835", "#FFB300", "#FB8C00", "#F4511E"]
+    for i, c in enumerate(colours):
+        x = 24 + i * 32
+        h = 14 + i * 7
+        s.add(rect(x, 58 - h, 22, h, 6, c, OUTLINE, 3.5))
+    save("volume_bar", s)
+
+
 def main():
+    volume_bar()
     for fn in (nest_eggs, balloons, memory, sorting_boxes, juicer, picture_frame, signpost, toy_chest,
                fruit_basket, pumpkins):
         fn()

@@ -142,10 +142,11 @@ def corner_buttons():
         {"type": "BoxCollider", "size": [1.4, 1.4]},
         {"type": "MusicButton"},
     ], children=[
-        obj("VolumeBar", (VOLUME_BAR_X - (-CORNER_X), 0), [sprite("shared/volume_bar", "UI", 12)], active=False,
+        # child 0 the bar, whose child 1 is the marker
+        obj("VolumeBar", (VOLUME_BAR_X - (-CORNER_X), 0), [sprite("world/volume_bar", "UI", 12)], active=False,
             children=[
-                obj("Back", (0, 0), [sprite("shared/fade", "UI", 11, size=[2.3, 0.8], tint=[1, 1, 1, 0.75])]),
-                obj("Marker", (0, 0), [sprite("shared/volume_knob", "UI", 13)]),
+                obj("Shadow", (0.04, -0.4), [sprite("shared/fade", "UI", 11, size=[2.1, 0.1], tint=[0, 0, 0, 0.12])]),
+                obj("Marker", (0, 0.02), [sprite("shared/volume_knob", "UI", 13)]),
             ]),
     ])
     quit_button = obj("QuitButton", (CORNER_X, CORNER_Y), [
