@@ -6,8 +6,10 @@
 
 #include "audio/AudioManager.h"
 #include "framework/BalloonSpawner.h"
+#include "framework/GameManagerBase.h"
 #include "framework/GameManagerTemplate.h"
 #include "framework/LoadingScreen.h"
+#include "framework/MotionHelper.h"
 
 #include "engine/Sprite.h"
 
@@ -81,6 +83,80 @@ TEST_F(Skeleton, WithNoPauseAndNoFadeGoesHomeAtOnceWithoutAVisibleFade) {
 TEST_F(Skeleton, HasOneLevelThatDoesNothing) {
     ASSERT_TRUE(app.Load("Game"));
     EXPECT_EQ(app.scene().FindFirst<GameManagerTemplate>()->levelCount(), 1u);
+}
+
+// The ending that the game managers share: "applause" and the balloons (waited for), the pause, then
+// the music and the screen faded together, and home.
+class EndingManager : public GameManagerBase {
+public:
+    using GameManagerBase::FinishGame;
+};
+
+TEST(CommonEnding, ApplauseBalloonsPauseFadeAndHomeFrameByFrame) {
+    TestApp app;
+    TraceCapture trace{*app.engine};
+    engine::Scene& scene = app.EmptyScene();
+    engine::SceneObject* audio = scene.CreateObject("Audio");
+    audio->SetActive(false);
+    auto* catalogue = audio->AddComponent<AudioManager>();
+    catalogue->sounds.resize(2);
+    catalogue->sounds[0].name = "Main";
+    catalogue->sounds[0].clip = &app.content->GetClip("music/game2");
+    catalogue->sounds[0].loop = catalogue->sounds[0].playOnStart = true;
+    catalogue->sounds[1].name = "applause";
+    catalogue->sounds[1].clip = &app.content->GetClip("sfx/applause");
+    audio->SetActive(true);
+    engine::SceneObject* cover = scene.CreateObject("Fade");
+    cover->AddComponent<engine::Sprite>();
+    engine::SceneObject* o = scene.CreateObject("Spawner");
+    o->SetActive(false);
+    o->AddComponent<MotionHelper>();
+    auto* spawner = o->AddComponent<BalloonSpawner>();
+    spawner->balloon = &app.content->GetTemplate("shared/Balloon");
+    spawner->poolSize = 5;
+    spawner->totalBalloons = 3;
+    spawner->spawnIntervalInSeconds = 0.5f;
+    o->SetActive(true);
+    spawner->Initialize();
+    engine::SceneObject* m = scene.CreateObject("Manager");
+    m->SetActive(false);
+    auto* manager = m->AddComponent<EndingManager>();
+    manager->screenFade = cover;
+    manager->fadeOutDelay = 1;
+    manager->fadeTime = 0.5f;
+    m->SetActive(true);
+    auto step = [&](int frames) {
+        for (int i = 0; i < frames; ++i)
+            app.engine->Step(kStep);
+    };
+    auto active = [&] {
+        int n = 0;
+        for (auto* b : spawner->balloonPool())
+            n += b->activeSelf();
+        return n;
+    };
+    auto frameOf = [&](const std::string& event) -> std::uint64_t {
+        for (auto& l : trace.Lines(event))
+            if (l.event == event) return l.frame;
+        return 0;
+    };
+    step(1);
+    const std::uint64_t start = app.engine->time().frame;
+    manager->StartSequence(manager->FinishGame(spawner));
+    EXPECT_EQ(frameOf("play scene applause -"), start);
+    EXPECT_EQ(active(), 1);
+    step(64);
+    EXPECT_EQ(active(), 3) << "three releases, half a second apart";
+    step(95); // the balloons end at +96, then one second of pause
+    EXPECT_FALSE(cover->activeSelf());
+    step(1);
+    EXPECT_TRUE(cover->activeSelf()) << "the fade begins one second after the balloons";
+    EXPECT_FLOAT_EQ(cover->GetComponent<engine::Sprite>()->tint.a, 1.f / 32);
+    step(32);
+    EXPECT_EQ(frameOf("stop scene Main"), start + 192);
+    EXPECT_EQ(frameOf("scene Loading"), 0u);
+    step(1);
+    EXPECT_EQ(frameOf("scene Loading"), start + 193);
 }
 
 // Every skeleton scene of the games: the music "Main" is faded and the manager goes home
