@@ -9,7 +9,6 @@
 #include "engine/Sprite.h"
 
 #include <array>
-#include <vector>
 
 namespace barnlark::app {
 
@@ -48,19 +47,19 @@ void Game1Autoplayer::Plan(engine::Engine& engine, TouchDriver& fingers) {
     if (!scene) return;
     const engine::Camera& camera = engine.mainCamera();
 
-    std::vector<Egg*> eggs;
-    scene->FindAll(eggs);
+    _eggs.clear();
+    scene->FindAll(_eggs);
     Egg* next = nullptr;
-    for (Egg* e : eggs)
+    for (Egg* e : _eggs)
         if (!e->dropped && e->gameObject().ActiveInHierarchy() && Visible(e->gameObject(), camera)) {
             next = e;
             break;
         }
     if (!next) return;
 
-    std::vector<Nest*> nests;
-    scene->FindAll(nests);
-    for (Nest* n : nests) {
+    _nests.clear();
+    scene->FindAll(_nests);
+    for (Nest* n : _nests) {
         // Only a nest that has landed in the view can take an egg.
         if (ShownColor(*n) != next->colorIndex() || !Visible(n->gameObject(), camera)) continue;
         const engine::Vec3 from = next->gameObject().WorldPosition();

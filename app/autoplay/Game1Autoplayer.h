@@ -1,6 +1,13 @@
 #pragma once
 #include "Autoplayer.h"
 
+#include <vector>
+
+namespace barnlark {
+class Egg;
+class Nest;
+} // namespace barnlark
+
 namespace barnlark::app {
 
 // Plays Game 1 as a patient child: it waits until an egg lies in the yard, looks at its colour, finds
@@ -9,6 +16,11 @@ namespace barnlark::app {
 class Game1Autoplayer : public Autoplayer {
 public:
     void Plan(engine::Engine& engine, TouchDriver& fingers) override;
+
+private:
+    // Kept between frames, so looking at the yard allocates nothing once warm.
+    std::vector<Egg*> _eggs;
+    std::vector<Nest*> _nests;
 };
 
 } // namespace barnlark::app
