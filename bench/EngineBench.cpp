@@ -210,6 +210,59 @@ void BM_SpritesAndSequences(benchmark::State& state) {
 }
 BENCHMARK(BM_SpritesAndSequences)->Unit(benchmark::kMicrosecond);
 
+// The farm landscape as the game ships it: a finger lands on the grass, drags the landscape to the right
+// and back over two seconds (a glide restarts at every move), lifts, and rests a second; meanwhile the
+// clouds drift and the hen goes about her day. One loop is 240 frames.
+void BM_WorldDragAndClouds(benchmark::State& state) {
+    using Kind = engine::InputEvent::Kind;
+    HeadlessGame game;
+    if (!game.engine->LoadSceneNow("World")) {
+        state.SkipWithError("the World scene does not load");
+        return;
+    }
+    game.Step();
+    engine::SceneObject* landscape = game.engine->activeScene()->Find("Landscape");
+    if (!landscape) {
+        state.SkipWithError("the World scene has no Landscape");
+        return;
+    }
+    constexpr int kLoop = 240, kDrag = 60;
+    int frame = 0;
+    // The finger's screen path is the same in every loop; the landscape follows it there and back.
+    auto feed = [&] {
+        const int f = frame++ % kLoop;
+        const auto at = [](int k) { return 6.f * static_cast<float>(k) / kDrag; };
+        if (f == 0) {
+            game.Touch(Kind::TouchBegan, 0, 1);
+        } else if (f <= kDrag) {
+            game.Touch(Kind::TouchMoved, at(f), 1 - at(f) / 6);
+        } else if (f <= 2 * kDrag) {
+            game.Touch(Kind::TouchMoved, at(2 * kDrag - f), 1 - at(2 * kDrag - f) / 6);
+        } else if (f == 2 * kDrag + 1) {
+            game.Touch(Kind::TouchEnded, 0, 1);
+        }
+        game.engine->Step(kDt);
+    };
+    for (int i = 0; i < 10 * kLoop; ++i)
+        feed(); // every pool and list has its size; clouds are out
+
+    float farthest = 0;
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = g_allocations.load(std::memory_order_relaxed);
+        feed();
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        farthest = std::fmax(farthest, landscape->localPosition.x);
+    }
+    SetAllocationCounters(state, allocations);
+    state.counters["sprites"] = static_cast<double>(game.engine->drawItemCount());
+    state.counters["sequences"] = static_cast<double>(game.engine->scheduler().RunningCount());
+    // Shows that the drag reached the landscape (about 6 units at the far end of each loop).
+    state.counters["landscapeMaxX"] = farthest;
+    if (game.engine->activeScene()->name() != "World") state.SkipWithError("the drag left the World scene");
+}
+BENCHMARK(BM_WorldDragAndClouds)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 BENCHMARK_MAIN();
