@@ -562,6 +562,22 @@ std::vector<std::string> ContentChecker::SoundNames() const {
 
     // The scene buttons play their authored sound on the global catalogue.
     for (auto& s : m.scenes) {
+        // A game's music is the entry that loops and starts with the scene, so that it follows the music
+        // volume; the games fade it out by its name.
+        static const std::regex game(R"(^Game(\d+)$)");
+        if (std::regex_match(s.name, game) && s.loaded) {
+            std::string expected = s.name == "Game1" ? "MainTheme" : "Main";
+            const Sound* music = nullptr;
+            for (engine::SceneObject* o : s.objects)
+                for (auto& c : o->components())
+                    if (auto* a = dynamic_cast<const AudioManager*>(c.get()))
+                        for (auto& e : a->sounds)
+                            if (e.loop && e.playOnStart) music = &e;
+            if (!music || music->name != expected)
+                out.push_back(s.file + ": the music (the entry that loops and starts with the scene) is " +
+                              (music ? "\"" + music->name + "\"" : std::string("missing")) + ", expected \"" +
+                              expected + "\"");
+        }
         if (Model::SceneInfo* world = m.FindScene("World"); world == &s && s.loaded && !s.hasGlobal)
             out.push_back(s.file + ": no GlobalAudio; the first scene must bring the frame's sounds");
         std::set<std::string> reported;

@@ -34,7 +34,8 @@ public:
     // names no file is reported by the loader.
     std::vector<std::string> Loading() const;
     // Names played by the code exist in the catalogue they are played on; the scene buttons' sounds are
-    // in the global catalogue; a scene whose code speaks colours has a ColorAudioManager.
+    // in the global catalogue; a scene whose code speaks colours has a ColorAudioManager; every game
+    // scene's music is the looping entry that starts with it, named as the game fades it.
     std::vector<std::string> SoundNames() const;
     // Every ColorAudioManager has, for each colour and language, the voice of that colour's name.
     std::vector<std::string> ColorVoices() const;

@@ -109,6 +109,8 @@ TEST(ContentCheckerFixture, NamesEveryProblem) {
         "game/games/game1/Hen.cpp:12: \"uhah\" is not in the catalogue of scene Game1",
         "game/games/game1/Hen.cpp:13: \"whistle\" is not in the global catalogue",
         "game/games/game2: scene Game2 (scenes/Game2.json) is missing",
+        "scenes/Game1.json: the music (the entry that loops and starts with the scene) is \"Main\", expected "
+        "\"MainTheme\"",
         "scenes/Game1.json: ExitButton plays \"bump\", which the global catalogue lacks",
         "scenes/Game1.json: ColorAudioManager: Blue in English speaks voices/en/green, expected "
         "voices/en/blue",
