@@ -245,6 +245,27 @@ TEST_F(Game1, AWholeLevelByTouchEndsWithApplauseFlightAndNewNests) {
         EXPECT_TRUE(inANest) << "chick at " << p.x << ", " << p.y;
     }
 
+    // The flight: each chick moves at constant speed towards a whole x from -11 to 9 at height 7.
+    // Two samples on the straight line give the aim: after the first step and 60 steps later.
+    std::vector<engine::Vec3> resting;
+    for (engine::SceneObject* c : chicks)
+        resting.push_back(c->WorldPosition());
+    ASSERT_TRUE(StepUntil([&] { return chicks[0]->WorldPosition() != resting[0]; }, 2));
+    std::vector<engine::Vec3> first1;
+    for (engine::SceneObject* c : chicks)
+        first1.push_back(c->WorldPosition());
+    app.Step(60);
+    const float flight = manager->chickFlightTime;
+    const float t1 = app.dt() / flight, t61 = 61 * app.dt() / flight;
+    for (std::size_t i = 0; i < chicks.size(); ++i) {
+        const engine::Vec3 way = (chicks[i]->WorldPosition() - first1[i]) * (1 / (t61 - t1));
+        const engine::Vec3 aim = first1[i] - way * t1 + way;
+        EXPECT_NEAR(aim.y, 7, 0.02);
+        EXPECT_NEAR(aim.x, std::round(aim.x), 0.02) << "a whole x";
+        EXPECT_GE(std::round(aim.x), -11);
+        EXPECT_LE(std::round(aim.x), 9);
+    }
+
     ASSERT_TRUE(StepUntil([&] { return manager->levelIndex() == 1; }, 20));
     chicks.clear();
     app.scene().FindObjectsWithTag("chick", chicks);
