@@ -80,6 +80,19 @@ TEST_F(Skeleton, WithNoPauseAndNoFadeGoesHomeAtOnceWithoutAVisibleFade) {
     EXPECT_EQ(FrameOf("scene Loading"), 2u);
 }
 
+TEST_F(Skeleton, DamagedContentStillGoesHome) {
+    ASSERT_TRUE(app.Load("Damaged"));
+    auto* spawner = app.scene().FindFirst<BalloonSpawner>();
+    ASSERT_NE(spawner, nullptr);
+    EXPECT_TRUE(spawner->balloonPool().empty());
+    spawner->StartSequence(spawner->SpawnBalloons());
+    Step();
+    EXPECT_TRUE(app.scene().Find("Cover")->activeSelf()) << "negative times: shown at once and ended";
+    Step();
+    EXPECT_EQ(app.scene().name(), "Loading");
+    EXPECT_EQ(FrameOf("scene Loading"), 2u);
+}
+
 TEST_F(Skeleton, HasOneLevelThatDoesNothing) {
     ASSERT_TRUE(app.Load("Game"));
     EXPECT_EQ(app.scene().FindFirst<GameManagerTemplate>()->levelCount(), 1u);
