@@ -119,6 +119,8 @@ struct SdlBackend::Impl {
 
     bool focusLost = false;
     std::array<Finger, kMaxFingers> fingers{};
+    bool pointerHeld = false; // the left button, as last reported
+    Vec2 pointerAt;
 
     std::unordered_map<const Picture*, PictureRecord> pictures;
     std::vector<TextTexture> texts;
@@ -273,8 +275,32 @@ struct SdlBackend::Impl {
             return Vec2{x * sx, out.y - y * sy};
         };
         auto fingerToScreen = [&](float x, float y) { return Vec2{x * out.x, (1.f - y) * out.y}; };
+        // A touch screen or a fast mouse reports motion several times a frame, and the touch list takes
+        // one change per finger and frame; a finger's motions are therefore merged into the last one
+        // until another event of that finger, so that a steady drag never falls behind.
+        std::array<bool, kMaxFingers> moved{};
+        std::array<Vec2, kMaxFingers> movedTo{};
+        auto flushMove = [&](int slot) {
+            auto i = static_cast<std::size_t>(slot);
+            if (!moved[i]) return;
+            moved[i] = false;
+            InputEvent m{};
+            m.kind = InputEvent::Kind::TouchMoved;
+            m.finger = slot;
+            m.position = movedTo[i];
+            input.Queue(m);
+        };
         auto lose = [&] {
+            moved.fill(false);
             if (!focusLost) CancelTouches(input);
+            // The release of a button held while the focus went may never come: the press ends here.
+            if (pointerHeld) {
+                InputEvent up{};
+                up.kind = InputEvent::Kind::PointerUp;
+                up.position = pointerAt;
+                input.Queue(up);
+                pointerHeld = false;
+            }
             focusLost = true;
         };
         auto regain = [&] {
@@ -312,11 +338,14 @@ struct SdlBackend::Impl {
                 e.kind = ev.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown
                                                         : InputEvent::Kind::PointerUp;
                 e.position = mouseToScreen(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
+                pointerHeld = ev.type == SDL_MOUSEBUTTONDOWN;
+                pointerAt = e.position;
                 input.Queue(e);
                 break;
             case SDL_MOUSEMOTION:
                 e.kind = InputEvent::Kind::PointerMove;
                 e.position = mouseToScreen(static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y));
+                pointerAt = e.position;
                 input.Queue(e);
                 break;
             case SDL_FINGERDOWN: {
@@ -332,6 +361,12 @@ struct SdlBackend::Impl {
             case SDL_FINGERUP: {
                 int slot = FindFinger(ev.tfinger.touchId, ev.tfinger.fingerId);
                 if (slot < 0) break;
+                if (ev.type == SDL_FINGERMOTION) {
+                    moved[static_cast<std::size_t>(slot)] = true;
+                    movedTo[static_cast<std::size_t>(slot)] = fingerToScreen(ev.tfinger.x, ev.tfinger.y);
+                    break;
+                }
+                flushMove(slot); // the object under the finger follows it to the end before the drop
                 e.kind =
                     ev.type == SDL_FINGERUP ? InputEvent::Kind::TouchEnded : InputEvent::Kind::TouchMoved;
                 e.finger = slot;
@@ -352,6 +387,8 @@ struct SdlBackend::Impl {
                 break;
             }
         }
+        for (int slot = 0; slot < kMaxFingers; ++slot)
+            flushMove(slot);
         return running;
     }
 
