@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -80,6 +81,55 @@ TEST(WorldProgram, DragThatStartsOnACornerButtonLeavesTheLandscapeAlone) {
     ASSERT_TRUE(landscape);
     EXPECT_FLOAT_EQ(landscape->x, 0.f);
     EXPECT_FLOAT_EQ(landscape->y, 0.f);
+}
+
+TEST(WorldProgram, EveryGameHasOneLargeEntryThatADragBringsFullyIntoView) {
+    auto run = RunProgram({"--frames", "2", "--dump-scene"}, "", false);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto landscape = WithComponent(run.out, "Navigation");
+    ASSERT_TRUE(landscape);
+    nlohmann::json nav;
+    const auto landscapeLine = nlohmann::json::parse(landscape->json);
+    for (auto& c : landscapeLine["components"])
+        if (c["type"] == "Navigation") nav = c;
+
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    std::vector<Box> boxes;
+    for (int n = 1; n <= 10; ++n) {
+        const std::string game = "Game" + std::to_string(n);
+        std::vector<DumpedObject> entries;
+        for (auto& o : ParseDump(run.out))
+            if (o.active && o.json.find("\"sceneName\":\"" + game + "\"") != std::string::npos)
+                entries.push_back(o);
+        ASSERT_EQ(entries.size(), 1u) << game;
+        const DumpedObject& e = entries[0];
+        ASSERT_EQ(e.path.rfind("Landscape/", 0), 0u) << game << " should move with the landscape: " << e.path;
+        nlohmann::json size;
+        const auto entryLine = nlohmann::json::parse(e.json);
+        for (auto& c : entryLine["components"])
+            if (c["type"] == "BoxCollider") size = c["size"];
+        ASSERT_TRUE(size.is_array()) << game;
+        const float w = size[0], h = size[1];
+        EXPECT_GE(std::min(w, h), 1.6f) << game << ": too small for a child's finger";
+        // Some landscape position within the bounds shows the whole target in the 19.2 x 10.8 view.
+        const float x = e.x - landscape->x, y = e.y - landscape->y;
+        const float lowX = std::max(nav["leftXBound"].get<float>(), -9.6f + w / 2 - x);
+        const float highX = std::min(nav["rightXBound"].get<float>(), 9.6f - w / 2 - x);
+        const float lowY = std::max(nav["lowerYBound"].get<float>(), -5.4f + h / 2 - y);
+        const float highY = std::min(nav["upperYBound"].get<float>(), 5.4f - h / 2 - y);
+        EXPECT_LE(lowX, highX) << game << " can never be seen whole";
+        EXPECT_LE(lowY, highY) << game << " can never be seen whole";
+        boxes.push_back({x - w / 2, y - h / 2, x + w / 2, y + h / 2});
+    }
+    // A touch meets one entry only.
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const Box &a = boxes[i], &b = boxes[j];
+            EXPECT_TRUE(a.x1 < b.x0 || b.x1 < a.x0 || a.y1 < b.y0 || b.y1 < a.y0)
+                << "entries of Game" << i + 1 << " and Game" << j + 1 << " overlap";
+        }
 }
 
 float VolumeOf(const std::string& event) {

@@ -92,13 +92,14 @@ def landscape():
         x, y = L.BUTTONS[n]
         pic = "world/" + ENTRY_PICTURES[n - 1]
         w, h = picture_size(pic)
-        scale = L.BUTTON_SIZE / max(w, h)
+        # The entry pictures are drawn at BUTTON_SIZE; the collider reaches a little past the picture,
+        # for a child's finger.
+        assert abs(max(w, h) - L.BUTTON_SIZE) < 1e-6, pic
         buttons.append(obj(f"Game{n}Button", (x, y), [
             sprite(pic, "Default", depth_order(300, y - h / 2)),
-            # a little more than the picture, for a child's finger
-            {"type": "BoxCollider", "size": [r(w * scale * 1.04 / scale), r(h * scale * 1.04 / scale)]},
+            {"type": "BoxCollider", "size": [r(w + 0.1), r(h + 0.1)]},
             {"type": "EnterSceneButton", "sound": "click", "quit": False, "sceneName": f"Game{n}"},
-        ], scale=(r(scale), r(scale))))
+        ]))
     children.append(obj("EntryButtons", components=[], children=buttons))
 
     hx, hy = L.WORLD_CHICKEN
