@@ -1,5 +1,6 @@
 // Drag and drop: the square drop rule, dragging by finger and by pointer, a tap that arrives both ways,
 // several fingers, a cancelled touch, and every draggable dropping when the first touch ends.
+#include "Program.h"
 #include "TestApp.h"
 
 #include "framework/Droppable.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -441,6 +443,45 @@ TEST(DragDemo, AMissedTapThatComesAsTouchAndPressBringsTheHintBack) {
     EXPECT_FALSE(hand->IsShown());
     app.Step();
     EXPECT_TRUE(hand->IsShown()) << "the wait of 3 s after the miss";
+}
+
+// The demo played by the program, as by a child's finger: first onto the red nest, then, as a touch
+// that is also a pointer press (a repeated press moves the pointer), onto the blue one.
+TEST(DragDemo, ThePlayedDemoAnswersAWrongNestAndTheRightOne) {
+    std::string script;
+    char line[80];
+    auto add = [&](double t, const char* event, float x, float y) {
+        std::snprintf(line, sizeof line, "%.4f %s %.2f %.2f\n", t, event, static_cast<double>(x),
+                      static_cast<double>(y));
+        script += line;
+    };
+    double t = 0.5;
+    add(t, "touch-began", -5.6f, -2.2f);
+    for (float x = -5.3f; x <= 0.05f; x += 0.3f)
+        add(t += 1.0 / 60, "touch-moved", x, -2.2f);
+    std::snprintf(line, sizeof line, "%.4f touch-ended\n", t += 0.1);
+    script += line;
+    t = 3;
+    add(t, "press", -5.6f, -2.2f);
+    add(t, "touch-began", -5.6f, -2.2f);
+    for (float x = -5.3f; x <= 5.65f; x += 0.3f) {
+        add(t += 1.0 / 60, "touch-moved", x, -2.2f);
+        add(t, "press", x, -2.2f);
+    }
+    std::snprintf(line, sizeof line, "%.4f touch-ended\n%.4f release\n", t + 0.1, t + 0.1);
+    script += line;
+
+    auto run = RunProgram({"--scene", "DragDemo", "--seconds", "4.4", "--dump-scene", "--seed", "3"}, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Events(run.trace, "play"), (Lines{"play global uhah -", "play global plop -"}));
+    bool found = false;
+    for (const DumpedObject& o : ParseDump(run.out))
+        if (o.path == "Toy") {
+            found = true;
+            EXPECT_NEAR(o.x, 5.6f, 0.35f) << "lies in the blue nest";
+            EXPECT_NEAR(o.y, -2.3f, 0.15f);
+        }
+    EXPECT_TRUE(found);
 }
 
 } // namespace
