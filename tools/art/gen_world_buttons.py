@@ -67,18 +67,21 @@ def balloon(cx, cy, r, c):
 
 def balloons():
     s = Svg(SIZE, SIZE)
-    shadow(s, 120, 218, 86, 10)
-    knots = [(64, 112), (120, 92), (176, 116)]
+    shadow(s, 120, 226, 44, 8)
+    knots = [(58, 128), (120, 104), (182, 128), (88, 74), (152, 74)]
+    colours = ("red", "yellow", "blue", "green", "purple")
+    # strings to a stake in the ground, tied with a bow
     for (x, y) in knots:
-        s.add(path(f"M{x},{y} Q{(x + 120) / 2 + 10:.0f},{(y + 196) / 2:.0f} 120,196", "none", OUTLINE, 3))
-    for (x, y), c in zip(knots, ("red", "green", "purple")):
-        s.add(balloon(x, y - 48, 34, c))
-    # flowers at the strings' foot
-    for x, petal in ((58, "#FFFFFF"), (98, "#FDD835"), (142, "#F06292"), (182, "#90CAF9")):
-        s.add(path(f"M{x},{222} L{x},{196}", "none", "#2E7D32", 6))
-        s.add(fk.flower(x, 192, 17, petal, "#FFB300", 3.5))
-    s.add(ellipse(82, 212, 12, 6, fk.LEAF, OUTLINE, 3, rot=-30))
-    s.add(ellipse(162, 212, 12, 6, fk.LEAF, OUTLINE, 3, rot=30))
+        s.add(path(f"M{x},{y + 44} Q{(x + 120) / 2 + 8:.0f},{(y + 44 + 186) / 2:.0f} 120,186", "none", OUTLINE, 3))
+    order = [3, 4, 0, 2, 1]  # back row first
+    for i in order:
+        x, y = knots[i]
+        s.add(balloon(x, y, 33 if i >= 3 else 36, colours[i]))
+    s.add(rect(111, 180, 18, 48, 5, fk.WOOD_SHADE, OUTLINE, LINE_W))
+    s.add(rect(115, 186, 5, 36, 2.5, fk.WOOD))
+    s.add(ellipse(106, 186, 12, 7, "#F06292", OUTLINE, 3.5, rot=-20))
+    s.add(ellipse(134, 186, 12, 7, "#F06292", OUTLINE, 3.5, rot=20))
+    s.add(circle(120, 186, 6, "#D84377", OUTLINE, 3.5))
     save("entry_balloons", s)
 
 
