@@ -266,7 +266,8 @@ const ContentChecker::Model& ContentChecker::model() const {
     // The code: class families from the headers, content names from the registrations.
     static const std::regex classDecl(R"(\bclass\s+(\w+)\s*(?:final\s*)?:\s*public\s+(?:\w+::)*(\w+))");
     static const std::regex registration(R"(Register<\s*(?:\w+::)*(\w+)\s*>\s*\(\s*"(\w+)\")");
-    static const std::regex definition(R"(\b(\w+)::~?\w+\s*\()");
+    // A member defined at the file's top level: "void Balloon::OnCreate() {", not a call inside a body.
+    static const std::regex definition(R"(^(?:[\w:<>,*& ]+[ *&])?(\w+)::~?\w+\s*\()");
     std::vector<std::string> files = FilesUnder(_sources + "/game", ".h");
     for (auto& f : FilesUnder(_sources + "/game", ".cpp"))
         files.push_back(f);
@@ -289,11 +290,14 @@ const ContentChecker::Model& ContentChecker::model() const {
         }
         std::string header = fs::path(f).replace_extension(".h").string();
         if (fs::path(f).extension() == ".cpp" && fs::exists(header)) src.header = ReadText(header);
-        for (auto& line : src.lines)
-            for (std::sregex_iterator it(line.begin(), line.end(), definition), end; it != end; ++it) {
-                std::string cls = (*it)[1];
-                if (m.baseOf.count(cls) || m.registered.count(cls)) src.classes.insert(cls);
-            }
+        for (auto& line : src.lines) {
+            std::smatch d;
+            if (line.empty() || std::isspace(static_cast<unsigned char>(line[0])) ||
+                !std::regex_search(line, d, definition))
+                continue;
+            std::string cls = d[1];
+            if (m.baseOf.count(cls) || m.registered.count(cls)) src.classes.insert(cls);
+        }
         m.sources.push_back(std::move(src));
     }
     return m;

@@ -93,7 +93,8 @@ TEST(GameContent, EveryEffectTheGamesPlayExists) {
         EXPECT_TRUE(std::filesystem::exists(TestApp::gameAssets() + "/sounds/sfx/" + name + ".ogg")) << name;
 }
 
-// The fixture holds one fault of each kind; the checker must name each one, and nothing else.
+// The fixture holds one fault of each kind; the checker must name each one, and nothing else. Its
+// balloon reaches a scene only through a spawner's template field, and only its own controller counts.
 TEST(ContentCheckerFixture, NamesEveryProblem) {
     const std::string root = TestApp::fixtures() + "/content";
     ContentChecker checker(root + "/assets", root);
@@ -115,6 +116,8 @@ TEST(ContentCheckerFixture, NamesEveryProblem) {
         "scenes/Game1.json: ColorAudioManager: Blue in English speaks voices/en/green, expected "
         "voices/en/blue",
         "scenes/Game1.json: ColorAudioManager: Pink has no German voice",
+        "game/framework/Balloon.cpp:8: int parameter \"colour\" is in none of the controllers it drives "
+        "(shared/balloon)",
         "game/games/game1/Hen.cpp:16: bool parameter \"isWalkin\" is in none of the controllers it drives "
         "(game1/hen)",
         "game/games/game1/Hen.cpp:17: int parameter \"isWalking\" has the other kind in game1/hen",
