@@ -1,9 +1,9 @@
 """Game 1's yard: the sky, the ground with the hens' path along a fence, and the trampled spot where
 a nest lands.
 
-sky    1920 x 1080 px, the whole view.
-ground 1920 x 700 px; its top edge (the crest of the far hills) sits 1.6 units above the view's
-       middle when the picture is centred 1.9 units below it. The hens' path runs 1.5 to 2.1 units
+sky    2640 x 1080 px: the whole view and 360 px more on each side, for wide screens.
+ground 2640 x 700 px, as wide as the sky; its top edge (the crest of the far hills) sits 1.6 units
+       above the view's middle when the picture is centred 1.9 units below it. The hens' path runs 1.5 to 2.1 units
        below the top edge; the meadow in front holds the nests.
 nest_place 300 x 90 px, a patch of flattened grass that shows where a nest will come down.
 """
@@ -12,6 +12,9 @@ import math
 
 from common import OUTLINE, circle, ellipse, fmt, group, mix, path, rect, rng, svg, write_picture
 
+# Both wide pictures reach SIDE px beyond the 1920 px view on each side, for screens up to 22:9.
+SIDE = 360
+WIDE = 1920 + 2 * SIDE
 SKY_TOP, SKY_LOW = "#74C3EC", "#D6F1FB"
 HILL_FAR, HILL_NEAR = "#8CC97A", "#74B863"
 MEADOW, MEADOW_SHADE, MEADOW_LIGHT = "#7CC35E", "#62A848", "#9BD67A"
@@ -20,19 +23,19 @@ WOOD, WOOD_SHADE = "#D9A066", "#B5773F"
 GRASS_LINE = "#4F8F36"
 
 
-def gradient(gid, top, bottom):
-    return (f'<defs><linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
-            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/>'
-            f'</linearGradient></defs>\n')
-
-
 def sky():
-    w, h = 1920, 1080
-    out = gradient("sky", SKY_TOP, SKY_LOW)
-    out += rect(0, 0, w, h, fill="url(#sky)")
-    # a warm sun peeking in at the top right, away from the exit button
-    out += circle(1850, 70, 180, fill="#FFFFFF", opacity=0.3)
-    out += circle(1850, 70, 120, fill="#FFE066", stroke="#F2B705", sw=6)
+    w, h = WIDE, 1080
+    # Flat bands from deep blue at the top to pale at the horizon: the picture loader draws a
+    # gradient fill as one flat colour, bands look the same everywhere.
+    bands = 18
+    out = ""
+    for i in range(bands):
+        out += rect(0, h * i / bands, w, h / bands + 1, fill=mix(SKY_TOP, SKY_LOW, i / (bands - 1)))
+    # a warm sun at the top right, away from the exit button; low and far enough in that a 4:3
+    # screen, which shows more sky above the picture and less at the sides, still shows all of it
+    sun_x, sun_y = SIDE + 1740, 190
+    out += circle(sun_x, sun_y, 150, fill="#FFFFFF", opacity=0.3)
+    out += circle(sun_x, sun_y, 100, fill="#FFE066", stroke="#F2B705", sw=6)
     return svg(w, h, out)
 
 
@@ -87,7 +90,7 @@ def daisy(x, y, s, petal):
 
 
 def ground():
-    w, h = 1920, 700
+    w, h = WIDE, 700
     r = rng(11)
     out = ""
     # far hills, two rows
