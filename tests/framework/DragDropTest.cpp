@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -409,6 +410,93 @@ TEST_F(DragFixture, UpdateInitialPositionIsWhereAMissReturns) {
     d->gameObject().SetWorldPosition({7, 3, 0});
     TapNowhere();
     ExpectAt(At(d), {-2, -1, 0});
+}
+
+TEST_F(DragFixture, AWindowResizedDuringADragKeepsTheObjectUnderTheFinger) {
+    DropTarget* right = Target("Right", {4, 0, 0}, 1);
+    Droppable* d = Item("Egg", {-4, 0, 0}, right);
+    app.Step();
+    app.TouchBegan(-3.6f, 0.4f);
+    app.Step();
+    app.TouchMoved(-3.2f, 0.4f);
+    app.Step();
+    app.backend.SetScreenSize({1000, 1000});
+    app.Step(); // the finger rests while the window changes shape
+    ExpectAt(At(d), {-3.6f, 0, 0});
+    for (int i = 1; i <= 16; ++i) {
+        app.TouchMoved(-3.2f + 0.45f * static_cast<float>(i), 0.4f);
+        app.Step();
+    }
+    ExpectAt(At(d), {3.6f, 0, 0});
+    app.TouchEnded(4, 0.4f);
+    app.Step();
+    EXPECT_EQ(log, (Lines{"Egg start", "Egg 1"}));
+}
+
+// Many fingers and the pointer at random, many events a frame. Once every finger is lifted and the
+// button released, each droppable is either back at its place or, after a hit, inactive in its target.
+TEST_F(DragFixture, AFloodOfFingersAndPressesLeavesEveryDroppableInAKnownPlace) {
+    std::vector<Droppable*> items;
+    std::vector<Vec3> places;
+    for (int i = 0; i < 6; ++i) {
+        const float x = -7.5f + 3 * static_cast<float>(i);
+        DropTarget* t = Target("T" + std::to_string(i), {x, 3, 0}, 1);
+        places.push_back({x, -2, 0});
+        items.push_back(Item("I" + std::to_string(i), places.back(), t, {},
+                             i == 5 ? Droppable::Modes::Touch : Droppable::Modes::Draggable));
+    }
+    app.Step();
+    std::mt19937 rng(20261222);
+    std::uniform_real_distribution<float> rx(-9.5f, 9.5f), ry(-5.3f, 5.3f);
+    std::uniform_int_distribution<int> kind(0, 9), finger(0, 6), burst(1, 20);
+    bool pressed = false;
+    for (int frame = 0; frame < 300; ++frame) {
+        for (int n = burst(rng); n > 0; --n) {
+            const float x = rx(rng), y = ry(rng);
+            switch (kind(rng)) {
+            case 0:
+                app.TouchBegan(x, y, finger(rng));
+                break;
+            case 1:
+                app.TouchEnded(x, y, finger(rng));
+                break;
+            case 2:
+                pressed ? app.Release(x, y) : app.Press(x, y);
+                pressed = !pressed;
+                break;
+            case 3:
+                PointerMove(x, y);
+                break;
+            default:
+                app.TouchMoved(x, y, finger(rng));
+                break;
+            }
+        }
+        app.Step();
+    }
+    for (int f = 0; f <= 6; ++f)
+        app.TouchEnded(0, 0, f);
+    app.Release(0, 0);
+    // The touch list takes one change per finger and frame, so the flood drains over many frames.
+    const engine::Input& input = app.engine->input();
+    for (int frame = 0; frame < 20000 && (input.touchCount() > 0 || input.mouseHeld()); ++frame)
+        app.Step();
+    ASSERT_EQ(input.touchCount(), 0);
+    ASSERT_FALSE(input.mouseHeld());
+    app.Step();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Droppable* d = items[i];
+        SCOPED_TRACE(d->gameObject().name);
+        if (d->active)
+            ExpectAt(At(d), places[i]);
+        else
+            EXPECT_TRUE(d->dropTarget->Contains(At(d)));
+    }
+    ExpectAt(At(items[5]), places[5]);
+    for (const std::string& l : log)
+        EXPECT_TRUE(l.ends_with(" start") || l.ends_with(" touch") || l.ends_with(" 1") ||
+                    l.ends_with(" -1") || l.ends_with(" 0"))
+            << l;
 }
 
 // The demo scene stops the hint on OnDrag and restarts it on a missed drop. On a phone the release of
