@@ -440,9 +440,10 @@ TEST_F(DragFixture, AFloodOfFingersAndPressesLeavesEveryDroppableInAKnownPlace) 
     std::vector<Vec3> places;
     for (int i = 0; i < 6; ++i) {
         const float x = -7.5f + 3 * static_cast<float>(i);
-        DropTarget* t = Target("T" + std::to_string(i), {x, 3, 0}, 1);
+        const std::string number(1, static_cast<char>('0' + i));
+        DropTarget* t = Target("T" + number, {x, 3, 0}, 1);
         places.push_back({x, -2, 0});
-        items.push_back(Item("I" + std::to_string(i), places.back(), t, {},
+        items.push_back(Item("I" + number, places.back(), t, {},
                              i == 5 ? Droppable::Modes::Touch : Droppable::Modes::Draggable));
     }
     app.Step();
