@@ -213,6 +213,10 @@ def compose(t):
     # The last bar of the pass is the dominant, so the loop turns back to its start.
     a3 = a[:3] + ["V"]
     bars = a + a2 + b + a3
+    # A waltz's sixteen bars pass in under half a minute, too short to hear for long without it
+    # going round and round: it plays them twice, the second time with the two melody voices swapped.
+    rounds = 2 if t.meter == 3 else 1
+    bars = bars * rounds
     chords = [chord_at(key, c, t.meter) for c in bars]
     mel = Melody(rng, t.meter, *t.mel_range)
     rh = RHYTHMS[t.meter]
@@ -229,9 +233,11 @@ def compose(t):
                                         if n[0] >= 3 * t.meter * 2]
     bar = t.meter * 2
     notes = []
-    for i, (ph, ch) in enumerate(((phrase_a, MEL), (phrase_a2, MEL), (phrase_b, MEL2), (phrase_a3, MEL))):
-        for start, dur, d in ph:
-            notes.append((ch, i * 4 * bar + start, dur, d))
+    swapped = {MEL: MEL2, MEL2: MEL}
+    for r in range(rounds):
+        for i, (ph, ch) in enumerate(((phrase_a, MEL), (phrase_a2, MEL), (phrase_b, MEL2), (phrase_a3, MEL))):
+            for start, dur, d in ph:
+                notes.append((ch if r == 0 else swapped[ch], (r * 4 + i) * 4 * bar + start, dur, d))
     return key, bars, chords, notes
 
 

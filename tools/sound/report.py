@@ -28,7 +28,7 @@ from make_sfx import CIRCULAR as LOOPING_SFX
 GROUPS = ("voices", "sfx", "music")
 # How far a clip's loud RMS (effects, voices) or loudness (music) may stray from its group's median.
 OUTLIER_DB = {"voices": 3.0, "sfx": 4.0, "music": 2.0}
-MUSIC_LENGTH = (20.0, 40.0)
+MUSIC_LENGTH = (30.0, 90.0)   # long enough not to wear thin, short enough to stay small
 # Effects and voices whose energy above 5 kHz comes within this of the whole sound harsh.
 HF_MAX_DB = -10.0
 
