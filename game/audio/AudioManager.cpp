@@ -20,7 +20,9 @@ void Sound::Describe(engine::FieldSet<Sound>& f) {
     f.Field("language", &Sound::language);
 }
 
-void AudioManager::Describe(engine::FieldSet<AudioManager>& f) { f.Field("sounds", &AudioManager::sounds); }
+void AudioManager::Describe(engine::FieldSet<AudioManager>& f) {
+    f.Field("sounds", &AudioManager::sounds);
+}
 
 void AudioManager::OnCreate() {
     for (Sound& s : sounds) {
@@ -31,14 +33,17 @@ void AudioManager::OnCreate() {
         source->loop = s.loop;
         s.source = source.get();
         gameObject().Attach(std::move(source));
-        if (s.playOnStart) Start(s);
-        if (s.loop && s.playOnStart) {
-            // The music: a later looping start-up entry replaces an earlier one as the music, and
-            // the app's music volume replaces the authored one.
+        // The music: a later looping start-up entry replaces an earlier one as the music, and the
+        // app's music volume replaces the authored one. It is set before the start, since a voice
+        // takes a changed volume only at the next audio step.
+        const bool isMusic = s.loop && s.playOnStart;
+        if (isMusic) {
             _music = &s;
             s.source->SetVolume(GlobalSettings::_musicVolume);
-            engine().trace().Event("music-volume %s %.3f", s.name.c_str(), GlobalSettings::_musicVolume);
         }
+        if (s.playOnStart) Start(s);
+        if (isMusic)
+            engine().trace().Event("music-volume %s %.3f", s.name.c_str(), GlobalSettings::_musicVolume);
     }
 }
 
@@ -60,7 +65,9 @@ void AudioManager::StopSound(Sound& sound) {
     engine().trace().Event("stop scene %s", sound.name.c_str());
 }
 
-Sound* AudioManager::Play(const std::string& name) { return PlayDelayed(name, 0); }
+Sound* AudioManager::Play(const std::string& name) {
+    return PlayDelayed(name, 0);
+}
 
 Sound* AudioManager::PlayDelayed(const std::string& name, float delay) {
     Sound* s = Find(name);

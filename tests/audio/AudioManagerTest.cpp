@@ -18,7 +18,8 @@ struct Catalogue : ::testing::Test {
     AudioManager* audio = nullptr;
 
     AudioManager& Build(std::vector<Sound> sounds) {
-        audio = AddCreated<AudioManager>(app.EmptyScene(), "Audio", [&](AudioManager& a) { a.sounds = sounds; });
+        audio =
+            AddCreated<AudioManager>(app.EmptyScene(), "Audio", [&](AudioManager& a) { a.sounds = sounds; });
         app.Step(); // sequences below start inside a running frame, as the game's do
         return *audio;
     }
@@ -120,11 +121,14 @@ TEST_P(ChoiceByLanguage, ThreePassesFirstMatchInCatalogueOrder) {
     const ChoiceCase& c = GetParam();
     TestApp app;
     std::vector<Sound> sounds{Version<Sound>("other", c.asked)};
-    for (Language l : c.versions) sounds.push_back(Version<Sound>("word", l));
-    auto* audio = AddCreated<AudioManager>(app.EmptyScene(), "Audio", [&](AudioManager& a) { a.sounds = sounds; });
+    for (Language l : c.versions)
+        sounds.push_back(Version<Sound>("word", l));
+    auto* audio =
+        AddCreated<AudioManager>(app.EmptyScene(), "Audio", [&](AudioManager& a) { a.sounds = sounds; });
     audio->Play("word", c.asked);
     for (std::size_t i = 0; i < sounds.size(); ++i)
-        EXPECT_EQ(audio->sounds[i].source->isPlaying(), c.expected >= 0 && static_cast<int>(i) == c.expected + 1)
+        EXPECT_EQ(audio->sounds[i].source->isPlaying(),
+                  c.expected >= 0 && static_cast<int>(i) == c.expected + 1)
             << "entry " << i;
 }
 
@@ -210,10 +214,31 @@ TEST(AudioManagerMusic, OnlyAnEntryThatLoopsAndStartsWithTheSceneIsTheMusic) {
         Sound s = Version<Sound>("Main", Language::None, 0.9f);
         s.loop = c.loop;
         s.playOnStart = c.playOnStart;
-        auto* audio = AddCreated<AudioManager>(app.EmptyScene(), "Audio", [&](AudioManager& a) { a.sounds = {s}; });
+        auto* audio =
+            AddCreated<AudioManager>(app.EmptyScene(), "Audio", [&](AudioManager& a) { a.sounds = {s}; });
         EXPECT_EQ(audio->music() == &audio->sounds[0], c.isMusic) << c.name;
         EXPECT_EQ(audio->sounds[0].source->isPlaying(), c.plays) << c.name;
         EXPECT_FLOAT_EQ(audio->sounds[0].source->volume(), c.isMusic ? 0.3f : 0.9f) << c.name;
+    }
+}
+
+TEST(AudioManagerMusic, IsHeardAtTheMusicVolumeFromItsFirstSample) {
+    // A child who silenced the music must not hear a burst of it at the authored volume whenever a
+    // scene opens; a sound that is not the music keeps its own volume.
+    struct Case {
+        bool loop;
+        float musicVolume, authored, heard;
+    };
+    for (const Case& c : {Case{true, 0, 1, 0}, Case{true, 0.2f, 0.9f, 0.2f}, Case{false, 0, 0.9f, 0.9f}}) {
+        TestApp app;
+        GlobalSettings::_musicVolume = c.musicVolume;
+        Sound s = Version<Sound>("Main", Language::None, c.authored);
+        s.loop = c.loop;
+        s.playOnStart = true;
+        AddCreated<AudioManager>(app.EmptyScene(), "Audio", [&](AudioManager& a) { a.sounds = {s}; });
+        ASSERT_EQ(app.backend.voicesStarted(), 1);
+        EXPECT_FLOAT_EQ(app.backend.lastStartVolume(), c.heard)
+            << "loop " << c.loop << ", music " << c.musicVolume;
     }
 }
 
@@ -284,7 +309,8 @@ TEST(AudioManagerContent, LoadsVersionsByLanguageNameAndTracesWhatPlays) {
     audio->Play("word", Language::German);
     audio->Stop("Main");
     std::vector<std::string> events = trace.Events("play scene");
-    for (auto& e : trace.Events("stop scene")) events.push_back(e);
+    for (auto& e : trace.Events("stop scene"))
+        events.push_back(e);
     const std::vector<std::string> expected{"play scene Main -", "play scene word en", "play scene word de",
                                             "stop scene Main"};
     EXPECT_EQ(events, expected);

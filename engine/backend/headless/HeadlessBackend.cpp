@@ -15,7 +15,8 @@ void HeadlessBackend::Draw(const Camera& camera, const std::vector<DrawItem>& it
     _lastItems.assign(items.begin(), items.end());
 }
 
-int HeadlessBackend::StartVoice(const AudioClip& /*clip*/, float /*volume*/, float /*pitch*/, bool /*loop*/) {
+int HeadlessBackend::StartVoice(const AudioClip& /*clip*/, float volume, float /*pitch*/, bool /*loop*/) {
+    _lastStartVolume = volume;
     return _nextVoice++;
 }
 

@@ -28,6 +28,9 @@ public:
     const std::vector<DrawItem>& lastItems() const { return _lastItems; }
     const Camera& lastCamera() const { return _lastCamera; }
     int voicesStarted() const { return _nextVoice; }
+    // The volume that the latest voice was started with: what the speakers would play until the
+    // engine's next audio step changes it.
+    float lastStartVolume() const { return _lastStartVolume; }
 
 private:
     Vec2 _screenSize;
@@ -36,6 +39,7 @@ private:
     std::vector<DrawItem> _lastItems; // capacity is kept, so a steady frame does not allocate
     Camera _lastCamera;
     int _nextVoice = 0;
+    float _lastStartVolume = 0;
 };
 
 } // namespace engine
