@@ -297,8 +297,12 @@ def far_hills_drawing(farm):
             items = [line(x, y, x, y - r, OUTLINE, 7), line(x, y, x, y - r, "#8D6E63", 3),
                      circle(x, y - r * 1.6, r, "#7DBF6A", OUTLINE, 3.5)]
             farm.add((x - 30, y - 60, x + 30, y + 5), items)
-    for wx in (1500, 4300):
+    # The far-hill strips end 190 px above their centre line; a windmill stands only where the hill is
+    # low enough for its sails to stay inside, or the strip's top edge would cut them off.
+    strip_top = gy(L.FAR_HILLS_Y) - 190
+    for wx in (500, 5450):
         y = far_back(wx) + 4
+        assert y - 70 - 38 - 4 > strip_top + 10, f"windmill at {wx} reaches above the far-hill strip"
         items = [polygon([(wx - 14, y + 2), (wx - 7, y - 70), (wx + 7, y - 70), (wx + 14, y + 2)], "#F2E6D0",
                          OUTLINE, 3.5),
                  polygon([(wx - 10, y - 68), (wx, y - 84), (wx + 10, y - 68)], "#C0645A", OUTLINE, 3)]
