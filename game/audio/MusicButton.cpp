@@ -17,8 +17,20 @@ void MusicButton::OnCreate() {
 
 void MusicButton::Update() {
     engine::Input& input = engine().input();
-    if (input.touchCount() == 0) return;
+    if (input.touchCount() == 0) {
+        _releasedFinger = -1;
+        return;
+    }
     const engine::Touch& touch = input.GetTouch(0);
+    if (_releasedFinger >= 0) {
+        const bool gone =
+            touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled;
+        if (touch.fingerId == _releasedFinger && touch.phase != engine::TouchPhase::Began) {
+            if (gone) _releasedFinger = -1;
+            return; // the finger of the hold that the release has just ended
+        }
+        _releasedFinger = -1;
+    }
     engine::Vec3 p = engine().mainCamera().ScreenToWorldPoint(touch.position);
     engine::Collider* hit = engine().OverlapPoint({p.x, p.y});
     // Only a finger over the button acts here; one that slides off is ended by the press path.
@@ -29,9 +41,24 @@ void MusicButton::Update() {
         Activate();
 }
 
-void MusicButton::OnPressBegan() { Activate(); }
+void MusicButton::OnPressBegan() {
+    Activate();
+}
 
-void MusicButton::OnPressEnded() { Deactivate(); }
+void MusicButton::OnPressEnded() {
+    Deactivate();
+    // On a phone a finger that moves just before it lifts sends its last motion, the release and the
+    // end of the touch together; the touch list takes one change a frame, so the touch ends a frame
+    // after the release. Until then the first touch is that same finger, and must not start a new hold
+    // (which would flip the direction a second time for one tap).
+    engine::Input& input = engine().input();
+    _releasedFinger = -1;
+    if (input.touchCount() > 0) {
+        const engine::Touch& touch = input.GetTouch(0);
+        if (touch.phase != engine::TouchPhase::Ended && touch.phase != engine::TouchPhase::Canceled)
+            _releasedFinger = touch.fingerId;
+    }
+}
 
 void MusicButton::Activate() {
     if (_activated) return;

@@ -40,6 +40,7 @@ private:
     engine::SceneObject* _volumeBar = nullptr;
     engine::SceneObject* _volumeBarMask = nullptr;
     bool _activated = false;
+    int _releasedFinger = -1; // the first touch, still down when the pointer press of its tap ended
 };
 
 } // namespace barnlark

@@ -16,7 +16,9 @@ namespace {
 
 constexpr float kStep = 0.15f / 60; // volume per frame while held
 
-float MaskX(float volume) { return -6.8315f + volume * 1.6870003f; }
+float MaskX(float volume) {
+    return -6.8315f + volume * 1.6870003f;
+}
 
 struct MusicButtonFixture : ::testing::Test {
     TestApp app;
@@ -114,6 +116,31 @@ TEST_F(MusicButtonFixture, TapSeenAsTouchAndPressIsOneHold) {
     app.Step();
     EXPECT_FALSE(button->activated());
     EXPECT_FALSE(GlobalSettings::_adjustMusicVolumeDown) << "flipped once";
+}
+
+// On a phone the lift of a finger that has just moved comes as its last motion, the pointer's release
+// and the end of the touch; the touch list takes one change a frame, so the end of the touch follows a
+// frame after the release. The finger still over the button in between belongs to the hold that ended.
+TEST_F(MusicButtonFixture, LiftRightAfterAMoveEndsTheHoldOnceAndFlipsOnce) {
+    app.TouchBegan(-8.4f, 4.4f);
+    app.Press(-8.4f, 4.4f);
+    app.Step(30);
+    app.TouchMoved(-8.3f, 4.4f);
+    app.TouchEnded(-8.3f, 4.4f);
+    app.Release(-8.3f, 4.4f);
+    app.Step();
+    ASSERT_EQ(app.engine->input().touchCount(), 1) << "the end of the touch waits for the next frame";
+    EXPECT_FALSE(button->activated()) << "the finger still over the button does not start a new hold";
+    EXPECT_FALSE(bar->activeSelf());
+    const float reached = MusicVolume();
+    app.Step(5);
+    EXPECT_FALSE(GlobalSettings::_adjustMusicVolumeDown) << "one hold, one flip";
+    EXPECT_FLOAT_EQ(MusicVolume(), reached);
+    // The next finger on the button raises the music.
+    app.TouchBegan(-8.4f, 4.4f);
+    app.Step(10);
+    EXPECT_TRUE(button->activated());
+    EXPECT_GT(MusicVolume(), reached);
 }
 
 TEST_F(MusicButtonFixture, FingerThatSlidesOffIsEndedByThePressAlone) {
