@@ -15,12 +15,14 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace barnlark::test {
 namespace {
@@ -226,7 +228,10 @@ TEST_F(WindowFixture, AResizedWindowScalesThePictureWithoutDistortionUntilTheNex
         sprite->tint = {1, 0, 0, 1};
         sprite->size = {2, 2};
     };
-    const std::string png = (std::filesystem::temp_directory_path() / "barnlark-resize-test.png").string();
+    // One file per process: test programs of several build folders may run at the same time.
+    const std::string png = (std::filesystem::temp_directory_path() /
+                             ("barnlark-resize-test-" + std::to_string(getpid()) + ".png"))
+                                .string();
     auto shot = [&] {
         std::remove(png.c_str());
         EXPECT_TRUE(backend->SaveScreenshot(png));

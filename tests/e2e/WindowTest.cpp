@@ -4,19 +4,24 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <set>
+#include <string>
 
 namespace barnlark::test {
 namespace {
 
 TEST(Window, ScreenshotOfWorldShowsAColourfulFarm) {
-    const std::string png = (std::filesystem::temp_directory_path() / "barnlark-window-test.png").string();
+    // One file per process: test programs of several build folders may run at the same time.
+    const std::string png = (std::filesystem::temp_directory_path() /
+                             ("barnlark-window-test-" + std::to_string(getpid()) + ".png"))
+                                .string();
     std::remove(png.c_str());
-    auto run = RunWindowProgram({"--scene", "World", "--frames", "20", "--screen", "960x540", "--render-driver",
-                                 "software", "--screenshot", png});
+    auto run = RunWindowProgram({"--scene", "World", "--frames", "20", "--screen", "960x540",
+                                 "--render-driver", "software", "--screenshot", png});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     SDL_Surface* loaded = IMG_Load(png.c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
