@@ -70,5 +70,34 @@ TEST(InputScript, EventLandsInTheFrameOfItsTime) {
     EXPECT_TRUE(s.finished());
 }
 
+// A touch and the pointer are two inputs: touch-moved moves a finger only. A mouse drag is written as
+// press lines: a press while the pointer is held moves it without a second press.
+TEST(InputScript, PressWhileHeldMovesThePointerAndTouchMovedDoesNot) {
+    test::TestApp app;
+    app.EmptyScene();
+    InputScript s;
+    ASSERT_FALSE(s.Parse("0.05 press 1 1\n0.1 touch-moved 4 -2\n0.15 press 3 2\n0.2 release\n", "s.txt"));
+    const float dt = 1.f / 60.f;
+    int pressesBegun = 0;
+    auto pointerAt = [&] {
+        return app.engine->mainCamera().ScreenToWorldPoint(app.engine->input().mousePosition());
+    };
+    for (int i = 0; i < 8; ++i) {
+        s.Feed(*app.engine, app.engine->time().now + dt);
+        app.engine->Step(dt);
+        pressesBegun += app.engine->input().pressBeganThisFrame() ? 1 : 0;
+    }
+    EXPECT_NEAR(pointerAt().x, 1, 1e-3) << "touch-moved without a touch leaves the pointer";
+    for (int i = 0; i < 3; ++i) {
+        s.Feed(*app.engine, app.engine->time().now + dt);
+        app.engine->Step(dt);
+        pressesBegun += app.engine->input().pressBeganThisFrame() ? 1 : 0;
+    }
+    EXPECT_NEAR(pointerAt().x, 3, 1e-3);
+    EXPECT_NEAR(pointerAt().y, 2, 1e-3);
+    EXPECT_TRUE(app.engine->input().mouseHeld());
+    EXPECT_EQ(pressesBegun, 1);
+}
+
 } // namespace
 } // namespace barnlark::app
