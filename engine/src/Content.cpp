@@ -68,11 +68,9 @@ void FieldTraits<Color>::Load(Color& v, const Json& j, LoadContext& ctx) {
     if (j.is_string()) {
         std::string s = j.get<std::string>();
         unsigned r = 0, g = 0, b = 0, a = 255;
-        if (s.size() == 7 && std::sscanf(s.c_str(), "#%02x%02x%02x", &r, &g, &b) == 3) {
-        } else if (s.size() == 9 && std::sscanf(s.c_str(), "#%02x%02x%02x%02x", &r, &g, &b, &a) == 4) {
-        } else {
-            ctx.Fail("expected a colour \"#RRGGBB\"");
-        }
+        const bool rgb = s.size() == 7 && std::sscanf(s.c_str(), "#%02x%02x%02x", &r, &g, &b) == 3;
+        const bool rgba = s.size() == 9 && std::sscanf(s.c_str(), "#%02x%02x%02x%02x", &r, &g, &b, &a) == 4;
+        if (!rgb && !rgba) ctx.Fail("expected a colour \"#RRGGBB\"");
         v = {r / 255.f, g / 255.f, b / 255.f, a / 255.f};
         return;
     }
@@ -280,14 +278,15 @@ const AnimationController& ContentLibrary::ParseController(const std::string& id
         std::string from = t.value("from", "*"), to = t.value("to", "");
         tr.from = from == "*" ? -1 : a->FindState(from);
         tr.to = a->FindState(to);
-        if ((from != "*" && tr.from < 0) || tr.to < 0) fail("transition " + from + "→" + to, "unknown state");
+        std::string where = "transition " + from;
+        where.append("→").append(to);
+        if ((from != "*" && tr.from < 0) || tr.to < 0) fail(where, "unknown state");
         tr.atEnd = t.value("atEnd", false);
         for (auto& c : t.value("conditions", Json::array())) {
-            if (!c.is_array() || c.size() != 3)
-                fail("transition " + from + "→" + to, "a condition is [param, op, value]");
+            if (!c.is_array() || c.size() != 3) fail(where, "a condition is [param, op, value]");
             AnimationController::Condition cond;
             cond.parameter = a->FindParameter(c[0].get<std::string>());
-            if (cond.parameter < 0) fail("transition " + from + "→" + to, "unknown parameter " + c[0].dump());
+            if (cond.parameter < 0) fail(where, "unknown parameter " + c[0].dump());
             std::string op = c[1].get<std::string>();
             using O = AnimationController::Op;
             cond.op = op == "==" ? O::Eq : op == "!=" ? O::Ne : op == "<" ? O::Lt : op == ">" ? O::Gt : O::Eq;

@@ -77,7 +77,7 @@ void Engine::LoadEmptyScene(const std::string& name) {
 
 void Engine::SwitchScene(const std::string& requested) {
     // `requested` is often _pendingScene itself, which is cleared here: keep a copy.
-    const std::string name = requested;
+    const std::string name = requested; // NOLINT(performance-unnecessary-copy-initialization)
     std::shared_ptr<SceneLoad> load = std::move(_pendingLoad);
     _pendingScene.clear();
     if (!LoadSceneNow(name) && name != "World") LoadSceneNow("World");
