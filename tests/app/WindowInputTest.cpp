@@ -34,6 +34,8 @@ struct WindowFixture : ::testing::Test {
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // The window's picture on plain memory, without a GL driver (Mesa's leaks at exit).
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
         engine::SdlBackend::Options o;
         o.width = 960;
         o.height = 540;

@@ -7,8 +7,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <spawn.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,7 +21,8 @@ namespace {
 std::string TempPath(const std::string& what) {
     static std::atomic<int> counter{0};
     auto dir = std::filesystem::temp_directory_path();
-    return (dir / ("barnlark-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + what)).string();
+    return (dir / ("barnlark-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + what))
+        .string();
 }
 
 std::string ReadAll(const std::string& path) {
@@ -45,11 +46,14 @@ ProgramRun RunProgram(std::vector<std::string> args, const std::string& inputScr
 }
 
 ProgramRun RunWindowProgram(std::vector<std::string> args) {
-    std::vector<std::string> vars = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+    // The window's picture on plain memory, without a GL driver (Mesa's leaks at exit).
+    std::vector<std::string> vars = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                     "SDL_FRAMEBUFFER_ACCELERATION=0"};
     for (char** e = environ; *e; ++e)
         if (std::string(*e).rfind("SDL_", 0) != 0) vars.emplace_back(*e);
     std::vector<char*> env;
-    for (auto& v : vars) env.push_back(v.data());
+    for (auto& v : vars)
+        env.push_back(v.data());
     env.push_back(nullptr);
     return Spawn(std::move(args), "", false, false, env.data());
 }
@@ -69,7 +73,8 @@ ProgramRun Spawn(std::vector<std::string> args, const std::string& inputScript, 
         args.insert(args.end(), {"--input", inputPath});
     }
     std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
+    for (auto& a : args)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
 
     posix_spawn_file_actions_t files;
@@ -87,9 +92,11 @@ ProgramRun Spawn(std::vector<std::string> args, const std::string& inputScript, 
     run.err = ReadAll(errPath);
     if (withTrace) {
         std::istringstream lines(ReadAll(tracePath));
-        for (std::string line; std::getline(lines, line);) run.trace.push_back(line);
+        for (std::string line; std::getline(lines, line);)
+            run.trace.push_back(line);
     }
-    for (auto* p : {&outPath, &errPath, &tracePath, &inputPath}) std::remove(p->c_str());
+    for (auto* p : {&outPath, &errPath, &tracePath, &inputPath})
+        std::remove(p->c_str());
     return run;
 }
 
@@ -101,7 +108,9 @@ std::string EventOf(const std::string& line) {
     return second == std::string::npos ? "" : line.substr(second + 1);
 }
 
-double TimeOf(const std::string& line) { return line.rfind("t=", 0) == 0 ? std::stod(line.substr(2)) : -1; }
+double TimeOf(const std::string& line) {
+    return line.rfind("t=", 0) == 0 ? std::stod(line.substr(2)) : -1;
+}
 
 std::vector<std::string> Events(const std::vector<std::string>& trace, const std::string& prefix) {
     std::vector<std::string> events;
