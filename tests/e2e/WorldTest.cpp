@@ -132,6 +132,48 @@ TEST(WorldProgram, EveryGameHasOneLargeEntryThatADragBringsFullyIntoView) {
         }
 }
 
+// A mouse drag in the sky, written as the pointer alone and as a mouse that also makes touches (a
+// phone): two strokes from right to left, each more than half the screen, carry the landscape to its
+// right end, where it rests exactly at the bound.
+std::string MouseStrokes(bool withTouch) {
+    std::string script;
+    char line[120];
+    double t = 0.5;
+    for (int stroke = 0; stroke < 2; ++stroke) {
+        for (int k = 0; k <= 40; ++k) {
+            const float x = 7 - 14.f * k / 40;
+            const char* touch = k == 0 ? "touch-began" : "touch-moved";
+            std::snprintf(line, sizeof line, "%.4f press %g 3\n", t, x);
+            script += line;
+            if (withTouch) {
+                std::snprintf(line, sizeof line, "%.4f %s %g 3\n", t, touch, x);
+                script += line;
+            }
+            t += 1.0 / 60;
+        }
+        std::snprintf(line, sizeof line, "%.4f release\n", t + 0.1);
+        script += line;
+        if (withTouch) {
+            std::snprintf(line, sizeof line, "%.4f touch-ended\n", t + 0.1);
+            script += line;
+        }
+        t += 0.5;
+    }
+    return script;
+}
+
+TEST(WorldProgram, MouseDragCarriesTheLandscapeToItsBound) {
+    for (bool withTouch : {false, true}) {
+        auto run = RunProgram({"--seconds", "3", "--dump-scene"}, MouseStrokes(withTouch));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        auto landscape = WithComponent(run.out, "Navigation");
+        ASSERT_TRUE(landscape);
+        EXPECT_FLOAT_EQ(landscape->x, -19.2f) << (withTouch ? "mouse with touches" : "mouse alone");
+        EXPECT_FLOAT_EQ(landscape->y, 0.f) << (withTouch ? "mouse with touches" : "mouse alone");
+        EXPECT_EQ(Events(run.trace, "scene "), std::vector<std::string>{"scene World"});
+    }
+}
+
 float VolumeOf(const std::string& event) {
     return std::strtof(event.substr(event.rfind(' ') + 1).c_str(), nullptr);
 }
