@@ -3,8 +3,10 @@
 Canvas 230 x 200 px (2.3 x 2.0 units). Her feet stand on the canvas's bottom edge, 0.92 units below
 the pivot, so the object's y sits a little above the ground line she walks on.
 
-Poses: four walking frames (the legs swing, the body bobs, the head nods) and three laying frames
-(standing, fluffed up and squatting with closed eyes, rising again with a proud look).
+Poses: four walking frames (the legs swing, the body bobs, the head nods), three laying frames
+(standing, fluffed up and squatting with closed eyes, rising again with a proud look), three pecking
+frames (the neck stretched half way down, the beak on the ground, the beak open there for a nibble)
+and two standing frames for a quiet pause (the head a little bowed, eyes open and then closed).
 """
 
 import math
@@ -89,13 +91,30 @@ def wing(cx, cy, lift, fluff):
     return group(body, transform=t)
 
 
+# Where the head and neck go when she pecks: the head swings down and forward until the beak touches
+# the ground in front of her feet, the neck follows, the back tips up a little.
+HEAD_UP, HEAD_DOWN = (60.0, 62.0), (50.0, 147.0)
+NECK_UP, NECK_DOWN = (78.0, 88.0, 24.0, 34.0, 32.0), (68.0, 118.0, 23.0, 38.0, 36.0)
+HEAD_TURN_DOWN = -58.0  # degrees; the beak then points down and forward
+BODY_TURN_UP, BODY_TURN_DOWN = -8.0, -15.0
+TAIL_LIFT_DOWN = 8.0
+
+
+def lerp(a, b, t):
+    return a + (b - a) * t
+
+
 def hen(bob=0.0, nod=0.0, legs=((98, 0, False), (124, 0, False)), squat=0.0, fluff=1.0, eyes="open",
-        beak_open=False, wing_lift=0.0, tilt=0.0):
+        beak_open=False, wing_lift=0.0, tilt=0.0, peck=0.0):
     """One pose. bob lifts the body; nod moves the head forward; each leg is (foot x, lift, lifted);
-    squat lowers the body onto the ground (the legs vanish); fluff puffs the feathers."""
+    squat lowers the body onto the ground (the legs vanish); fluff puffs the feathers; peck lowers
+    the head towards the ground (0 upright, 1 the beak on the ground)."""
     by = 118 - bob + squat
     bx = 118
-    hx, hy = 60 - nod, 62 - bob + squat * 0.8 + abs(nod) * 0.3
+    hx = lerp(HEAD_UP[0], HEAD_DOWN[0], peck) - nod
+    hy = lerp(HEAD_UP[1], HEAD_DOWN[1], peck) - bob + squat * 0.8 + abs(nod) * 0.3
+    neck = tuple(lerp(a, b, peck) for a, b in zip(NECK_UP, NECK_DOWN))
+    head_turn = HEAD_TURN_DOWN * peck
     out = ""
     if squat < 12:
         for foot_x, lift, lifted in legs:
@@ -105,22 +124,25 @@ def hen(bob=0.0, nod=0.0, legs=((98, 0, False), (124, 0, False)), squat=0.0, flu
     tail = ""
     for ang, ln in ((-62, 44), (-38, 48), (-14, 40)):
         a = math.radians(ang)
-        tx, ty = bx + 50 + math.cos(a) * ln * 0.45, by - 30 + math.sin(a) * ln * 0.55
+        tx = bx + 50 + math.cos(a) * ln * 0.45
+        ty = by - 30 - TAIL_LIFT_DOWN * peck + math.sin(a) * ln * 0.55
         tail += ellipse(tx, ty, 13 * fluff, 27 * fluff, fill=FEATHER_SHADE, stroke=OUTLINE, sw=4.5,
                         transform=f"rotate({fmt(ang + 90)} {fmt(tx)} {fmt(ty)})")
         tail += ellipse(tx - 2, ty - 3, 7 * fluff, 18 * fluff, fill=FEATHER,
                         transform=f"rotate({fmt(ang + 90)} {fmt(tx - 2)} {fmt(ty - 3)})")
     out += tail
-    out += comb(hx, hy)
+    turn = f"rotate({fmt(head_turn)} {fmt(hx)} {fmt(hy)})"
+    out += group(comb(hx, hy), transform=turn) if peck else comb(hx, hy)
+    nx, ny, nrx, nry, nrot = neck
     shapes = [
-        (bx, by, 60 * fluff, 46 * fluff, -8),        # body
-        (bx - 40, by - 30, 24, 34, 32),              # neck and breast
-        (hx, hy, 27, 26, 0),                         # head
+        (bx, by, 60 * fluff, 46 * fluff, lerp(BODY_TURN_UP, BODY_TURN_DOWN, peck)),  # body
+        (nx - 78 + bx - 40, ny - 88 + by - 30, nrx, nry, nrot),                      # neck and breast
+        (hx, hy, 27, 26, 0),                                                         # head
     ]
     body = blob(shapes, FEATHER, FEATHER_SHADE)
     # the belly's soft light
     body += ellipse(bx - 24, by + 14, 28 * fluff, 16 * fluff, fill="#FFFFFF", opacity=0.55)
-    body += face(hx, hy, eyes, beak_open)
+    body += group(face(hx, hy, eyes, beak_open), transform=turn) if peck else face(hx, hy, eyes, beak_open)
     body += wing(bx + 4, by - 2, wing_lift, fluff)
     if tilt:
         body = group(body, transform=f"rotate({fmt(tilt)} {fmt(bx)} {fmt(GROUND)})")
@@ -139,6 +161,13 @@ POSES = {
     "lay_0": dict(),
     "lay_1": dict(squat=20, fluff=1.1, eyes="closed", tilt=-3),
     "lay_2": dict(bob=6, eyes="open", beak_open=True, wing_lift=16, fluff=1.04),
+    # pecking: on the way down, the beak on the ground, the beak open there for a nibble
+    "eat_0": dict(peck=0.55, legs=((92, 0, False), (126, 0, False))),
+    "eat_1": dict(peck=1.0, legs=((92, 0, False), (126, 0, False)), wing_lift=4),
+    "eat_2": dict(peck=1.0, legs=((92, 0, False), (126, 0, False)), wing_lift=4, beak_open=True, eyes="closed"),
+    # a quiet pause: the head a little bowed, then a slow blink
+    "idle_0": dict(peck=0.15, legs=((102, 0, False), (122, 0, False))),
+    "idle_1": dict(peck=0.15, legs=((102, 0, False), (122, 0, False)), eyes="closed"),
 }
 
 
