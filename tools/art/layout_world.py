@@ -121,7 +121,15 @@ def landscape():
     ], children=children)
 
 
+# The opening cloud glides to x = -13 and vanishes there; it must be out of sight by then, also on a
+# 20:9 phone, whose view reaches x = -12. It sails high, clear of the hills in the opening view.
+FIRST_CLOUD, FIRST_CLOUD_SCALE = "shared/cloud_1", 0.8
+FIRST_CLOUD_END_X, WIDEST_VIEW_LEFT_X = -13, -12
+
+
 def sky_and_clouds():
+    half_width = picture_size(FIRST_CLOUD)[0] * FIRST_CLOUD_SCALE / 2
+    assert FIRST_CLOUD_END_X + half_width <= WIDEST_VIEW_LEFT_X, "the first cloud would vanish in sight"
     return [
         obj("Sky", (0, 0.8), [sprite("world/sky", "Background", 0)], scale=(1.1, 1.1)),
         obj("CloudSpawner", (15.0, 2.3), [
@@ -129,11 +137,11 @@ def sky_and_clouds():
              "spawnIntervalInSeconds": 9, "maxCloudSpeed": 0.35, "maxYDeviation": 2.3, "minScale": 0.6,
              "maxScale": 1.1, "initialNumberOfClouds": 3},
         ], id="spawner"),
-        obj("FirstCloud", (1.8, 3.9), [
-            sprite("shared/cloud_3", "Background", 1),
+        obj("FirstCloud", (1.8, 4.5), [
+            sprite(FIRST_CLOUD, "Background", 1),
             {"type": "MotionHelper"},
             {"type": "Cloud", "_cloudSpawner": "@spawner"},
-        ]),
+        ], scale=(FIRST_CLOUD_SCALE, FIRST_CLOUD_SCALE)),
     ]
 
 
