@@ -90,8 +90,8 @@ std::string Describe(const std::vector<Set>& sets) {
     return s;
 }
 
-// Each row is one end state; the parameters are set in the row's order and, on a fresh chick, in
-// the reverse order: the chick must end in the same state either way.
+// Each row is one end state; the parameters are set in the row's order and, on a fresh character, in
+// the reverse order: the character must end in the same state either way.
 void ExpectRows(const char* controller, const std::vector<Row>& rows) {
     Character first(controller);
     for (const Row& row : rows) {
