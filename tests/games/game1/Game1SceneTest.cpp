@@ -109,6 +109,21 @@ TEST_F(Game1, EachColourFindsTheNestOfThatColour) {
         }
 }
 
+TEST_F(Game1, TheThirdChickOfANestSitsInFrontOfTheFirstTwo) {
+    Open();
+    // The chicks share one sorting order, so a later chick is drawn over the earlier ones. The third
+    // comes last: its place has to be the nearest, lower on the screen than the other two, or it would
+    // stand in front of chicks that are nearer than it.
+    for (engine::SceneObject* targetObject :
+         {manager->nestTarget1, manager->nestTarget2, manager->nestTarget3}) {
+        const NestTarget* t = targetObject->GetComponent<NestTarget>();
+        EXPECT_LT(t->chickPosition3Offset.y, std::min(t->chickPosition1Offset.y, t->chickPosition2Offset.y))
+            << targetObject->name;
+        EXPECT_EQ(t->chickPosition3Offset.z, t->chickPosition1Offset.z) << targetObject->name;
+        EXPECT_EQ(t->chickPosition3Offset.z, t->chickPosition2Offset.z) << targetObject->name;
+    }
+}
+
 TEST_F(Game1, NestsLandOnTheirPlacesAndTheFirstHenComesAtOnce) {
     Open();
     ASSERT_TRUE(StepUntil([&] { return !FramesOf("play scene chicken-clucking").empty(); }, 10));
@@ -124,20 +139,27 @@ TEST_F(Game1, NestsLandOnTheirPlacesAndTheFirstHenComesAtOnce) {
                   targets[k]->gameObject().WorldPosition());
 }
 
-TEST_F(Game1, DoubleSpeedDropsTheNestsTwiceAsFast) {
+TEST_F(Game1, DoubleSpeedDropsTheNestsTwiceAsFastAndHensWalkTwiceAsFast) {
     std::vector<std::uint64_t> gaps[2];
+    std::uint64_t walk[2] = {};
     for (int run = 0; run < 2; ++run) {
+        // The same seed in both runs: the first hen walks to the same lay point.
         Open();
         manager->gameSpeedMultiplier = run == 0 ? 1.f : 2.f;
         const std::uint64_t start = frame();
         ASSERT_TRUE(StepUntil([&] { return FramesOf("play scene springy").size() == 3; }, 10));
         for (std::uint64_t f : FramesOf("play scene springy"))
             gaps[run].push_back(f - start);
+        // The hen clucks as she sets off and lays one frame after she has arrived.
+        ASSERT_TRUE(StepUntil([&] { return !FramesOf("play scene chicken-laying").empty(); }, 20));
+        walk[run] = FramesOf("play scene chicken-laying")[0] - FramesOf("play scene chicken-clucking")[0] - 1;
     }
     // Nest drop time 1 s, 0.5 s apart: landings after 60, 90, 120 frames; at double speed 30, 45, 60.
     for (std::size_t k = 0; k < 3; ++k)
         EXPECT_NEAR(static_cast<double>(gaps[1][k]), static_cast<double>(gaps[0][k]) / 2, 1.0)
             << "landing " << k;
+    EXPECT_GT(walk[0], 60u) << "the lay point is more than a second's walk in";
+    EXPECT_NEAR(static_cast<double>(walk[1]), static_cast<double>(walk[0]) / 2, 1.0);
 }
 
 TEST_F(Game1, NextHenWaitsUntilEveryEarlierEggIsInItsNest) {
@@ -236,13 +258,21 @@ TEST_F(Game1, AWholeLevelByTouchEndsWithApplauseFlightAndNewNests) {
                   FramesOf("play scene chick3").size(),
               3u)
         << "three peeping voices, however many chicks";
-    for (engine::SceneObject* c : chicks) {
-        const engine::Vec3 p = c->WorldPosition();
-        const bool inANest =
-            std::any_of(manager->nests().begin(), manager->nests().end(), [&](engine::SceneObject* n) {
-                return std::fabs(p.x - n->WorldPosition().x) < 1 && std::fabs(p.y - n->WorldPosition().y) < 1;
+    // Each nest holds three chicks, one on each of its places. A jump ends a little below its place:
+    // the lift's sine is taken a fraction of a frame past the end (2 × sin of π × 1/60 is about 0.1).
+    for (engine::SceneObject* targetObject :
+         {manager->nestTarget1, manager->nestTarget2, manager->nestTarget3}) {
+        const NestTarget* target = targetObject->GetComponent<NestTarget>();
+        const engine::Vec3 at = targetObject->WorldPosition();
+        for (const engine::Vec3& offset :
+             {target->chickPosition1Offset, target->chickPosition2Offset, target->chickPosition3Offset}) {
+            const engine::Vec3 place = at + offset;
+            const auto onPlace = std::count_if(chicks.begin(), chicks.end(), [&](engine::SceneObject* c) {
+                const engine::Vec3 p = c->WorldPosition();
+                return std::fabs(p.x - place.x) < 0.01f && p.y < place.y + 0.01f && p.y > place.y - 0.12f;
             });
-        EXPECT_TRUE(inANest) << "chick at " << p.x << ", " << p.y;
+            EXPECT_EQ(onPlace, 1) << "place " << place.x << ", " << place.y;
+        }
     }
 
     // The flight: each chick moves at constant speed towards a whole x from -11 to 9 at height 7.
@@ -275,6 +305,12 @@ TEST_F(Game1, AWholeLevelByTouchEndsWithApplauseFlightAndNewNests) {
     EXPECT_EQ(FramesOf("play scene applause").size(), 1u);
     EXPECT_EQ(manager->levelIndex(), 1);
     EXPECT_NE(first.nestColors, second.nestColors);
+    // The new level's chicks find every place free again.
+    for (engine::SceneObject* targetObject :
+         {manager->nestTarget1, manager->nestTarget2, manager->nestTarget3}) {
+        const NestTarget* target = targetObject->GetComponent<NestTarget>();
+        EXPECT_FALSE(target->chickPosition1 || target->chickPosition2 || target->chickPosition3);
+    }
 }
 
 } // namespace
