@@ -29,8 +29,8 @@ constexpr int kFlightMaxX = 10;
 constexpr float kFlightY = 7;
 // A walker counts as arrived below this squared distance.
 constexpr float kArrived = 1e-10f;
-// Chickens on screen at once: one walks off while the next may already come.
-constexpr std::size_t kChickenPool = 2;
+// Chickens on screen at once: the next hen sets off only once the one before has walked off.
+constexpr std::size_t kChickenPool = 1;
 
 engine::Vec3 MoveTowards(engine::Vec3 from, engine::Vec3 to, float maxStep) {
     const engine::Vec3 d = to - from;
