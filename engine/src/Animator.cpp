@@ -107,18 +107,10 @@ void Animator::EvaluateTransitions(bool atFrame) const {
             for (auto& c : t.conditions) {
                 int v = _values[static_cast<std::size_t>(c.parameter)];
                 switch (c.op) {
-                case AnimationController::Op::Eq:
-                    ok = v == c.value;
-                    break;
-                case AnimationController::Op::Ne:
-                    ok = v != c.value;
-                    break;
-                case AnimationController::Op::Lt:
-                    ok = v < c.value;
-                    break;
-                case AnimationController::Op::Gt:
-                    ok = v > c.value;
-                    break;
+                case AnimationController::Op::Eq: ok = v == c.value; break;
+                case AnimationController::Op::Ne: ok = v != c.value; break;
+                case AnimationController::Op::Lt: ok = v < c.value; break;
+                case AnimationController::Op::Gt: ok = v > c.value; break;
                 }
                 if (!ok) break;
             }
@@ -194,9 +186,7 @@ void Animator::Apply() {
             target->localScale.x = v[0];
             target->localScale.y = v[1];
             break;
-        case P::Rotation:
-            target->localRotation = v[0];
-            break;
+        case P::Rotation: target->localRotation = v[0]; break;
         case P::Active:
             if (target != &gameObject()) target->SetActive(v[0] != 0);
             break;

@@ -68,8 +68,7 @@ void SoundSource::StopVoice() {
 
 void SoundSource::Advance(float dt) {
     switch (_state) {
-    case State::Idle:
-        return;
+    case State::Idle: return;
     case State::Delayed:
         _delay -= dt;
         if (_delay <= 1e-6f) {

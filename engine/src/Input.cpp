@@ -59,9 +59,7 @@ void Input::BeginFrame() {
             changedFingers |= bit;
             break;
         }
-        case K::PointerMove:
-            _mouse = e.position;
-            break;
+        case K::PointerMove: _mouse = e.position; break;
         case K::PointerDown:
         case K::PointerUp:
             if (buttonChanged) {

@@ -177,14 +177,9 @@ void Scheduler::Tick() {
         case SequenceEntry::Wait::Seconds:
             due = _time.frame >= e.resumeFrame && _time.now + 1e-6 >= e.resumeAt;
             break;
-        case SequenceEntry::Wait::Frame:
-            due = _time.frame >= e.resumeFrame;
-            break;
-        case SequenceEntry::Wait::Other:
-            due = !IsRunning(SequenceHandle{e.waitFor});
-            break;
-        case SequenceEntry::Wait::None:
-            break;
+        case SequenceEntry::Wait::Frame: due = _time.frame >= e.resumeFrame; break;
+        case SequenceEntry::Wait::Other: due = !IsRunning(SequenceHandle{e.waitFor}); break;
+        case SequenceEntry::Wait::None: break;
         }
         if (due) Resume(e);
     }

@@ -17,14 +17,18 @@ void GlobalSound::Describe(engine::FieldSet<GlobalSound>& f) {
     f.Field("language", &GlobalSound::language);
 }
 
-void GlobalAudio::Describe(engine::FieldSet<GlobalAudio>& f) { f.Field("sounds", &GlobalAudio::sounds); }
+void GlobalAudio::Describe(engine::FieldSet<GlobalAudio>& f) {
+    f.Field("sounds", &GlobalAudio::sounds);
+}
 
 GlobalAudio* GlobalAudio::instance() {
     if (_instance && _instance->gameObject().IsDestroyed()) return nullptr;
     return _instance;
 }
 
-void GlobalAudio::Reset() { _instance = nullptr; }
+void GlobalAudio::Reset() {
+    _instance = nullptr;
+}
 
 void GlobalAudio::OnCreate() {
     if (instance()) {

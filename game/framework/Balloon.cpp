@@ -35,7 +35,9 @@ void Balloon::SetColor(int colorIndex) {
     if (_sprite) _sprite->picture = _sprites[static_cast<std::size_t>(colorIndex)];
 }
 
-bool Balloon::IsPopping() const { return IsRunning(_pop); }
+bool Balloon::IsPopping() const {
+    return IsRunning(_pop);
+}
 
 void Balloon::Update() {
     engine::Input& input = engine().input();
@@ -47,7 +49,9 @@ void Balloon::Update() {
     if (hit && &hit->gameObject() == &gameObject()) StartPop();
 }
 
-void Balloon::OnPressBegan() { StartPop(); }
+void Balloon::OnPressBegan() {
+    StartPop();
+}
 
 void Balloon::StartPop() {
     // A tap arrives both as a touch and as a pointer press; a balloon that is already bursting ignores

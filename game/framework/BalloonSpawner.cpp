@@ -56,7 +56,8 @@ void BalloonSpawner::Initialize() {
         if (!copy) return;
         copy->SetActive(false);
         if (auto* b = copy->GetComponent<Balloon>())
-            b->OnPop.Subscribe([this](int colorIndex, engine::Vec3 position) { BalloonPopped(colorIndex, position); });
+            b->OnPop.Subscribe(
+                [this](int colorIndex, engine::Vec3 position) { BalloonPopped(colorIndex, position); });
         _balloonPool.push_back(copy);
     }
 }
@@ -93,18 +94,22 @@ void BalloonSpawner::SpawnBalloon() {
     b->SetActive(true);
     if (!_availableColors.empty()) {
         int k = engine().random().Range(0, static_cast<int>(_availableColors.size()));
-        if (auto* comp = b->GetComponent<Balloon>()) comp->SetColor(_availableColors[static_cast<std::size_t>(k)]);
+        if (auto* comp = b->GetComponent<Balloon>())
+            comp->SetColor(_availableColors[static_cast<std::size_t>(k)]);
     }
     float x = engine().random().Range(minX, maxX);
     // Keep two releases in a row apart; near the right edge the balloon moves left instead. The moved
     // x is not tested again.
     const float half = balloonWidth / 2;
-    if (_previousSpawnX > x - half && _previousSpawnX < x + half) x = x + balloonWidth <= maxX ? x + balloonWidth : x - balloonWidth;
+    if (_previousSpawnX > x - half && _previousSpawnX < x + half)
+        x = x + balloonWidth <= maxX ? x + balloonWidth : x - balloonWidth;
     b->SetWorldPosition({x, gameObject().WorldPosition().y, 0});
     _previousSpawnX = x;
     StartSequence(_motionHelper->MoveGameObjectTowardsTarget(b, {x, endY, 0}, balloonFloatDuration));
 }
 
-void BalloonSpawner::BalloonPopped(int colorIndex, engine::Vec3 position) { OnBalloonPopped.Raise(colorIndex, position); }
+void BalloonSpawner::BalloonPopped(int colorIndex, engine::Vec3 position) {
+    OnBalloonPopped.Raise(colorIndex, position);
+}
 
 } // namespace barnlark

@@ -33,9 +33,13 @@ void Button::Update() {
     if (hit && &hit->gameObject() == &gameObject()) Activate();
 }
 
-void Button::OnPressBegan() { Activate(); }
+void Button::OnPressBegan() {
+    Activate();
+}
 
-void Button::OnPressEnded() { ChangeBackgroundImage(false); }
+void Button::OnPressEnded() {
+    ChangeBackgroundImage(false);
+}
 
 void Button::Activate() {
     // A delivery cut short by hiding the button must not leave it deaf for good.
@@ -52,11 +56,14 @@ engine::Sequence Button::ActivateAfterTimeout() {
     _busy = false;
 }
 
-void Button::Deactivate() { ChangeBackgroundImage(false); }
+void Button::Deactivate() {
+    ChangeBackgroundImage(false);
+}
 
 void Button::ChangeBackgroundImage(bool active) {
     if (!_activeImage || !_defaultImage || !_background) return;
-    if (auto* sprite = _background->GetComponent<engine::Sprite>()) sprite->picture = active ? _activeImage : _defaultImage;
+    if (auto* sprite = _background->GetComponent<engine::Sprite>())
+        sprite->picture = active ? _activeImage : _defaultImage;
 }
 
 } // namespace barnlark

@@ -4,11 +4,17 @@
 
 namespace barnlark {
 
-void CameraManager::Describe(engine::FieldSet<CameraManager>& f) { f.Field("size", &CameraManager::size); }
+void CameraManager::Describe(engine::FieldSet<CameraManager>& f) {
+    f.Field("size", &CameraManager::size);
+}
 
-void CameraManager::OnStart() { UpdateView(); }
+void CameraManager::OnStart() {
+    UpdateView();
+}
 
-float CameraManager::SizeToHeight() const { return size.y * 0.5f; }
+float CameraManager::SizeToHeight() const {
+    return size.y * 0.5f;
+}
 
 float CameraManager::SizeToWidth() const {
     engine::Vec2 screen = engine().mainCamera().screenSize;

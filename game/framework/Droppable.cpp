@@ -132,8 +132,7 @@ void Droppable::Update() {
             OnDragStart.Raise(*this);
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

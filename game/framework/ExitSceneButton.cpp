@@ -39,7 +39,9 @@ void ExitSceneButton::Update() {
     if (AnswersBackKey() && input.GetKeyDown(engine::Key::Escape)) ActivateOncePerFrame();
 }
 
-void ExitSceneButton::OnPressBegan() { ActivateOncePerFrame(); }
+void ExitSceneButton::OnPressBegan() {
+    ActivateOncePerFrame();
+}
 
 void ExitSceneButton::ActivateOncePerFrame() {
     const std::uint64_t frame = engine().time().frame;

@@ -21,7 +21,9 @@ void GameManagerTemplate::OnCreate() {
     }
 }
 
-void GameManagerTemplate::OnStart() { StartSequence(GameLoop()); }
+void GameManagerTemplate::OnStart() {
+    StartSequence(GameLoop());
+}
 
 void GameManagerTemplate::SetGameConfig() {
     config = GameConfig{};

@@ -12,7 +12,8 @@ public:
     // A new list of min(maxOutputLength, size of input) elements of `input`, drawn without repetition in
     // random order; `input` stays as it is. With maxOutputLength equal to the size it is a shuffle.
     template <class T>
-    static std::vector<T> ShuffleList(const std::vector<T>& input, int maxOutputLength, engine::Random& random) {
+    static std::vector<T> ShuffleList(const std::vector<T>& input, int maxOutputLength,
+                                      engine::Random& random) {
         std::vector<T> remaining = input;
         std::vector<T> output;
         if (maxOutputLength < 1) return output;

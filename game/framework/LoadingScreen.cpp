@@ -21,7 +21,8 @@ void LoadingScreen::OnStart() {
 engine::Sequence LoadingScreen::LoadSceneAsync() {
     auto load = engine().LoadSceneAsync(_sceneToLoad);
     // Tested first in the frame in which the load began; the new scene ends this one when it is ready.
-    while (!load->isDone) co_await engine::NextFrame();
+    while (!load->isDone)
+        co_await engine::NextFrame();
 }
 
 } // namespace barnlark

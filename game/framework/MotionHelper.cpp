@@ -18,7 +18,9 @@ engine::Vec3 Lerp(engine::Vec3 a, engine::Vec3 b, float f) {
     return {std::lerp(a.x, b.x, f), std::lerp(a.y, b.y, f), std::lerp(a.z, b.z, f)};
 }
 
-bool Gone(const engine::SceneObject* o) { return !o || o->IsDestroyed(); }
+bool Gone(const engine::SceneObject* o) {
+    return !o || o->IsDestroyed();
+}
 
 engine::Sequence Accelerate(const engine::Time& time, engine::SceneObject* source, engine::Vec3 target,
                             float duration, float factor, MotionHelper::Callback callback) {
@@ -35,8 +37,8 @@ engine::Sequence Accelerate(const engine::Time& time, engine::SceneObject* sourc
     if (callback) callback(source);
 }
 
-engine::Sequence Arc(const engine::Time& time, engine::SceneObject* source, engine::Vec3 target, float amplitude,
-                     float duration, MotionHelper::Callback callback) {
+engine::Sequence Arc(const engine::Time& time, engine::SceneObject* source, engine::Vec3 target,
+                     float amplitude, float duration, MotionHelper::Callback callback) {
     if (Gone(source)) co_return;
     const engine::Vec3 start = source->WorldPosition();
     float elapsed = 0;
@@ -77,13 +79,15 @@ engine::Sequence MotionHelper::MoveGameObjectTowardsTarget(engine::SceneObject* 
     return AccelerateGameObjectTowardsTarget(source, target, duration, 1, std::move(callback));
 }
 
-engine::Sequence MotionHelper::AccelerateGameObjectTowardsTarget(engine::SceneObject* source, engine::Vec3 target,
-                                                                 float duration, float factor, Callback callback) {
+engine::Sequence MotionHelper::AccelerateGameObjectTowardsTarget(engine::SceneObject* source,
+                                                                 engine::Vec3 target, float duration,
+                                                                 float factor, Callback callback) {
     return Accelerate(engine().time(), source, target, duration, factor, std::move(callback));
 }
 
 engine::Sequence MotionHelper::ArcGameObjectTowardsTarget(engine::SceneObject* source, engine::Vec3 target,
-                                                          float amplitude, float duration, Callback callback) {
+                                                          float amplitude, float duration,
+                                                          Callback callback) {
     return Arc(engine().time(), source, target, amplitude, duration, std::move(callback));
 }
 

@@ -27,14 +27,14 @@ public:
 
     static void Describe(engine::FieldSet<MotionHelper>&) {}
 
-    engine::Sequence MoveGameObjectTowardsTarget(engine::SceneObject* source, engine::Vec3 target, float duration,
-                                                 Callback callback = {});
+    engine::Sequence MoveGameObjectTowardsTarget(engine::SceneObject* source, engine::Vec3 target,
+                                                 float duration, Callback callback = {});
     // `factor` is the easing exponent: above 1 starts slow, below 1 starts fast.
     engine::Sequence AccelerateGameObjectTowardsTarget(engine::SceneObject* source, engine::Vec3 target,
                                                        float duration, float factor, Callback callback = {});
     // A straight movement with a half-sine lift of `amplitude` in y, highest at half time.
-    engine::Sequence ArcGameObjectTowardsTarget(engine::SceneObject* source, engine::Vec3 target, float amplitude,
-                                                float duration, Callback callback = {});
+    engine::Sequence ArcGameObjectTowardsTarget(engine::SceneObject* source, engine::Vec3 target,
+                                                float amplitude, float duration, Callback callback = {});
     // Uniform scaling from the current x scale; depth becomes 0.
     engine::Sequence ScaleGameObject(engine::SceneObject* source, float endScale, float duration,
                                      Callback callback = {});

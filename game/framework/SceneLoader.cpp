@@ -16,7 +16,9 @@ void SceneLoader::ChangeScene(const std::string& sceneName) {
     if (_engine) _engine->LoadScene(kLoadingScene);
 }
 
-void SceneLoader::ReturnToMainScreen() { ChangeScene(kMainScene); }
+void SceneLoader::ReturnToMainScreen() {
+    ChangeScene(kMainScene);
+}
 
 std::string SceneLoader::GetSceneToLoad() {
     std::string name = std::exchange(_sceneToLoad, std::string());

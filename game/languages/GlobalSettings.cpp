@@ -17,11 +17,11 @@ struct LanguageCode {
 
 // Danish and Swedish go by "dk" and "se" (not "da" and "sv"): these are the codes the store holds.
 constexpr std::array kCodes{
-    LanguageCode{"en", Language::English},  LanguageCode{"de", Language::German},
-    LanguageCode{"fr", Language::French},   LanguageCode{"es", Language::Spanish},
-    LanguageCode{"it", Language::Italian},  LanguageCode{"pt", Language::Portuguese},
-    LanguageCode{"nl", Language::Dutch},    LanguageCode{"dk", Language::Danish},
-    LanguageCode{"se", Language::Swedish},  LanguageCode{"pl", Language::Polish},
+    LanguageCode{"en", Language::English}, LanguageCode{"de", Language::German},
+    LanguageCode{"fr", Language::French},  LanguageCode{"es", Language::Spanish},
+    LanguageCode{"it", Language::Italian}, LanguageCode{"pt", Language::Portuguese},
+    LanguageCode{"nl", Language::Dutch},   LanguageCode{"dk", Language::Danish},
+    LanguageCode{"se", Language::Swedish}, LanguageCode{"pl", Language::Polish},
     LanguageCode{"ru", Language::Russian},
 };
 } // namespace

@@ -20,7 +20,9 @@ void CloudSpawner::Describe(engine::FieldSet<CloudSpawner>& f) {
     f.Field("initialNumberOfClouds", &CloudSpawner::initialNumberOfClouds);
 }
 
-void CloudSpawner::OnCreate() { InitCloudpools(); }
+void CloudSpawner::OnCreate() {
+    InitCloudpools();
+}
 
 void CloudSpawner::InitCloudpools() {
     if (!cloud1) return;
@@ -46,7 +48,9 @@ void CloudSpawner::Activate() {
     StartSequence(SpawnClouds());
 }
 
-float CloudSpawner::ScreenLeftX() const { return engine().mainCamera().ScreenToWorldPoint({0, 0}).x; }
+float CloudSpawner::ScreenLeftX() const {
+    return engine().mainCamera().ScreenToWorldPoint({0, 0}).x;
+}
 
 void CloudSpawner::InitClouds() {
     // The first clouds are spread between the spawner and the left edge of the screen.
@@ -74,7 +78,8 @@ void CloudSpawner::SpawnCloud(engine::Vec3 positionOffset) {
         }
     if (!cloud) return; // every cloud is in the sky
     engine::Random& random = engine().random();
-    engine::Vec3 at = gameObject().WorldPosition() + positionOffset + engine::Vec3{0, random.Range(0.f, maxYDeviation), 0};
+    engine::Vec3 at =
+        gameObject().WorldPosition() + positionOffset + engine::Vec3{0, random.Range(0.f, maxYDeviation), 0};
     cloud->SetWorldPosition(at);
     float s = random.Range(minScale, maxScale);
     cloud->localScale = {s, s, 0};
@@ -93,8 +98,9 @@ void CloudSpawner::Update() {
         cloud->SetWorldPosition(cloud->WorldPosition() - right * (maxCloudSpeed * cloud->localScale.x * dt));
         float width = 0;
         if (auto* sprite = cloud->GetComponent<engine::Sprite>())
-            width = sprite->size.x != 0 || sprite->size.y != 0 ? sprite->size.x
-                                                                : (sprite->picture ? sprite->picture->size.x : 0);
+            width = sprite->size.x != 0 || sprite->size.y != 0
+                        ? sprite->size.x
+                        : (sprite->picture ? sprite->picture->size.x : 0);
         if (left > cloud->WorldPosition().x + width) {
             cloud->SetActive(false);
             activeClouds.erase(activeClouds.begin() + static_cast<std::ptrdiff_t>(i));

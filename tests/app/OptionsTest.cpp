@@ -1,5 +1,5 @@
-#include "DesktopPlatform.h"
 #include "Options.h"
+#include "DesktopPlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@ namespace {
 
 TEST(Options, ReadsEveryValueOption) {
     Options o;
-    auto error = ParseOptions({"--scene", "Game3", "--headless", "--seconds", "12.5", "--dt", "0.02", "--seed",
-                               "42", "--lang", "de", "--screen", "800x600", "--trace", "t.txt", "--autoplay",
-                               "--dump-scene", "--frames", "7"},
+    auto error = ParseOptions({"--scene", "Game3", "--headless", "--seconds", "12.5", "--dt", "0.02",
+                               "--seed", "42", "--lang", "de", "--screen", "800x600", "--trace", "t.txt",
+                               "--autoplay", "--dump-scene", "--frames", "7"},
                               o);
     ASSERT_FALSE(error) << *error;
     EXPECT_EQ(o.scene, "Game3");
@@ -29,9 +29,9 @@ TEST(Options, ReadsEveryValueOption) {
 
 TEST(Options, RejectsBadValuesWithTheOptionName) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--seconds"},          {"--seconds", "-1"},   {"--seconds", "abc"}, {"--dt", "0"},
-        {"--dt", "2"},          {"--screen", "800"},   {"--screen", "10x10"}, {"--seed", "x"},
-        {"--frames", "1.5"},    {"--scene", ""},       {"--bogus"},
+        {"--seconds"},       {"--seconds", "-1"}, {"--seconds", "abc"},  {"--dt", "0"},
+        {"--dt", "2"},       {"--screen", "800"}, {"--screen", "10x10"}, {"--seed", "x"},
+        {"--frames", "1.5"}, {"--scene", ""},     {"--bogus"},
     };
     for (const auto& args : bad) {
         Options o;
@@ -43,10 +43,11 @@ TEST(Options, RejectsBadValuesWithTheOptionName) {
 
 TEST(DesktopPlatform, LanguageFromLocale) {
     const std::pair<const char*, const char*> cases[] = {
-        {"de_AT.UTF-8", "de"}, {"fr", "fr"}, {"pt_BR", "pt"}, {"C", ""}, {"POSIX", ""}, {"C.UTF-8", ""}, {"", ""},
-        {"EN_us", "en"},
+        {"de_AT.UTF-8", "de"}, {"fr", "fr"},    {"pt_BR", "pt"}, {"C", ""},
+        {"POSIX", ""},         {"C.UTF-8", ""}, {"", ""},        {"EN_us", "en"},
     };
-    for (auto [locale, code] : cases) EXPECT_EQ(DesktopPlatform::LanguageFromLocale(locale), code) << locale;
+    for (auto [locale, code] : cases)
+        EXPECT_EQ(DesktopPlatform::LanguageFromLocale(locale), code) << locale;
 }
 
 TEST(DesktopPlatform, OpensOnlyWebAddressesAndNeverHeadless) {

@@ -15,7 +15,9 @@
 
 namespace barnlark::test {
 
-inline std::string AudioFixtures() { return TestApp::fixtures() + "/audio"; }
+inline std::string AudioFixtures() {
+    return TestApp::fixtures() + "/audio";
+}
 
 // A clip of ten seconds: long enough to be still playing wherever a test looks.
 inline const engine::AudioClip* LongClip() {
@@ -23,7 +25,8 @@ inline const engine::AudioClip* LongClip() {
     return &clip;
 }
 
-template <class Entry> Entry Version(const std::string& name, Language language = Language::None, float volume = 1) {
+template <class Entry>
+Entry Version(const std::string& name, Language language = Language::None, float volume = 1) {
     Entry e;
     e.name = name;
     e.clip = LongClip();
@@ -33,7 +36,8 @@ template <class Entry> Entry Version(const std::string& name, Language language 
 }
 
 // Adds a component whose fields are set before its creation step runs, as content loading does.
-template <class C, class Setup> C* AddCreated(engine::Scene& scene, const std::string& objectName, Setup setup) {
+template <class C, class Setup>
+C* AddCreated(engine::Scene& scene, const std::string& objectName, Setup setup) {
     engine::SceneObject* o = scene.CreateObject(objectName);
     auto c = std::make_unique<C>();
     setup(*c);

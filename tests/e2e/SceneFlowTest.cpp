@@ -9,12 +9,14 @@
 namespace barnlark::test {
 namespace {
 
-std::vector<std::string> Scenes(const ProgramRun& run) { return Events(run.trace, "scene "); }
+std::vector<std::string> Scenes(const ProgramRun& run) {
+    return Events(run.trace, "scene ");
+}
 
 // Where the first active object carrying a component of `type` (with `field` == `value`, when given)
 // is at the end of a run.
-std::optional<DumpedObject> FindInDump(const std::string& out, const std::string& type, const std::string& field = "",
-                                       const std::string& value = "") {
+std::optional<DumpedObject> FindInDump(const std::string& out, const std::string& type,
+                                       const std::string& field = "", const std::string& value = "") {
     for (auto& o : ParseDump(out)) {
         if (!o.active) continue;
         auto j = nlohmann::json::parse(o.json);
@@ -29,8 +31,9 @@ std::optional<DumpedObject> FindInDump(const std::string& out, const std::string
 
 std::string Tap(double at, float x, float y) {
     char line[200];
-    std::snprintf(line, sizeof line, "%.4f touch-began %g %g\n%.4f press %g %g\n%.4f touch-ended\n%.4f release\n", at, x,
-                  y, at, x, y, at + 0.1, at + 0.1);
+    std::snprintf(line, sizeof line,
+                  "%.4f touch-began %g %g\n%.4f press %g %g\n%.4f touch-ended\n%.4f release\n", at, x, y, at,
+                  x, y, at + 0.1, at + 0.1);
     return line;
 }
 
@@ -43,8 +46,8 @@ TEST(SceneFlow, EntryButtonOpensTheGameThroughLoadingAndTheGameComesBack) {
         ASSERT_TRUE(button) << "no entry button for " << game;
         auto run = RunProgram({"--seconds", "60"}, Tap(0.5, button->x, button->y));
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        const std::vector<std::string> expected = {"scene World", "scene Loading", "scene " + game, "scene Loading",
-                                                   "scene World"};
+        const std::vector<std::string> expected = {"scene World", "scene Loading", "scene " + game,
+                                                   "scene Loading", "scene World"};
         EXPECT_EQ(Scenes(run), expected) << game;
         EXPECT_EQ(Events(run.trace, "play global click").size(), 1u) << game;
     }
@@ -75,8 +78,8 @@ TEST(SceneFlow, StartingAtLoadingLoadsWorld) {
 TEST(SceneFlow, TouchedBalloonPopsOnTheGlobalCatalogue) {
     // Find a balloon at some frame, then touch that spot one frame later in a run with the same seed.
     const int frame = 240;
-    auto look = RunProgram({"--scene", "Balloons", "--seed", "7", "--frames", std::to_string(frame), "--dump-scene"},
-                           "", false);
+    auto look = RunProgram(
+        {"--scene", "Balloons", "--seed", "7", "--frames", std::to_string(frame), "--dump-scene"}, "", false);
     ASSERT_EQ(look.exitCode, 0) << look.err;
     auto balloon = FindInDump(look.out, "Balloon");
     ASSERT_TRUE(balloon) << "no balloon on screen after " << frame << " frames";

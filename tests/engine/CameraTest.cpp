@@ -39,13 +39,14 @@ TEST_P(CameraConversion, MapsScreenPointsToWorldPointsAndBack) {
 // The visible area of every scene is 19.2 x 10.8 units on a 16:9 screen: 100 px a unit at 1080p.
 INSTANTIATE_TEST_SUITE_P(
     Camera, CameraConversion,
-    ::testing::Values(ConversionCase{"CentreIsTheCameraPosition", {1920, 1080}, {0, 0, -10}, 5.4f, {960, 540}, {0, 0}},
-                      ConversionCase{"BottomLeftCorner", {1920, 1080}, {0, 0, -10}, 5.4f, {0, 0}, {-9.6f, -5.4f}},
-                      ConversionCase{"TopRightCorner", {1920, 1080}, {0, 0, -10}, 5.4f, {1920, 1080}, {9.6f, 5.4f}},
-                      ConversionCase{"SmallerScreenSameArea", {1280, 720}, {0, 0, -10}, 5.4f, {1280, 0}, {9.6f, -5.4f}},
-                      ConversionCase{"MovedCamera", {1920, 1080}, {7, -2, -10}, 5.4f, {1060, 540}, {8, -2}},
-                      ConversionCase{"WiderScreenShowsMore", {2400, 1080}, {0, 0, -10}, 5.4f, {0, 540}, {-12, 0}},
-                      ConversionCase{"ZoomedOut", {1920, 1080}, {0, 0, -10}, 10.8f, {1920, 1080}, {19.2f, 10.8f}}),
+    ::testing::Values(
+        ConversionCase{"CentreIsTheCameraPosition", {1920, 1080}, {0, 0, -10}, 5.4f, {960, 540}, {0, 0}},
+        ConversionCase{"BottomLeftCorner", {1920, 1080}, {0, 0, -10}, 5.4f, {0, 0}, {-9.6f, -5.4f}},
+        ConversionCase{"TopRightCorner", {1920, 1080}, {0, 0, -10}, 5.4f, {1920, 1080}, {9.6f, 5.4f}},
+        ConversionCase{"SmallerScreenSameArea", {1280, 720}, {0, 0, -10}, 5.4f, {1280, 0}, {9.6f, -5.4f}},
+        ConversionCase{"MovedCamera", {1920, 1080}, {7, -2, -10}, 5.4f, {1060, 540}, {8, -2}},
+        ConversionCase{"WiderScreenShowsMore", {2400, 1080}, {0, 0, -10}, 5.4f, {0, 540}, {-12, 0}},
+        ConversionCase{"ZoomedOut", {1920, 1080}, {0, 0, -10}, 10.8f, {1920, 1080}, {19.2f, 10.8f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Camera, AnEmptyScreenSizeDoesNotDivideByZero) {

@@ -19,7 +19,9 @@ namespace barnlark::test {
 std::size_t AllocationCount();
 
 // The engine's fixture content: scenes, templates, pictures, animations and sounds of these tests.
-inline std::string EngineFixtures() { return TestApp::fixtures() + "/engine"; }
+inline std::string EngineFixtures() {
+    return TestApp::fixtures() + "/engine";
+}
 
 // Lines of "<what> <label> @<frame>", in the order in which they happened.
 struct LifecycleLog {

@@ -37,7 +37,8 @@ private:
 TEST(FrameOrder, StartStepsComeBeforeUpdatesAndUpdatesBeforeSequences) {
     EngineApp app;
     app.EmptyScene();
-    for (const char* name : {"A", "B"}) app.scene().CreateObject(name)->AddComponent<Stepper>()->label = name;
+    for (const char* name : {"A", "B"})
+        app.scene().CreateObject(name)->AddComponent<Stepper>()->label = name;
     app.Step(2);
     // A sequence started in a start step runs its first step there and then.
     EXPECT_EQ(app.log.InFrame(1), (Lines{"start A", "seq A", "start B", "seq B", "update A", "update B"}));
@@ -71,8 +72,10 @@ TEST(FrameOrder, ObjectsMadeDuringAFrameStartInTheNextFrame) {
     app.Step(4);
     // The creation step runs when the object is made; start and first update wait for the next frame.
     EXPECT_EQ(app.log.InFrame(2), (Lines{"create made-in-update"}));
-    EXPECT_EQ(app.log.InFrame(3), (Lines{"start made-in-update", "update made-in-update", "create made-in-sequence"}));
-    EXPECT_EQ(app.log.InFrame(4), (Lines{"start made-in-sequence", "update made-in-update", "update made-in-sequence"}));
+    EXPECT_EQ(app.log.InFrame(3),
+              (Lines{"start made-in-update", "update made-in-update", "create made-in-sequence"}));
+    EXPECT_EQ(app.log.InFrame(4),
+              (Lines{"start made-in-sequence", "update made-in-update", "update made-in-sequence"}));
 }
 
 TEST(FrameOrder, AnInactiveObjectIsCreatedWhenFirstActivatedAndStartsInTheFollowingFrame) {
@@ -115,7 +118,8 @@ protected:
 
 private:
     static engine::Sequence AskLater(Switcher* self) {
-        while (self->engine().time().frame < self->at) co_await engine::NextFrame();
+        while (self->engine().time().frame < self->at)
+            co_await engine::NextFrame();
         self->engine().LoadScene("Second");
     }
 };

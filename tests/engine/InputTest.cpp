@@ -38,8 +38,9 @@ std::string Touches(const engine::Input& in) {
 
 struct TouchCase {
     const char* name;
-    std::vector<Lines> batches; // events queued before each frame: b(egan) m(oved) s(tationary) e(nded) c(ancelled) + finger
-    Lines expected;             // the touch list seen in each frame
+    std::vector<Lines>
+        batches; // events queued before each frame: b(egan) m(oved) s(tationary) e(nded) c(ancelled) + finger
+    Lines expected; // the touch list seen in each frame
 };
 
 class TouchPhases : public ::testing::TestWithParam<TouchCase> {};
@@ -84,8 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"b0"}, {"b1"}, {"e0"}, {}},
                   {"0:Began", "0:Stationary 1:Began", "0:Ended 1:Stationary", "1:Stationary"}},
         TouchCase{"Cancelled", {{"b0"}, {"c0"}, {}}, {"0:Began", "0:Canceled", ""}},
-        TouchCase{"AFingerLiftedAndPutDownAgain", {{"b0"}, {"e0", "b0"}, {}}, {"0:Began", "0:Ended", "0:Began"}},
-        TouchCase{"StationaryReportedByThePlatform", {{"b0"}, {"m0"}, {"s0"}}, {"0:Began", "0:Moved", "0:Stationary"}}),
+        TouchCase{
+            "AFingerLiftedAndPutDownAgain", {{"b0"}, {"e0", "b0"}, {}}, {"0:Began", "0:Ended", "0:Began"}},
+        TouchCase{"StationaryReportedByThePlatform",
+                  {{"b0"}, {"m0"}, {"s0"}},
+                  {"0:Began", "0:Moved", "0:Stationary"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Input, TouchPositionsAreScreenPixelsOfTheWorldPointTouched) {
@@ -143,14 +147,15 @@ TEST_P(PressRouting, APressGoesToTheTopmostColliderUnderThePointer) {
     EXPECT_EQ(Presses(app.log), (Lines{std::string("press-began ") + c.expected + " @2"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Input, PressRouting,
-                         ::testing::Values(PressCase{"HigherOrderWins", "Default", 1, "Default", 2, "b"},
-                                           PressCase{"HigherOrderWinsAlsoWhenMadeFirst", "Default", 3, "Default", 2, "a"},
-                                           PressCase{"HigherLayerBeatsOrder", "UI", 0, "Default", 10, "a"},
-                                           PressCase{"ForegroundOverDefault", "Default", 5, "Foreground", -5, "b"},
-                                           PressCase{"SameLayerAndOrderTheOneMadeLast", "Default", 0, "Default", 0, "b"},
-                                           PressCase{"AColliderWithoutSpriteIsUnderAnySprite", "", 0, "Background", -3, "b"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Input, PressRouting,
+    ::testing::Values(PressCase{"HigherOrderWins", "Default", 1, "Default", 2, "b"},
+                      PressCase{"HigherOrderWinsAlsoWhenMadeFirst", "Default", 3, "Default", 2, "a"},
+                      PressCase{"HigherLayerBeatsOrder", "UI", 0, "Default", 10, "a"},
+                      PressCase{"ForegroundOverDefault", "Default", 5, "Foreground", -5, "b"},
+                      PressCase{"SameLayerAndOrderTheOneMadeLast", "Default", 0, "Default", 0, "b"},
+                      PressCase{"AColliderWithoutSpriteIsUnderAnySprite", "", 0, "Background", -3, "b"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Input, AReleaseGoesToThePressedObjectWhereverThePointerIsThen) {
     EngineApp app;
@@ -213,12 +218,12 @@ TEST(Input, AKeyIsDownOnceForEachPressAndHeldUntilReleased) {
         bool held, down;
     };
     const std::vector<Frame> frames = {
-        {{true}, true, true},         {{}, true, false},      {{true}, true, false}, // a repeat while held
-        {{false, true}, false, false}, {{}, true, true},       {{false}, false, false},
-        {{}, false, false},
+        {{true}, true, true},          {{}, true, false}, {{true}, true, false}, // a repeat while held
+        {{false, true}, false, false}, {{}, true, true},  {{false}, false, false}, {{}, false, false},
     };
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        for (bool down : frames[i].events) app.Key(down);
+        for (bool down : frames[i].events)
+            app.Key(down);
         app.Step();
         EXPECT_EQ(in.GetKey(engine::Key::Escape), frames[i].held) << "frame " << i + 1;
         EXPECT_EQ(in.GetKeyDown(engine::Key::Escape), frames[i].down) << "frame " << i + 1;

@@ -30,7 +30,8 @@ TEST_P(RandomInts, DrawEveryWholeNumberFromMinUpToButNotIncludingMax) {
     EXPECT_EQ(seen.size(), static_cast<std::size_t>(c.max - c.min));
 }
 
-INSTANTIATE_TEST_SUITE_P(Random, RandomInts, ::testing::Values(IntCase{0, 2}, IntCase{0, 10}, IntCase{-3, 3}, IntCase{5, 6}));
+INSTANTIATE_TEST_SUITE_P(Random, RandomInts,
+                         ::testing::Values(IntCase{0, 2}, IntCase{0, 10}, IntCase{-3, 3}, IntCase{5, 6}));
 
 TEST(Random, AnEmptyOrReversedWholeNumberRangeGivesItsMinimum) {
     engine::Random r(3);
@@ -74,11 +75,13 @@ TEST_P(RandomFloats, StayWithinBothEndsAndSpreadOverTheRange) {
 
 INSTANTIATE_TEST_SUITE_P(Random, RandomFloats,
                          ::testing::Values(FloatCase{0, 1}, FloatCase{0.1f, 0.3f}, FloatCase{-5, 5},
-                                           FloatCase{0, 6.2831855f}, FloatCase{2, -2}, FloatCase{1.5f, 1.5f}));
+                                           FloatCase{0, 6.2831855f}, FloatCase{2, -2},
+                                           FloatCase{1.5f, 1.5f}));
 
 std::vector<float> Draws(engine::Random& r) {
     std::vector<float> v;
-    for (int i = 0; i < 20; ++i) v.push_back(i % 2 ? r.Range(0.f, 100.f) : static_cast<float>(r.Range(0, 1000)));
+    for (int i = 0; i < 20; ++i)
+        v.push_back(i % 2 ? r.Range(0.f, 100.f) : static_cast<float>(r.Range(0, 1000)));
     return v;
 }
 

@@ -46,7 +46,8 @@ TEST_P(WaitSecondsTiming, ResumesInTheFirstFrameThatIsThatMuchLaterAndNeverInThe
     app.engine->Step(c.dt);
     Frames marks;
     host.StartSequence(MarkAroundWait(app.engine.get(), c.seconds, &marks));
-    for (int i = 0; i < 200 && marks.size() < 2; ++i) app.engine->Step(c.dt);
+    for (int i = 0; i < 200 && marks.size() < 2; ++i)
+        app.engine->Step(c.dt);
     ASSERT_EQ(marks.size(), 2u);
     EXPECT_EQ(marks[1] - marks[0], c.frames);
 }
@@ -97,21 +98,23 @@ TEST(Sequence, AnAwaitedSubSequenceRunsNestedAndTheCallerGoesOnInTheFrameInWhich
         MakeHost(app).StartSequence(Outer(&app, innerWaits));
         app.Step(3);
         if (innerWaits)
-            EXPECT_EQ(app.log.lines, (Lines{"outer-first  @0", "inner-first  @0", "inner-end  @1", "outer-after  @1",
-                                            "outer-end  @2"}));
+            EXPECT_EQ(app.log.lines, (Lines{"outer-first  @0", "inner-first  @0", "inner-end  @1",
+                                            "outer-after  @1", "outer-end  @2"}));
         else
-            EXPECT_EQ(app.log.lines, (Lines{"outer-first  @0", "inner-first  @0", "inner-end  @0", "outer-after  @0",
-                                            "outer-end  @1"}));
+            EXPECT_EQ(app.log.lines, (Lines{"outer-first  @0", "inner-first  @0", "inner-end  @0",
+                                            "outer-after  @0", "outer-end  @1"}));
     }
 }
 
 engine::Sequence EndAfterFrames(EngineApp* app, int frames) {
-    for (int i = 0; i < frames; ++i) co_await engine::NextFrame();
+    for (int i = 0; i < frames; ++i)
+        co_await engine::NextFrame();
     app->log.Add(*app->engine, "target-end", "");
 }
 
 engine::Sequence WaitForAfterFrames(EngineApp* app, const engine::SequenceHandle* target, int frames) {
-    for (int i = 0; i < frames; ++i) co_await engine::NextFrame();
+    for (int i = 0; i < frames; ++i)
+        co_await engine::NextFrame();
     co_await engine::WaitFor(*target);
     app->log.Add(*app->engine, "waiter-on", "");
 }
@@ -134,9 +137,11 @@ TEST_P(WaitForTiming, ResumesInTheFrameInWhichTheOtherSequenceEnds) {
     Host& host = MakeHost(app);
     app.Step();
     engine::SequenceHandle target;
-    if (c.targetFirst && c.targetFrames >= 0) target = host.StartSequence(EndAfterFrames(&app, c.targetFrames));
+    if (c.targetFirst && c.targetFrames >= 0)
+        target = host.StartSequence(EndAfterFrames(&app, c.targetFrames));
     host.StartSequence(WaitForAfterFrames(&app, &target, c.waiterDelay));
-    if (!c.targetFirst && c.targetFrames >= 0) target = host.StartSequence(EndAfterFrames(&app, c.targetFrames));
+    if (!c.targetFirst && c.targetFrames >= 0)
+        target = host.StartSequence(EndAfterFrames(&app, c.targetFrames));
     app.Step();
     if (c.stopTargetEarly) host.StopSequence(target);
     app.Step(4);
@@ -226,7 +231,13 @@ TEST(Sequence, AHandleOfAnEndedSequenceNeverStopsTheSequenceThatReusesItsPlace) 
 
 struct OwnerCase {
     const char* name;
-    enum Action { DeactivateOwner, DeactivateParent, DestroyOwner, DestroyParent, DeactivateOtherObject } action;
+    enum Action {
+        DeactivateOwner,
+        DeactivateParent,
+        DestroyOwner,
+        DestroyParent,
+        DeactivateOtherObject
+    } action;
     bool stops;
 };
 
@@ -267,12 +278,14 @@ INSTANTIATE_TEST_SUITE_P(Sequence, OwnerLifetime,
                                            OwnerCase{"DeactivateParent", OwnerCase::DeactivateParent, true},
                                            OwnerCase{"DestroyOwner", OwnerCase::DestroyOwner, true},
                                            OwnerCase{"DestroyParent", OwnerCase::DestroyParent, true},
-                                           OwnerCase{"DeactivateOtherObject", OwnerCase::DeactivateOtherObject, false}),
+                                           OwnerCase{"DeactivateOtherObject",
+                                                     OwnerCase::DeactivateOtherObject, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 engine::Sequence Nap(int frames, int* ended) {
     co_await [](int n) -> engine::Sequence {
-        for (int i = 0; i < n; ++i) co_await engine::NextFrame();
+        for (int i = 0; i < n; ++i)
+            co_await engine::NextFrame();
     }(frames);
     co_await engine::WaitSeconds(0.01f);
     ++*ended;
@@ -287,8 +300,10 @@ TEST(Sequence, StartingSequencesInAWarmGameDoesNotTouchTheHeap) {
     int ended = 0;
     auto round = [&] {
         handles.clear();
-        for (int i = 0; i < 64; ++i) handles.push_back(host.StartSequence(Nap(i % 4, &ended)));
-        for (int i = 0; i < 64; i += 3) host.StopSequence(handles[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < 64; ++i)
+            handles.push_back(host.StartSequence(Nap(i % 4, &ended)));
+        for (int i = 0; i < 64; i += 3)
+            host.StopSequence(handles[static_cast<std::size_t>(i)]);
         app.Step(8);
     };
     round(); // fills the pool and the scheduler's lists

@@ -14,9 +14,9 @@ TEST(CameraManager, FitsTheAreaAcrossOrTopToBottom) {
         float expected;
     };
     const Case cases[] = {
-        {{16, 9}, {1600, 900}, 4.5f},   // same shape: exact fit
-        {{16, 9}, {1600, 1200}, 6.0f},  // 4:3: full width, extra height
-        {{16, 9}, {2000, 1000}, 4.5f},  // twice as wide as high: full height, extra width
+        {{16, 9}, {1600, 900}, 4.5f},  // same shape: exact fit
+        {{16, 9}, {1600, 1200}, 6.0f}, // 4:3: full width, extra height
+        {{16, 9}, {2000, 1000}, 4.5f}, // twice as wide as high: full height, extra width
         {{19.2f, 10.8f}, {1920, 1080}, 5.4f},
         {{19.2f, 10.8f}, {1080, 1920}, 17.066668f}, // upright phone: the width decides
     };
@@ -29,8 +29,8 @@ TEST(CameraManager, FitsTheAreaAcrossOrTopToBottom) {
         manager->size = c.size;
         EXPECT_EQ(scene.camera.orthographicSize, 1) << "nothing changes before the scene starts";
         app.Step();
-        EXPECT_NEAR(scene.camera.orthographicSize, c.expected, 1e-4f) << c.size.x << "x" << c.size.y << " on "
-                                                                      << c.screen.x << "x" << c.screen.y;
+        EXPECT_NEAR(scene.camera.orthographicSize, c.expected, 1e-4f)
+            << c.size.x << "x" << c.size.y << " on " << c.screen.x << "x" << c.screen.y;
     }
 }
 

@@ -455,22 +455,14 @@ TEST_F(DragFixture, AFloodOfFingersAndPressesLeavesEveryDroppableInAKnownPlace) 
         for (int n = burst(rng); n > 0; --n) {
             const float x = rx(rng), y = ry(rng);
             switch (kind(rng)) {
-            case 0:
-                app.TouchBegan(x, y, finger(rng));
-                break;
-            case 1:
-                app.TouchEnded(x, y, finger(rng));
-                break;
+            case 0: app.TouchBegan(x, y, finger(rng)); break;
+            case 1: app.TouchEnded(x, y, finger(rng)); break;
             case 2:
                 pressed ? app.Release(x, y) : app.Press(x, y);
                 pressed = !pressed;
                 break;
-            case 3:
-                PointerMove(x, y);
-                break;
-            default:
-                app.TouchMoved(x, y, finger(rng));
-                break;
+            case 3: PointerMove(x, y); break;
+            default: app.TouchMoved(x, y, finger(rng)); break;
             }
         }
         app.Step();

@@ -25,8 +25,9 @@ struct ExplosionFixture : ::testing::Test {
         ASSERT_NE(puff, nullptr);
         explosion = puff->GetComponent<Explosion>();
         ASSERT_NE(explosion, nullptr);
-        explosion->OnExploded.Subscribe(
-            [this](Explosion& e) { exploded.push_back({&e, app.engine->time().frame}); });
+        explosion->OnExploded.Subscribe([this](Explosion& e) {
+            exploded.push_back({&e, app.engine->time().frame});
+        });
         app.Step();
     }
     const engine::Picture* picture() const { return puff->GetComponent<engine::Sprite>()->picture; }
@@ -49,7 +50,8 @@ TEST_F(ExplosionFixture, BurstShowsForTheLengthOfItsStateThenHidesAndReportsOnce
     const float length = animator->GetCurrentStateLength();
     ASSERT_GT(length, 0.f);
     app.Step();
-    EXPECT_EQ(picture(), &app.content->GetPicture("shared/puff_0")) << "the burst is drawn from its first frame";
+    EXPECT_EQ(picture(), &app.content->GetPicture("shared/puff_0"))
+        << "the burst is drawn from its first frame";
     while (owner->IsRunning(h) && frame() < start + 600) {
         EXPECT_TRUE(exploded.empty());
         EXPECT_TRUE(puff->activeSelf());
@@ -68,7 +70,8 @@ TEST_F(ExplosionFixture, BurstShowsForTheLengthOfItsStateThenHidesAndReportsOnce
 TEST_F(ExplosionFixture, CanExplodeAgainAfterItEnded) {
     for (int round = 1; round <= 2; ++round) {
         auto h = owner->StartSequence(explosion->Explode());
-        for (int i = 0; i < 120 && owner->IsRunning(h); ++i) app.Step();
+        for (int i = 0; i < 120 && owner->IsRunning(h); ++i)
+            app.Step();
         EXPECT_EQ(exploded.size(), static_cast<std::size_t>(round));
         EXPECT_FALSE(puff->activeSelf());
     }

@@ -68,7 +68,8 @@ TEST_F(MotionFixture, MoveEndsExactlyOnTargetAndCallsBackOneFrameLaterWithTheSou
     // 0.5 s at 60 frames a second: 30 updates (31 if the sum of frame times falls just short), the first in
     // the start frame; the callback in the frame after the last update, which did not move the object.
     std::size_t firstOnTarget = 0;
-    while (path[firstOnTarget] != target) ++firstOnTarget;
+    while (path[firstOnTarget] != target)
+        ++firstOnTarget;
     EXPECT_GE(firstOnTarget, 29u);
     EXPECT_LE(firstOnTarget, 30u);
     EXPECT_EQ(calledAt[0], startFrame + firstOnTarget + 1);
@@ -145,10 +146,18 @@ TEST_F(MotionFixture, ScaleFromOneToZeroEndsAtOrJustBelowZeroWithFlatDepth) {
 TEST_F(MotionFixture, NoDurationLeavesTheObjectAndCallsBackAtOnce) {
     using Build = std::function<engine::Sequence(float duration, MotionHelper::Callback)>;
     const std::vector<std::pair<const char*, Build>> operations = {
-        {"move", [&](float d, auto cb) { return motion->MoveGameObjectTowardsTarget(mover, {5, 5, 0}, d, cb); }},
+        {"move",
+         [&](float d, auto cb) {
+             return motion->MoveGameObjectTowardsTarget(mover, {5, 5, 0}, d, cb);
+         }},
         {"accelerate",
-         [&](float d, auto cb) { return motion->AccelerateGameObjectTowardsTarget(mover, {5, 5, 0}, d, 2, cb); }},
-        {"arc", [&](float d, auto cb) { return motion->ArcGameObjectTowardsTarget(mover, {5, 5, 0}, 3, d, cb); }},
+         [&](float d, auto cb) {
+             return motion->AccelerateGameObjectTowardsTarget(mover, {5, 5, 0}, d, 2, cb);
+         }},
+        {"arc",
+         [&](float d, auto cb) {
+             return motion->ArcGameObjectTowardsTarget(mover, {5, 5, 0}, 3, d, cb);
+         }},
         {"scale", [&](float d, auto cb) { return motion->ScaleGameObject(mover, 4, d, cb); }},
     };
     for (float duration : {0.f, -1.f}) {
@@ -208,7 +217,8 @@ TEST_F(MotionFixture, RandomDirectionIsAlwaysAThousandAwayAndGoesEveryWay) {
         EXPECT_EQ(d.z, 0.f);
         ++quadrants[(d.x >= 0 ? 0 : 1) + (d.y >= 0 ? 0 : 2)];
     }
-    for (int q : quadrants) EXPECT_GT(q, 60);
+    for (int q : quadrants)
+        EXPECT_GT(q, 60);
 }
 
 } // namespace

@@ -38,8 +38,10 @@ TEST_P(ShuffleTest, OutputIsADrawWithoutRepetition) {
         EXPECT_EQ(input, c.input);
         ASSERT_EQ(out.size(), c.expectedLength) << c.what;
         std::map<int, int> left;
-        for (int v : input) ++left[v];
-        for (int v : out) EXPECT_GE(--left[v], 0) << c.what << ": " << v << " drawn too often";
+        for (int v : input)
+            ++left[v];
+        for (int v : out)
+            EXPECT_GE(--left[v], 0) << c.what << ": " << v << " drawn too often";
         if (c.expectedLength == input.size()) {
             EXPECT_EQ(Sorted(out), Sorted(input)) << c.what;
         }
@@ -69,7 +71,8 @@ TEST(Shuffle, EveryOrderAndEverySelectionComesOutOverSeeds) {
     }
     EXPECT_EQ(orders.size(), 6u) << "all 3! orders";
     EXPECT_EQ(pairs.size(), 6u) << "all ordered pairs, so every element can be left out";
-    for (auto [value, count] : firstPlace) EXPECT_NEAR(count, 200, 60) << value << " comes first too rarely or often";
+    for (auto [value, count] : firstPlace)
+        EXPECT_NEAR(count, 200, 60) << value << " comes first too rarely or often";
 }
 
 TEST(Shuffle, SameSeedGivesTheSameDrawAndOtherSeedsOthers) {
@@ -89,12 +92,14 @@ TEST(Shuffle, WorksOnObjectReferencesFromTheAppsGenerator) {
     TestApp app;
     engine::Scene& scene = app.EmptyScene();
     std::vector<engine::SceneObject*> objects;
-    for (int i = 0; i < 5; ++i) objects.push_back(scene.CreateObject("Spot"));
+    for (int i = 0; i < 5; ++i)
+        objects.push_back(scene.CreateObject("Spot"));
     auto out = ListHelper::ShuffleList(objects, 3, app.engine->random());
     ASSERT_EQ(out.size(), 3u);
     std::set<engine::SceneObject*> distinct(out.begin(), out.end());
     EXPECT_EQ(distinct.size(), 3u);
-    for (auto* o : out) EXPECT_NE(std::find(objects.begin(), objects.end(), o), objects.end());
+    for (auto* o : out)
+        EXPECT_NE(std::find(objects.begin(), objects.end(), o), objects.end());
 }
 
 } // namespace

@@ -76,12 +76,13 @@ struct CodeCase {
 TEST(GlobalSettings, TheElevenCodesAndNothingElse) {
     TestApp app;
     app.platform.language = "ja";
-    const CodeCase cases[] = {{"en", Language::English}, {"de", Language::German},     {"fr", Language::French},
-                              {"es", Language::Spanish}, {"it", Language::Italian},    {"pt", Language::Portuguese},
-                              {"nl", Language::Dutch},   {"dk", Language::Danish},     {"se", Language::Swedish},
-                              {"pl", Language::Polish},  {"ru", Language::Russian},    {"da", Language::Japanese},
-                              {"sv", Language::Japanese}, {"Fr", Language::Japanese}, {"", Language::Japanese},
-                              {"eng", Language::Japanese}};
+    const CodeCase cases[] = {
+        {"en", Language::English},  {"de", Language::German},   {"fr", Language::French},
+        {"es", Language::Spanish},  {"it", Language::Italian},  {"pt", Language::Portuguese},
+        {"nl", Language::Dutch},    {"dk", Language::Danish},   {"se", Language::Swedish},
+        {"pl", Language::Polish},   {"ru", Language::Russian},  {"da", Language::Japanese},
+        {"sv", Language::Japanese}, {"Fr", Language::Japanese}, {"", Language::Japanese},
+        {"eng", Language::Japanese}};
     for (const CodeCase& c : cases) {
         EXPECT_EQ(GlobalSettings::ConvertStringToSystemLanguage(c.code), c.language) << '"' << c.code << '"';
         if (c.language != Language::Japanese) {
@@ -92,8 +93,9 @@ TEST(GlobalSettings, TheElevenCodesAndNothingElse) {
 
 TEST(GlobalSettings, TheDeviceLanguageComesByItsOwnCode) {
     TestApp app;
-    const CodeCase cases[] = {{"da", Language::Danish}, {"sv", Language::Swedish}, {"nb", Language::Norwegian},
-                              {"ja", Language::Japanese}, {"", Language::Unknown}, {"zz", Language::Unknown}};
+    const CodeCase cases[] = {{"da", Language::Danish},    {"sv", Language::Swedish},
+                              {"nb", Language::Norwegian}, {"ja", Language::Japanese},
+                              {"", Language::Unknown},     {"zz", Language::Unknown}};
     for (const CodeCase& c : cases) {
         app.platform.language = c.code;
         EXPECT_EQ(GlobalSettings::ConvertStringToSystemLanguage("?"), c.language) << '"' << c.code << '"';

@@ -7,14 +7,15 @@ namespace barnlark::test {
 
 struct ProgramRun {
     int exitCode = -1;
-    std::string out; // standard output (the scene dump)
-    std::string err; // standard error (warnings)
+    std::string out;                // standard output (the scene dump)
+    std::string err;                // standard error (warnings)
     std::vector<std::string> trace; // trace lines, when a trace was asked for
 };
 
 // Runs barnlark headless with `args` (no shell). A trace is written to a temporary file and read back
 // when `withTrace` is set; an input script given as text is written to a temporary file.
-ProgramRun RunProgram(std::vector<std::string> args, const std::string& inputScript = "", bool withTrace = true);
+ProgramRun RunProgram(std::vector<std::string> args, const std::string& inputScript = "",
+                      bool withTrace = true);
 // The window build on SDL's offscreen video driver and dummy sound (no display needed).
 ProgramRun RunWindowProgram(std::vector<std::string> args);
 

@@ -11,7 +11,9 @@ TestApp::TestApp(const std::string& assets, const std::string& settingsDir) : se
     ResetAppWideState(*engine);
 }
 
-TestApp::~TestApp() { engine.reset(); }
+TestApp::~TestApp() {
+    engine.reset();
+}
 
 engine::Scene& TestApp::EmptyScene() {
     engine->LoadEmptyScene("Test");
@@ -19,10 +21,13 @@ engine::Scene& TestApp::EmptyScene() {
 }
 
 void TestApp::Step(int frames) {
-    for (int i = 0; i < frames; ++i) engine->Step(dt());
+    for (int i = 0; i < frames; ++i)
+        engine->Step(dt());
 }
 
-void TestApp::StepSeconds(float seconds) { Step(static_cast<int>(seconds / dt() + 0.5f)); }
+void TestApp::StepSeconds(float seconds) {
+    Step(static_cast<int>(seconds / dt() + 0.5f));
+}
 
 void TestApp::Queue(engine::InputEvent::Kind kind, float x, float y, int finger) {
     engine::InputEvent e{kind};
@@ -31,11 +36,21 @@ void TestApp::Queue(engine::InputEvent::Kind kind, float x, float y, int finger)
     engine->input().Queue(e);
 }
 
-void TestApp::TouchBegan(float x, float y, int finger) { Queue(engine::InputEvent::Kind::TouchBegan, x, y, finger); }
-void TestApp::TouchMoved(float x, float y, int finger) { Queue(engine::InputEvent::Kind::TouchMoved, x, y, finger); }
-void TestApp::TouchEnded(float x, float y, int finger) { Queue(engine::InputEvent::Kind::TouchEnded, x, y, finger); }
-void TestApp::Press(float x, float y) { Queue(engine::InputEvent::Kind::PointerDown, x, y, 0); }
-void TestApp::Release(float x, float y) { Queue(engine::InputEvent::Kind::PointerUp, x, y, 0); }
+void TestApp::TouchBegan(float x, float y, int finger) {
+    Queue(engine::InputEvent::Kind::TouchBegan, x, y, finger);
+}
+void TestApp::TouchMoved(float x, float y, int finger) {
+    Queue(engine::InputEvent::Kind::TouchMoved, x, y, finger);
+}
+void TestApp::TouchEnded(float x, float y, int finger) {
+    Queue(engine::InputEvent::Kind::TouchEnded, x, y, finger);
+}
+void TestApp::Press(float x, float y) {
+    Queue(engine::InputEvent::Kind::PointerDown, x, y, 0);
+}
+void TestApp::Release(float x, float y) {
+    Queue(engine::InputEvent::Kind::PointerUp, x, y, 0);
+}
 void TestApp::Key(bool down) {
     engine::InputEvent e{down ? engine::InputEvent::Kind::KeyDown : engine::InputEvent::Kind::KeyUp};
     e.key = engine::Key::Escape;

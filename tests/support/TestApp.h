@@ -1,10 +1,10 @@
 #pragma once
 // A headless engine for tests: the real component registry, a fixed frame step, a settings store in
 // memory (or a folder), and content from the test fixtures or from the game's own assets.
-#include "headless/HeadlessBackend.h"
 #include "engine/Content.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "headless/HeadlessBackend.h"
 
 #include <memory>
 #include <string>

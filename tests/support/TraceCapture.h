@@ -36,7 +36,9 @@ private:
 
 class TraceCapture {
 public:
-    explicit TraceCapture(engine::Engine& engine) : _engine(engine) { _engine.trace().Open(_folder.File("trace.txt")); }
+    explicit TraceCapture(engine::Engine& engine) : _engine(engine) {
+        _engine.trace().Open(_folder.File("trace.txt"));
+    }
     ~TraceCapture() { _engine.trace().Close(); }
     TraceCapture(const TraceCapture&) = delete;
     TraceCapture& operator=(const TraceCapture&) = delete;
@@ -62,7 +64,8 @@ public:
     }
     std::vector<std::string> Events(const std::string& prefix = "") const {
         std::vector<std::string> out;
-        for (auto& l : Lines(prefix)) out.push_back(l.event);
+        for (auto& l : Lines(prefix))
+            out.push_back(l.event);
         return out;
     }
 

@@ -39,7 +39,8 @@ struct CloudsFixture : ::testing::Test {
     }
     int ActiveInPool() const {
         int n = 0;
-        for (auto* c : spawner->cloudPool) n += c->activeSelf() ? 1 : 0;
+        for (auto* c : spawner->cloudPool)
+            n += c->activeSelf() ? 1 : 0;
         return n;
     }
 };
@@ -68,8 +69,8 @@ TEST_F(CloudsFixture, FirstCloudsAreSpreadBetweenTheScreenEdgeAndTheSpawner) {
         EXPECT_EQ(c->localScale.y, c->localScale.x);
         EXPECT_EQ(c->localScale.z, 0);
     }
-    EXPECT_NEAR(spawner->activeClouds.back()->WorldPosition().x, 11 - app.dt() * spawner->activeClouds.back()->localScale.x,
-                1e-4f)
+    EXPECT_NEAR(spawner->activeClouds.back()->WorldPosition().x,
+                11 - app.dt() * spawner->activeClouds.back()->localScale.x, 1e-4f)
         << "the stream's cloud starts at the spawner";
 }
 

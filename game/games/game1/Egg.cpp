@@ -57,7 +57,9 @@ void Egg::OnCreate() {
 }
 
 // The egg's first frame as a shown object, right after the chicken has laid it.
-void Egg::OnStart() { _initialPosition = gameObject().WorldPosition(); }
+void Egg::OnStart() {
+    _initialPosition = gameObject().WorldPosition();
+}
 
 void Egg::SetColor(int colorIndex) {
     _colorIndex = colorIndex;
@@ -70,7 +72,9 @@ bool Egg::UnderPoint(engine::Vec3 p) const {
     return hit && &hit->gameObject() == &gameObject();
 }
 
-void Egg::MoveTo(float x, float y) { gameObject().SetWorldPosition({x, y, 0}); }
+void Egg::MoveTo(float x, float y) {
+    gameObject().SetWorldPosition({x, y, 0});
+}
 
 void Egg::OnPressBegan() {
     if (dropped) return;
@@ -93,7 +97,8 @@ void Egg::Update() {
     if (dropped) return;
     engine::Engine& e = engine();
     if (_mouseDrag) {
-        const engine::Vec3 point = e.mainCamera().ScreenPointToRay(e.input().mousePosition()).GetPoint(_distance);
+        const engine::Vec3 point =
+            e.mainCamera().ScreenPointToRay(e.input().mousePosition()).GetPoint(_distance);
         MoveTo(point.x - _deltaX, point.y - _deltaY);
     }
     const engine::Input& input = e.input();
@@ -115,8 +120,7 @@ void Egg::Update() {
         // The end of the first touch, wherever it was, drops every egg still in play.
         Drop();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -8,7 +8,9 @@ namespace {
 constexpr const char* kChickVoices[] = {"chick1", "chick2", "chick3"};
 }
 
-void Game1Audio::Describe(engine::FieldSet<Game1Audio>& f) { f.Field("sounds", &Game1Audio::sounds); }
+void Game1Audio::Describe(engine::FieldSet<Game1Audio>& f) {
+    f.Field("sounds", &Game1Audio::sounds);
+}
 
 void Game1Audio::PlayChickSounds() {
     for (const char* name : kChickVoices) {
@@ -21,7 +23,8 @@ void Game1Audio::PlayChickSounds() {
 }
 
 void Game1Audio::StopChickSounds() {
-    for (const char* name : kChickVoices) Stop(name);
+    for (const char* name : kChickVoices)
+        Stop(name);
 }
 
 engine::Sequence Game1Audio::PlayNestImpacts(float startDelay, float pause) {

@@ -117,12 +117,9 @@ void GameManager::InitNests() {
 
 engine::SceneObject* GameManager::NestTargetAt(int k) const {
     switch (k) {
-    case 0:
-        return nestTarget1;
-    case 1:
-        return nestTarget2;
-    default:
-        return nestTarget3;
+    case 0: return nestTarget1;
+    case 1: return nestTarget2;
+    default: return nestTarget3;
     }
 }
 
