@@ -99,7 +99,7 @@ GameConfig GameManager::GenerateRandomConfig() {
         Level l;
         for (int k = 0; k < kNestCount; ++k)
             l.nestColors[static_cast<std::size_t>(k)] =
-                pool[static_cast<std::size_t>(level * kNestCount + k)];
+                pool[static_cast<std::size_t>(level) * kNestCount + static_cast<std::size_t>(k)];
         std::vector<int> eggs;
         for (int repeat = 0; repeat < kEggsPerColor; ++repeat)
             eggs.insert(eggs.end(), l.nestColors.begin(), l.nestColors.end());
