@@ -1,7 +1,8 @@
 // The window backend's sound as it leaves the mixer. SDL's "disk" driver writes the mixed output to a
 // file as raw samples in the opened format (44100 Hz, 16-bit, stereo), and the cases read it back:
-// short synthetic tones written here as WAV files, played at several pitches and volumes, looped and
-// stopped, silenced and raised again, and clips that cannot be read.
+// short synthetic tones written here as WAV files and one of the game's own sounds, played at several
+// pitches and volumes, looped and stopped, silenced and raised again, reached through an ended voice's
+// id, and clips that cannot be read.
 //
 // The driver paces itself by a delay per buffer; a short one makes it run several times faster than
 // real time. Every wait is for the file to reach a length, so a slow machine only makes the test
@@ -385,6 +386,7 @@ TEST_F(WindowAudio, AnUnreadableClipIsSkipped) {
         {"missing", Path("missing.wav"), 0.2f},
         {"empty", Path("empty.wav"), 0.2f},
         {"text", Path("text.wav"), 0.2f},
+        {"a folder", folder.string(), 0.2f},
     };
     for (const engine::AudioClip& clip : clips) {
         SCOPED_TRACE(clip.id);
