@@ -312,16 +312,10 @@ struct SdlBackend::Impl {
         while (SDL_PollEvent(&ev)) {
             InputEvent e{};
             switch (ev.type) {
-            case SDL_QUIT:
-                running = false;
-                break;
+            case SDL_QUIT: running = false; break;
             case SDL_APP_WILLENTERBACKGROUND:
-            case SDL_APP_DIDENTERBACKGROUND:
-                lose();
-                break;
-            case SDL_APP_DIDENTERFOREGROUND:
-                regain();
-                break;
+            case SDL_APP_DIDENTERBACKGROUND: lose(); break;
+            case SDL_APP_DIDENTERFOREGROUND: regain(); break;
             case SDL_WINDOWEVENT:
                 if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                     lose();
@@ -383,8 +377,7 @@ struct SdlBackend::Impl {
                 e.key = Key::Escape;
                 input.Queue(e);
                 break;
-            default:
-                break;
+            default: break;
             }
         }
         for (int slot = 0; slot < kMaxFingers; ++slot)
