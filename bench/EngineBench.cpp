@@ -4,7 +4,8 @@
 //
 // Every benchmark warms its scene up first (pools, scheduler lists, draw lists, first start steps), then
 // times single frames. The counter "allocs/frame" is the number of calls of the global operator new
-// per timed frame, counted by this program's own operator new below; a steady frame should show 0.
+// per timed frame, counted by the operator new of AllocationCounter.cpp; a steady frame should show 0.
+#include "AllocationCounter.h"
 #include "GameComponents.h"
 #include "engine/Content.h"
 #include "engine/Engine.h"
@@ -17,56 +18,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
-
-namespace {
-std::atomic<std::size_t> g_allocations{0};
-
-void* CountedAllocate(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size) {
-    return CountedAllocate(size);
-}
-void* operator new[](std::size_t size) {
-    return CountedAllocate(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -200,9 +155,9 @@ void BM_SpritesAndSequences(benchmark::State& state) {
     const std::size_t drawn = game.engine->drawItemCount();
     std::size_t allocations = 0;
     for (auto _ : state) {
-        const std::size_t before = g_allocations.load(std::memory_order_relaxed);
+        const std::size_t before = barnlark::AllocationCount();
         game.engine->Step(kDt);
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += barnlark::AllocationCount() - before;
     }
     SetAllocationCounters(state, allocations);
     state.counters["sprites"] = static_cast<double>(drawn);
@@ -249,9 +204,9 @@ void BM_WorldDragAndClouds(benchmark::State& state) {
     float farthest = 0;
     std::size_t allocations = 0;
     for (auto _ : state) {
-        const std::size_t before = g_allocations.load(std::memory_order_relaxed);
+        const std::size_t before = barnlark::AllocationCount();
         feed();
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += barnlark::AllocationCount() - before;
         farthest = std::fmax(farthest, landscape->localPosition.x);
     }
     SetAllocationCounters(state, allocations);

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the engine's tests: a component that writes its lifecycle into a log, a component
 // that only hosts sequences, the allocation counter of this test program, temporary folders, traces.
+#include "AllocationCounter.h"
 #include "TestApp.h"
 
 #include "engine/Component.h"
@@ -15,8 +16,7 @@
 
 namespace barnlark::test {
 
-// Calls of the global operator new in this program so far (the test program replaces it).
-std::size_t AllocationCount();
+using barnlark::AllocationCount; // calls of the global operator new in this program so far
 
 // The engine's fixture content: scenes, templates, pictures, animations and sounds of these tests.
 inline std::string EngineFixtures() {
