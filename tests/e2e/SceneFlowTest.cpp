@@ -53,6 +53,18 @@ TEST(SceneFlow, EntryButtonOpensTheGameThroughLoadingAndTheGameComesBack) {
     }
 }
 
+// Games still on the skeleton manager finish on their own: under the autoplayer each goes home.
+TEST(SceneFlow, EveryGameNotYetBuiltComesBackToWorldUnderTheAutoplayer) {
+    for (int n = 2; n <= 10; ++n) {
+        const std::string game = "Game" + std::to_string(n);
+        auto run = RunProgram({"--scene", game, "--autoplay", "--seconds", "30"});
+        ASSERT_EQ(run.exitCode, 0) << game << ": " << run.err;
+        const std::vector<std::string> expected = {"scene " + game, "scene Loading", "scene World"};
+        EXPECT_EQ(Scenes(run), expected) << game;
+        EXPECT_TRUE(Events(run.trace, "quit").empty()) << game;
+    }
+}
+
 TEST(SceneFlow, BackKeyInAGameReturnsToWorldAndDoesNotQuit) {
     auto run = RunProgram({"--scene", "Game4", "--seconds", "8"}, "1.0 key-down escape\n1.5 key-up escape\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
