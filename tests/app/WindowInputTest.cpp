@@ -171,6 +171,44 @@ TEST_F(WindowFixture, LosingTheFocusCancelsTheTouchAndEndsThePress) {
     EXPECT_TRUE(input.pressBeganThisFrame());
 }
 
+// A finger or a held mouse that slides off the window and lifts out there (the window captures the
+// mouse while a button is held, so its motion and release still arrive): the touch stops at the
+// window's edge, where SDL's renderer keeps a finger, and ends there; the press ends; the next touch
+// starts afresh.
+TEST_F(WindowFixture, AFingerAndAMouseThatLeaveTheWindowEndOutside) {
+    Finger(SDL_FINGERDOWN, 7, 0.9f, 0.5f);
+    Button(true, 860, 270);
+    Frame();
+    ASSERT_EQ(input.touchCount(), 1);
+    ASSERT_TRUE(input.mouseHeld());
+    Finger(SDL_FINGERMOTION, 7, 1.25f, -0.1f);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.state = SDL_BUTTON_LMASK;
+    motion.motion.x = 1200;
+    motion.motion.y = -40;
+    SDL_PushEvent(&motion);
+    Frame();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).phase, engine::TouchPhase::Moved);
+    ExpectAt(input.GetTouch(0), Pixel(1, 0));
+    EXPECT_TRUE(input.mouseHeld());
+    Finger(SDL_FINGERUP, 7, 1.25f, -0.1f);
+    Button(false, 1200, -40);
+    Frame();
+    EXPECT_EQ(input.GetTouch(0).phase, engine::TouchPhase::Ended);
+    ExpectAt(input.GetTouch(0), Pixel(1, 0));
+    EXPECT_TRUE(input.pressEndedThisFrame());
+    EXPECT_FALSE(input.mouseHeld());
+    Frame();
+    EXPECT_EQ(input.touchCount(), 0);
+    Finger(SDL_FINGERDOWN, 8, 0.5f, 0.5f);
+    Frame();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).phase, engine::TouchPhase::Began);
+    ExpectAt(input.GetTouch(0), Pixel(0.5f, 0.5f));
+}
+
 // The extent, in pixels, of the pure red in a screenshot.
 struct RedArea {
     int minX = 1 << 30, maxX = -1, minY = 1 << 30, maxY = -1;
