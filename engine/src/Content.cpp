@@ -100,6 +100,18 @@ namespace detail {
 std::string PathOf(const SceneObject* o) {
     return o ? o->Path() : std::string();
 }
+void BindReference(
+    const Json& j, LoadContext& ctx,
+    std::function<void(SceneObject& object, const LoadContext& ctx, const std::string& id)> bind) {
+    if (j.is_null()) return;
+    if (!j.is_string() || j.get<std::string>().rfind('@', 0) != 0) ctx.Fail("expected a reference \"@id\"");
+    std::string id = j.get<std::string>().substr(1);
+    ctx.fixups->push_back([at = ctx, id = std::move(id), bind = std::move(bind)] {
+        SceneObject* o = at.resolve(id);
+        if (!o) at.Fail("no object with id \"" + id + "\"");
+        bind(*o, at, id);
+    });
+}
 Component* FirstComponentOf(SceneObject* o, const std::function<Component*(Component*)>& cast) {
     for (auto& c : o->components())
         if (Component* x = cast(c.get())) return x;

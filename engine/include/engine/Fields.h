@@ -177,7 +177,11 @@ template <> struct FieldTraits<const Template*> {
 
 namespace detail {
 // "@id" references, resolved once every object of the file exists.
-SceneObject* ParseReference(const Json& j, LoadContext& ctx, std::string& id);
+// Reads "@id" (null: nothing to bind) and, once every object of the file exists, calls `bind` with
+// the object of that id; a missing object fails the load there.
+void BindReference(
+    const Json& j, LoadContext& ctx,
+    std::function<void(SceneObject& object, const LoadContext& ctx, const std::string& id)> bind);
 std::string PathOf(const SceneObject* o);
 Component* FirstComponentOf(SceneObject* o, const std::function<Component*(Component*)>& cast);
 } // namespace detail
@@ -185,17 +189,8 @@ Component* FirstComponentOf(SceneObject* o, const std::function<Component*(Compo
 template <> struct FieldTraits<SceneObject*> {
     static void Load(SceneObject*& v, const Json& j, LoadContext& ctx) {
         v = nullptr;
-        if (j.is_null()) return;
-        if (!j.is_string() || j.get<std::string>().rfind('@', 0) != 0)
-            ctx.Fail("expected a reference \"@id\"");
-        std::string id = j.get<std::string>().substr(1);
-        LoadContext copy = ctx;
-        SceneObject** target = &v;
-        ctx.fixups->push_back([copy, id, target]() mutable {
-            SceneObject* o = copy.resolve(id);
-            if (!o) copy.Fail("no object with id \"" + id + "\"");
-            *target = o;
-        });
+        detail::BindReference(
+            j, ctx, [target = &v](SceneObject& o, const LoadContext&, const std::string&) { *target = &o; });
     }
     static Json Dump(const SceneObject* v) { return v ? Json(detail::PathOf(v)) : Json(nullptr); }
 };
@@ -204,20 +199,14 @@ template <> struct FieldTraits<SceneObject*> {
 template <class C> struct FieldTraits<C*, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     static void Load(C*& v, const Json& j, LoadContext& ctx) {
         v = nullptr;
-        if (j.is_null()) return;
-        if (!j.is_string() || j.get<std::string>().rfind('@', 0) != 0)
-            ctx.Fail("expected a reference \"@id\"");
-        std::string id = j.get<std::string>().substr(1);
-        LoadContext copy = ctx;
-        C** target = &v;
-        ctx.fixups->push_back([copy, id, target]() mutable {
-            SceneObject* o = copy.resolve(id);
-            if (!o) copy.Fail("no object with id \"" + id + "\"");
-            Component* c =
-                detail::FirstComponentOf(o, [](Component* x) -> Component* { return dynamic_cast<C*>(x); });
-            if (!c) copy.Fail("object \"" + id + "\" has no component of the field's type");
-            *target = dynamic_cast<C*>(c);
-        });
+        detail::BindReference(j, ctx,
+                              [target = &v](SceneObject& o, const LoadContext& at, const std::string& id) {
+                                  Component* c = detail::FirstComponentOf(
+                                      &o, [](Component* x) -> Component* { return dynamic_cast<C*>(x); });
+                                  if (!c)
+                                      at.Fail("object \"" + id + "\" has no component of the field's type");
+                                  *target = dynamic_cast<C*>(c);
+                              });
     }
     static Json Dump(const C* v) { return v ? Json(detail::PathOf(&v->gameObject())) : Json(nullptr); }
 };
