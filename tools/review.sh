@@ -7,19 +7,13 @@
 #   usage: tools/review.sh [tile size in px, default 180]
 set -eu
 cd "$(dirname "$0")/.."
-missing=0
-need() {  # need COMMAND PACKAGE
-    if ! command -v "$1" >/dev/null 2>&1; then
-        echo "$1 missing: apt-get install $2" >&2
-        missing=1
-    fi
-}
+. tools/need.sh
 need python3 python3
 need sox sox
 need oggdec vorbis-tools
 need rsvg-convert librsvg2-bin
 need montage imagemagick
-[ "$missing" = 0 ] || exit 2
+need_done
 
 status=0
 mkdir -p out/review

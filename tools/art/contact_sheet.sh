@@ -6,23 +6,14 @@
 # Needs rsvg-convert (librsvg2-bin), ImageMagick (imagemagick), fonts-dejavu-core and python3.
 set -eu
 cd "$(dirname "$0")/../.."
-missing=0
-need() {  # need COMMAND PACKAGE
-    if ! command -v "$1" >/dev/null 2>&1; then
-        echo "$1 missing: apt-get install $2" >&2
-        missing=1
-    fi
-}
+. tools/need.sh
 need rsvg-convert librsvg2-bin
 need montage imagemagick
 need convert imagemagick
 need python3 python3
-[ "$missing" = 0 ] || exit 2
 font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
-if [ ! -f "$font" ]; then
-    echo "$font missing: apt-get install fonts-dejavu-core" >&2
-    exit 2
-fi
+need_file "$font" fonts-dejavu-core
+need_done
 tile="${1:-180}"
 work=out/review/sheet
 rm -rf "$work"

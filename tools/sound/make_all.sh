@@ -5,24 +5,15 @@
 set -e
 cd "$(dirname "$0")"
 # Every tool first, so that a missing one stops the run before any sound is rewritten.
-missing=0
-need() {  # need COMMAND PACKAGE
-    if ! command -v "$1" >/dev/null 2>&1; then
-        echo "$1 missing: apt-get install $2" >&2
-        missing=1
-    fi
-}
+. ../need.sh
 need python3 python3
 need espeak-ng espeak-ng
 need sox sox
 need fluidsynth fluidsynth
 need oggenc vorbis-tools
 need oggdec vorbis-tools
-if [ ! -f /usr/share/sounds/sf2/FluidR3_GM.sf2 ]; then
-    echo "/usr/share/sounds/sf2/FluidR3_GM.sf2 missing: apt-get install fluid-soundfont-gm" >&2
-    missing=1
-fi
-[ "$missing" = 0 ] || exit 2
+need_file /usr/share/sounds/sf2/FluidR3_GM.sf2 fluid-soundfont-gm
+need_done
 python3 make_voices.py
 python3 make_sfx.py
 python3 make_music.py
