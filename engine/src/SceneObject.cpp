@@ -2,6 +2,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Engine.h"
+#include "engine/Physics.h"
 #include "engine/Scene.h"
 
 #include <algorithm>
@@ -186,6 +187,10 @@ Scene& Component::scene() const {
 }
 bool Component::IsActive() const {
     return _object->ActiveInHierarchy();
+}
+bool Component::IsOwnColliderAt(Vec3 worldPoint) const {
+    const Collider* hit = engine().OverlapPoint({worldPoint.x, worldPoint.y});
+    return hit && &hit->gameObject() == _object;
 }
 SequenceHandle Component::StartSequence(Sequence sequence) {
     return engine().scheduler().Start(this, std::move(sequence));

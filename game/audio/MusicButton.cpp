@@ -32,9 +32,8 @@ void MusicButton::Update() {
         _releasedFinger = -1;
     }
     engine::Vec3 p = engine().mainCamera().ScreenToWorldPoint(touch.position);
-    engine::Collider* hit = engine().OverlapPoint({p.x, p.y});
     // Only a finger over the button acts here; one that slides off is ended by the press path.
-    if (!hit || &hit->gameObject() != &gameObject()) return;
+    if (!IsOwnColliderAt(p)) return;
     if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled)
         Deactivate();
     else

@@ -45,8 +45,7 @@ void Balloon::Update() {
     const engine::Touch& touch = input.GetTouch(0);
     if (touch.phase != engine::TouchPhase::Began) return;
     engine::Vec3 p = engine().mainCamera().ScreenToWorldPoint(touch.position);
-    engine::Collider* hit = engine().OverlapPoint({p.x, p.y});
-    if (hit && &hit->gameObject() == &gameObject()) StartPop();
+    if (IsOwnColliderAt(p)) StartPop();
 }
 
 void Balloon::OnPressBegan() {

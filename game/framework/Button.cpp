@@ -29,8 +29,7 @@ void Button::Update() {
         ChangeBackgroundImage(false);
         return;
     }
-    engine::Collider* hit = engine().OverlapPoint({p.x, p.y});
-    if (hit && &hit->gameObject() == &gameObject()) Activate();
+    if (IsOwnColliderAt(p)) Activate();
 }
 
 void Button::OnPressBegan() {

@@ -50,11 +50,6 @@ void Droppable::ReturnToInitialPosition() {
     gameObject().SetWorldPosition(initialPosition);
 }
 
-bool Droppable::UnderPoint(engine::Vec3 p) const {
-    engine::Collider* hit = engine().OverlapPoint({p.x, p.y});
-    return hit && &hit->gameObject() == &gameObject();
-}
-
 // Dragging always brings the object to depth 0.
 void Droppable::MoveTo(float x, float y) {
     gameObject().SetWorldPosition({x, y, 0});
@@ -109,7 +104,7 @@ void Droppable::Update() {
     const engine::Vec3 p = e.mainCamera().ScreenToWorldPoint(touch.position);
 
     if (Mode == Modes::Touch) {
-        if (touch.phase == engine::TouchPhase::Began && UnderPoint(p)) RaiseTouch();
+        if (touch.phase == engine::TouchPhase::Began && IsOwnColliderAt(p)) RaiseTouch();
         return;
     }
 
@@ -122,10 +117,10 @@ void Droppable::Update() {
         break;
     case engine::TouchPhase::Moved:
         // A fast finger that slides off the object leaves it behind.
-        if (UnderPoint(p)) MoveTo(p.x - _deltaX, p.y - _deltaY);
+        if (IsOwnColliderAt(p)) MoveTo(p.x - _deltaX, p.y - _deltaY);
         break;
     case engine::TouchPhase::Began:
-        if (UnderPoint(p)) {
+        if (IsOwnColliderAt(p)) {
             const engine::Vec3 position = gameObject().WorldPosition();
             _deltaX = p.x - position.x;
             _deltaY = p.y - position.y;

@@ -76,7 +76,6 @@ protected:
 
 private:
     void RaiseTouch();
-    bool UnderPoint(engine::Vec3 worldPoint) const;
     void MoveTo(float x, float y);
 
     bool _mouseDrag = false;

@@ -31,8 +31,7 @@ void ExitSceneButton::Update() {
         const engine::Touch& touch = input.GetTouch(0);
         if (touch.phase == engine::TouchPhase::Began) {
             engine::Vec3 p = e.mainCamera().ScreenToWorldPoint(touch.position);
-            engine::Collider* hit = e.OverlapPoint({p.x, p.y});
-            if (hit && &hit->gameObject() == &gameObject()) ActivateOncePerFrame();
+            if (IsOwnColliderAt(p)) ActivateOncePerFrame();
         }
     }
     // Once per press: a held key would otherwise leave "World" again right after arriving there.

@@ -21,11 +21,6 @@ void Navigation::OnCreate() {
     motionHelper = gameObject().GetComponent<MotionHelper>();
 }
 
-bool Navigation::IsOwnColliderAt(engine::Vec3 p) const {
-    engine::Collider* hit = engine().OverlapPoint({p.x, p.y});
-    return hit && &hit->gameObject() == &gameObject();
-}
-
 void Navigation::Update() {
     engine::Input& input = engine().input();
     engine::Camera& camera = engine().mainCamera();

@@ -34,7 +34,6 @@ protected:
     void OnPressEnded() override;
 
 private:
-    bool IsOwnColliderAt(engine::Vec3 worldPoint) const;
     engine::SequenceHandle _glide;
     bool _touchGrabbed = false; // the first touch began on this object's collider
 };

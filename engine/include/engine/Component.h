@@ -17,6 +17,7 @@
 // Removal (SceneObject::Destroy) hides the object at once and takes it out of its parent; the object
 // itself stays in memory until its scene ends, so references held by sequences never dangle: they see
 // IsDestroyed().
+#include "engine/Math.h"
 #include "engine/Sequence.h"
 
 namespace engine {
@@ -38,6 +39,9 @@ public:
     Scene& scene() const;
     // Whether the object is active in the hierarchy.
     bool IsActive() const;
+    // Whether a 2D point query at this world point finds this object's own collider: the test every
+    // touch and press on a game piece makes.
+    bool IsOwnColliderAt(Vec3 worldPoint) const;
 
     // Starts a sequence owned by this component; its first step runs now.
     SequenceHandle StartSequence(Sequence sequence);

@@ -67,11 +67,6 @@ void Egg::SetColor(int colorIndex) {
     if (_sprite) _sprite->picture = _sprites[static_cast<std::size_t>(colorIndex)];
 }
 
-bool Egg::UnderPoint(engine::Vec3 p) const {
-    engine::Collider* hit = engine().OverlapPoint({p.x, p.y});
-    return hit && &hit->gameObject() == &gameObject();
-}
-
 void Egg::MoveTo(float x, float y) {
     gameObject().SetWorldPosition({x, y, 0});
 }
@@ -107,14 +102,14 @@ void Egg::Update() {
     const engine::Vec3 p = e.mainCamera().ScreenToWorldPoint(touch.position);
     switch (touch.phase) {
     case engine::TouchPhase::Began:
-        if (UnderPoint(p)) {
+        if (IsOwnColliderAt(p)) {
             const engine::Vec3 position = gameObject().WorldPosition();
             _deltaX = p.x - position.x;
             _deltaY = p.y - position.y;
         }
         break;
     case engine::TouchPhase::Moved:
-        if (UnderPoint(p)) MoveTo(p.x - _deltaX, p.y - _deltaY);
+        if (IsOwnColliderAt(p)) MoveTo(p.x - _deltaX, p.y - _deltaY);
         break;
     case engine::TouchPhase::Ended:
         // The end of the first touch, wherever it was, drops every egg still in play.

@@ -65,7 +65,6 @@ protected:
 private:
     void Drop();
     engine::Sequence HatchEgg();
-    bool UnderPoint(engine::Vec3 worldPoint) const;
     void MoveTo(float x, float y);
 
     engine::SceneObject* _hatchedChick = nullptr;
