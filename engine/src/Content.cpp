@@ -20,12 +20,43 @@ namespace fs = std::filesystem;
 
 namespace engine {
 
-void LoadContext::Fail(const std::string& what) const {
+std::string LoadContext::Where() const {
     std::string msg = file;
     if (!objectPath.empty()) msg += ": object \"" + objectPath + "\"";
     if (!field.empty()) msg += ": field \"" + field + "\"";
-    throw ContentError(msg + ": " + what);
+    return msg;
 }
+
+void LoadContext::Fail(const std::string& what) const {
+    throw ContentError(Where() + ": " + what);
+}
+
+bool IsContentName(const std::string& name) {
+    if (name.empty() || name.size() > 200) return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find('/', start);
+        if (end == std::string::npos) end = name.size();
+        const std::string_view part(name.data() + start, end - start);
+        if (part.empty() || part.front() == '.') return false; // also "." and ".."
+        for (char c : part) {
+            const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                            c == '_' || c == '-' || c == '.';
+            if (!ok) return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+namespace {
+void RequireContentName(const char* kind, const std::string& name) {
+    if (!IsContentName(name))
+        throw ContentError(std::string(kind) + " \"" + name +
+                           "\": not a content name (letters, digits, '_', '-' and '.' in parts between '/'; no "
+                           "part may start with '.')");
+}
+} // namespace
 
 Json ReadJsonFile(const std::string& path) {
     std::ifstream in(path);
@@ -96,6 +127,14 @@ ASSET_TRAIT(AnimationController, GetController)
 ASSET_TRAIT(Template, GetTemplate)
 #undef ASSET_TRAIT
 
+void FieldTraits<SceneName>::Load(SceneName& v, const Json& j, LoadContext& ctx) {
+    if (!j.is_string()) ctx.Fail("expected a scene name");
+    v.name = j.get<std::string>();
+    if (!IsContentName(v.name) || v.name.find('/') != std::string::npos)
+        ctx.Fail("\"" + v.name + "\" is not a scene name (a scene is named by a file in the scenes folder)");
+    ctx.content.NoteSceneName(ctx.Where(), v.name);
+}
+
 namespace detail {
 std::string PathOf(const SceneObject* o) {
     return o ? o->Path() : std::string();
@@ -152,6 +191,7 @@ bool ReadSvgSize(const std::string& path, Vec2& size) {
 const Picture& ContentLibrary::GetPicture(const std::string& id) {
     auto it = _pictures.find(id);
     if (it != _pictures.end()) return *it->second;
+    RequireContentName("picture", id);
     auto p = std::make_unique<Picture>();
     p->id = id;
     p->path = _root + "/pictures/" + id + ".svg";
@@ -164,6 +204,7 @@ const Picture& ContentLibrary::GetPicture(const std::string& id) {
 const AudioClip& ContentLibrary::GetClip(const std::string& id) {
     auto it = _clips.find(id);
     if (it != _clips.end()) return *it->second;
+    RequireContentName("sound", id);
     auto c = std::make_unique<AudioClip>();
     c->id = id;
     c->path = _root + "/sounds/" + id + ".ogg";
@@ -194,6 +235,7 @@ const Picture* ContentLibrary::FindPicture(const std::string& id) {
 const AnimationController& ContentLibrary::GetController(const std::string& id) {
     auto it = _controllers.find(id);
     if (it != _controllers.end()) return *it->second;
+    RequireContentName("animation", id);
     std::string path = _root + "/animations/" + id + ".json";
     Json j = ReadJsonFile(path);
     try {
@@ -315,6 +357,7 @@ const AnimationController& ContentLibrary::ParseController(const std::string& id
 const Template& ContentLibrary::GetTemplate(const std::string& id) {
     auto it = _templates.find(id);
     if (it != _templates.end()) return *it->second;
+    RequireContentName("template", id);
     auto t = std::make_unique<Template>();
     t->id = id;
     t->path = _root + "/templates/" + id + ".json";
@@ -338,9 +381,12 @@ const Template& ContentLibrary::GetTemplate(const std::string& id) {
 }
 
 bool ContentLibrary::HasScene(const std::string& name) const {
-    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
-        return false;
-    return fs::exists(ScenePath(name));
+    if (!IsContentName(name) || name.find('/') != std::string::npos) return false;
+    return fs::is_regular_file(ScenePath(name));
+}
+
+void ContentLibrary::NoteSceneName(std::string where, std::string name) {
+    _sceneNames.emplace(std::move(where), std::move(name));
 }
 
 std::string ContentLibrary::ScenePath(const std::string& name) const {
@@ -350,6 +396,13 @@ std::string ContentLibrary::ScenePath(const std::string& name) const {
 SceneObject* ContentLibrary::BuildObject(const Json& j, Scene& scene, SceneObject* parent, LoadContext& ctx,
                                          std::map<std::string, SceneObject*>& ids) {
     if (!j.is_object()) ctx.Fail("an object must be a JSON object");
+    if (_objectDepth >= kMaxObjectDepth)
+        ctx.Fail("objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+    struct DepthGuard {
+        int& depth;
+        explicit DepthGuard(int& d) : depth(d) { ++depth; }
+        ~DepthGuard() { --depth; }
+    } depthGuard(_objectDepth);
     auto expect = [&](const char* key, bool (Json::*is)() const noexcept, const char* what) {
         if (j.contains(key) && !(j[key].*is)()) {
             ctx.field = key;
@@ -480,6 +533,8 @@ SceneObject* ContentLibrary::BuildObject(const Json& j, Scene& scene, SceneObjec
 }
 
 void ContentLibrary::LoadScene(const std::string& name, Scene& scene) {
+    if (!IsContentName(name) || name.find('/') != std::string::npos)
+        throw ContentError("scene \"" + name + "\": not a scene name");
     std::string path = ScenePath(name);
     Json j = ReadJsonFile(path);
     std::map<std::string, SceneObject*> ids;
@@ -563,6 +618,11 @@ int ContentLibrary::CheckAll(std::string& report) {
         Scene probe(id);
         LoadScene(id, probe);
     });
+    for (const auto& [where, name] : _sceneNames)
+        if (!HasScene(name)) {
+            ++errors;
+            report += where + ": scene \"" + name + "\" names no scene (no scenes/" + name + ".json)\n";
+        }
     return errors;
 }
 
