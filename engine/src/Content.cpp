@@ -186,6 +186,25 @@ bool ReadSvgSize(const std::string& path, Vec2& size) {
     }
     return size.x > 0 && size.y > 0;
 }
+
+// What a picture may declare at most on a side, in px: far beyond any picture the game draws, and
+// small enough that rasterising it cannot stall the game or exhaust its memory.
+constexpr float kMaxPictureSide = 8192;
+
+// Whether the file holds something to draw: a shape after the <svg> element and the closing </svg>.
+// A picture with nothing but white space inside is blank on purpose (an empty frame of an animation).
+bool HasDrawing(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t open = text.find("<svg");
+    const std::size_t body = open == std::string::npos ? open : text.find('>', open);
+    const std::size_t close = text.rfind("</svg>");
+    if (body == std::string::npos || close == std::string::npos || close < body) return false;
+    const std::string inside = text.substr(body + 1, close - body - 1);
+    if (inside.find_first_not_of(" \t\r\n") == std::string::npos) return true;
+    static const std::regex shape(R"(<(path|rect|circle|ellipse|polygon|polyline|line|use)[\s/>])");
+    return std::regex_search(inside, shape);
+}
 } // namespace
 
 const Picture& ContentLibrary::GetPicture(const std::string& id) {
@@ -198,6 +217,12 @@ const Picture& ContentLibrary::GetPicture(const std::string& id) {
     if (!fs::exists(p->path)) throw ContentError("picture \"" + id + "\": missing file " + p->path);
     if (!ReadSvgSize(p->path, p->size))
         throw ContentError("picture \"" + id + "\": the <svg> element needs width and height in px");
+    if (p->size.x * 100 > kMaxPictureSide || p->size.y * 100 > kMaxPictureSide)
+        throw ContentError("picture \"" + id + "\": declares " + std::to_string(int(p->size.x * 100)) + "x" +
+                           std::to_string(int(p->size.y * 100)) + " px, more than the " +
+                           std::to_string(int(kMaxPictureSide)) + " px a picture may have on a side");
+    if (!HasDrawing(p->path))
+        throw ContentError("picture \"" + id + "\": " + p->path + " holds no shapes to draw (damaged?)");
     return *(_pictures[id] = std::move(p));
 }
 

@@ -86,6 +86,36 @@ TEST(ContentSafety, NamesThatLeaveTheirFolderAreRefused) {
     EXPECT_NE(error.find("field \"Sprite.picture\""), std::string::npos) << error;
 }
 
+TEST(ContentSafety, PicturesThatCannotBeDrawnSensiblyAreRefusedAtLoad) {
+    const std::string head = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 100 50">)";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* error; // nullptr: loads
+    };
+    const Case cases[] = {
+        {"a drawing", head + R"(<circle cx="5" cy="5" r="4"/></svg>)", nullptr},
+        {"blank on purpose", head + "\n  \n</svg>\n", nullptr},
+        {"garbage after the header", head + "\x01\x7f nonsense ]]>", "holds no shapes"},
+        {"no shapes, only words", head + "<g>hello</g></svg>", "holds no shapes"},
+        {"a huge declared size",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="100000" height="100000"><rect width="1" height="1"/></svg>)",
+         "more than the 8192 px"},
+    };
+    for (const auto& c : cases) {
+        ContentFolder folder;
+        WriteFile(folder.dir.File("pictures/p.svg"), c.text);
+        TestApp app(folder.dir.path());
+        try {
+            app.content->GetPicture("p");
+            EXPECT_EQ(c.error, nullptr) << c.name << " loaded";
+        } catch (const engine::ContentError& e) {
+            ASSERT_NE(c.error, nullptr) << c.name << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << c.name << ": " << e.what();
+        }
+    }
+}
+
 // A button's scene name: its form at load, and whether it names a scene in the content check.
 TEST(ContentSafety, SceneNamesAreCheckedAtLoadAndByTheContentCheck) {
     ContentFolder c;

@@ -65,6 +65,7 @@ struct SdlBackend::Impl {
         std::string svg; // the file's text, read once
         bool read = false;
         bool failed = false;
+        bool capped = false; // said once in the log when drawn larger than a raster may be
         std::vector<PictureTexture> textures;
     };
     struct TextTexture {
@@ -498,7 +499,18 @@ struct SdlBackend::Impl {
         float ph = pic.size.y > 0 ? pic.size.y : h;
         float scale = std::max(w / pw, h / ph); // pixels per picture unit
         bool wide = pw >= ph;
-        int side = std::min(QuantiseSide(scale * (wide ? pw : ph)), maxTextureSide);
+        int side = QuantiseSide(scale * (wide ? pw : ph));
+        // A picture drawn far larger than the screen (a content mistake, or a stretch) is rasterised no
+        // larger than twice the screen's long side: it stays quick to make and small in memory.
+        const Vec2 screen = OutputSize();
+        const int cap = std::min(maxTextureSide, std::max(256, 2 * static_cast<int>(std::max(screen.x, screen.y))));
+        if (side > cap) {
+            if (!rec.capped)
+                std::fprintf(stderr, "barnlark: picture \"%s\" is drawn %d px across; rasterised at %d px\n",
+                             pic.id.c_str(), side, cap);
+            rec.capped = true;
+            side = cap;
+        }
 
         PictureTexture* best = nullptr;
         for (auto& t : rec.textures) {
