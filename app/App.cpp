@@ -140,7 +140,10 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
 
     if (!o.screenshot.empty() && !backend->SaveScreenshot(o.screenshot))
         err << o.screenshot << ": no screenshot (the headless backend draws nothing)\n";
-    if (o.dumpScene && engine.activeScene()) DumpScene(*engine.activeScene(), registry, out);
+    if (o.dumpScene) {
+        if (engine.activeScene()) DumpScene(*engine.activeScene(), registry, out);
+        DumpScene(engine.persistentScene(), registry, out, /*appWide=*/true);
+    }
     return 0;
 }
 
