@@ -115,8 +115,10 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
 
     AutoplayRun autoplay;
     Monkey monkey(o.seed, o.monkeyBackKey);
+    bool firstSceneLeft = false;
     engine.onSceneActivated = [&](const std::string& name) {
         if (o.autoplay) autoplay.OnScene(name);
+        if (name != o.scene && name != "Loading") firstSceneLeft = true;
     };
 
     if (!content.HasScene(o.scene)) {
@@ -131,6 +133,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
         if (o.seconds >= 0 && engine.time().now >= o.seconds - 1e-9) break;
         if (platform.QuitRequested()) break;
         if (o.autoplay && autoplay.done()) break;
+        if (o.untilLeft && firstSceneLeft) break;
         const float dt = fixedDt > 0 ? fixedDt : backend->FrameTime();
         script.Feed(engine, engine.time().now + dt);
         if (o.autoplay) autoplay.Feed(engine, dt);
@@ -138,6 +141,11 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
         engine.Step(dt);
     }
 
+    if (o.monkey) {
+        const Monkey::Counts& c = monkey.counts();
+        err << "monkey: " << c.taps << " taps, " << c.drags << " drags, " << c.backKeys << " back keys in "
+            << engine.time().now << " s\n";
+    }
     if (!o.screenshot.empty() && !backend->SaveScreenshot(o.screenshot))
         err << o.screenshot << ": no screenshot (the headless backend draws nothing)\n";
     if (o.dumpScene) {

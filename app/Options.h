@@ -23,6 +23,7 @@ struct Options {
     bool autoplay = false;
     bool monkey = false;        // random touches for soak runs
     bool monkeyBackKey = false; // ... including the back key
+    bool untilLeft = false;     // stop once the first scene has given way to another (Loading aside)
     std::string screenshot;
     bool dumpScene = false;
     bool checkContent = false;

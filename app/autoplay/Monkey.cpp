@@ -17,6 +17,7 @@ void Monkey::Feed(engine::Engine& engine, float dt) {
             const float tx = x(_gen);
             const float ty = y(_gen);
             _fingers.Tap({tx, ty});
+            ++_counts.taps;
         } else if (w < 90) {
             const float fx = x(_gen);
             const float fy = y(_gen);
@@ -24,10 +25,12 @@ void Monkey::Feed(engine::Engine& engine, float dt) {
             const float ty = y(_gen);
             const float seconds = 0.1f + float(what(_gen)) / 100.f;
             _fingers.Drag({fx, fy}, {tx, ty}, seconds);
+            ++_counts.drags;
         } else if (w < 99 || !_backKey) {
             _fingers.Wait(float(what(_gen)) / 50.f);
         } else {
             _fingers.BackKey();
+            ++_counts.backKeys;
         }
     }
     _fingers.Feed(engine, dt);
