@@ -53,11 +53,12 @@ TEST(SceneFlow, EntryButtonOpensTheGameThroughLoadingAndTheGameComesBack) {
     }
 }
 
-// Games still on the skeleton manager finish on their own: under the autoplayer each goes home.
+// Games still on the skeleton manager finish on their own, the built ones are played to the end by
+// their autoplayer: under the autoplayer each goes home.
 TEST(SceneFlow, EveryGameNotYetBuiltComesBackToWorldUnderTheAutoplayer) {
     for (int n = 2; n <= 10; ++n) {
         const std::string game = "Game" + std::to_string(n);
-        auto run = RunProgram({"--scene", game, "--autoplay", "--seconds", "30"});
+        auto run = RunProgram({"--scene", game, "--autoplay", "--seconds", "3600"});
         ASSERT_EQ(run.exitCode, 0) << game << ": " << run.err;
         const std::vector<std::string> expected = {"scene " + game, "scene Loading", "scene World"};
         EXPECT_EQ(Scenes(run), expected) << game;
