@@ -22,7 +22,8 @@ bool IsNumber(const std::string& e, const std::string& lang) {
 
 TEST(Game8Program, AutoplayerCountsTenLevelsOfToysAndReturnsToWorld) {
     for (const auto& [seed, lang] : {std::pair<const char*, const char*>{"1", "en"}, {"6", "de"}}) {
-        auto run = RunProgram({"--scene", "Game8", "--autoplay", "--seconds", "900", "--seed", seed, "--lang", lang});
+        auto run = RunProgram(
+            {"--scene", "Game8", "--autoplay", "--seconds", "900", "--seed", seed, "--lang", lang});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const auto events = Events(run.trace);
         EXPECT_EQ(Events(run.trace, "scene "),
@@ -48,7 +49,8 @@ TEST(Game8Program, AutoplayerCountsTenLevelsOfToysAndReturnsToWorld) {
         }
         ASSERT_EQ(levels.size(), 10u) << "seed " << seed;
         for (const auto& level : levels)
-            EXPECT_EQ(std::set<std::string>(level.begin(), level.end()).size(), 3u) << "1, 2 and 3 in every level";
+            EXPECT_EQ(std::set<std::string>(level.begin(), level.end()).size(), 3u)
+                << "1, 2 and 3 in every level";
         EXPECT_EQ(plopsPerLevel, (std::vector<int>{6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 0})) << "seed " << seed;
         EXPECT_EQ(Events(run.trace, "play scene plop").size(), 60u);
         EXPECT_TRUE(Events(run.trace, "play scene uhah").empty()) << "seed " << seed;
@@ -105,8 +107,9 @@ TEST(Game8Program, BackKeyInTheMiddleOfALevelLeavesAtOnceAndSilently) {
     EXPECT_GT(plops, 0) << "the key should come while the child is giving toys";
     EXPECT_NEAR(loadingAt, 30.0, 0.05) << "the back key leaves in the frame it goes down";
     // None of the game's sounds is heard once it has been left: its sources end with its scene.
-    const char* const kGameSounds[] = {"plop", "uhah", "springy", "jump", "bell", "air", "applause", "one",
-                                       "two", "three", "door-open", "door-closed", "chest-open", "chest"};
+    const char* const kGameSounds[] = {"plop",      "uhah",        "springy",    "jump", "bell",
+                                       "air",       "applause",    "one",        "two",  "three",
+                                       "door-open", "door-closed", "chest-open", "chest"};
     bool after = false;
     for (const auto& line : run.trace) {
         const std::string e = EventOf(line);

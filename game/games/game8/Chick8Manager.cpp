@@ -131,7 +131,8 @@ const engine::Picture* Chick8Manager::ToyPicture(int toyIndex) const {
 }
 
 engine::Sequence Chick8Manager::DisplayChick(Chick8* chick, int numberOfItems, int toyIndex) {
-    if (chick) chick->Display(numberOfItems, _chickWingsOpen, NumberPicture(numberOfItems), ToyPicture(toyIndex));
+    if (chick)
+        chick->Display(numberOfItems, _chickWingsOpen, NumberPicture(numberOfItems), ToyPicture(toyIndex));
     if (_audioManager) {
         _audioManager->PlayDelayed("bell", 0);
         if (const char* word = NumberWord(numberOfItems))

@@ -54,7 +54,8 @@ void ToyManager::OnCreate() {
     _toyChest = gameObject().Child(kChestChild);
     if (static_cast<int>(_toySprites.size()) != kToySpriteCount)
         engine::LogWarning("%s: ToyManager._toySprites: %d pictures, the game has %d toys",
-                           gameObject().Path().c_str(), static_cast<int>(_toySprites.size()), kToySpriteCount);
+                           gameObject().Path().c_str(), static_cast<int>(_toySprites.size()),
+                           kToySpriteCount);
     const engine::SceneObject* parent = gameObject().Child(kToysChild);
     if (!parent || static_cast<int>(parent->ChildCount()) != kToyCount)
         engine::LogWarning("%s: ToyManager: child 5 must hold the %d toys", gameObject().Path().c_str(),
@@ -104,9 +105,9 @@ void ToyManager::configureToys(int nrToy1, int nrToy2, int nrToy3, int spriteInd
         DropTarget* wrong1 = ChickTarget(k == 1 ? 2 : 1);
         DropTarget* wrong2 = ChickTarget(k == 3 ? 2 : 3);
         const int sprite = sprites[k - 1];
-        const engine::Picture* picture =
-            sprite >= 0 && sprite < static_cast<int>(_toySprites.size()) ? _toySprites[static_cast<std::size_t>(sprite)]
-                                                                         : nullptr;
+        const engine::Picture* picture = sprite >= 0 && sprite < static_cast<int>(_toySprites.size())
+                                             ? _toySprites[static_cast<std::size_t>(sprite)]
+                                             : nullptr;
         // A group never reaches past the last toy, whatever the numbers.
         for (int i = 0; i < counts[k - 1] && next < shuffled.size(); ++i, ++next) {
             engine::SceneObject* toy = shuffled[next];
@@ -227,7 +228,8 @@ Droppable* ToyManager::FindValidActiveToy() const {
 void ToyManager::ActivateHelpingHand() {
     Droppable* toy = FindValidActiveToy();
     if (!toy || !helpingHand) return;
-    helpingHand->StartTimeOut(toy->gameObject().WorldPosition(), toy->dropTarget->gameObject().WorldPosition());
+    helpingHand->StartTimeOut(toy->gameObject().WorldPosition(),
+                              toy->dropTarget->gameObject().WorldPosition());
 }
 
 } // namespace barnlark
