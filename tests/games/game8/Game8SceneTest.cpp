@@ -10,6 +10,7 @@
 #include "games/game8/Game8Manager.h"
 #include "games/game8/ToyManager.h"
 
+#include "engine/Physics.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
@@ -402,8 +403,9 @@ TEST_F(Game8, TheDoorIsOpenOnlyWhileTheChicksPassIt) {
 }
 
 // The scene's layout keeps the rules safe: a toy at rest is never inside a chick's catch square (a
-// finger lifted anywhere drops every toy), each chick's places for its toys lie inside its own
-// square, and the content has the numbers, the fifteen toys and the nine toys the code reads.
+// finger lifted anywhere drops every toy), a toy given to a chick never covers the touch area of a
+// toy still lying on the grass, and the content has the numbers, the fifteen toys and the nine toys
+// the code reads.
 TEST_F(Game8, TheToysRestClearOfEveryChickAndTheContentIsComplete) {
     Open();
     ASSERT_EQ(chicks->_numbers.size(), 3u);
@@ -425,6 +427,16 @@ TEST_F(Game8, TheToysRestClearOfEveryChickAndTheContentIsComplete) {
                          std::abs(c.y - p.y) < target->dropTargetRadius)
                 << t->name << " rests in chick " << k << "'s square";
         }
+    const float toySize = parent->Child(0)->GetComponent<engine::BoxCollider>()->size.x;
+    EXPECT_GE(toySize, 1.2f) << "a toy is big enough for a small finger";
+    for (const engine::SceneObject* t : parent->children())
+        for (int k = 1; k <= 3; ++k)
+            for (engine::Vec3 given :
+                 {Chick(k)->_toyPosition1, Chick(k)->_toyPosition2, Chick(k)->_toyPosition3}) {
+                const engine::Vec3 p = t->WorldPosition();
+                EXPECT_FALSE(std::abs(given.x - p.x) < toySize && std::abs(given.y - p.y) < toySize)
+                    << "a toy given to chick " << k << " covers " << t->name;
+            }
     for (int k = 1; k <= 3; ++k) {
         EXPECT_GE(Target(k)->dropTargetRadius, 0.6f) << "a catch square at least 1.2 units across";
         EXPECT_NE(Chick(k)->gameObject().Child(4), nullptr);
