@@ -31,8 +31,8 @@ TEST(Game8Program, AutoplayerCountsTenLevelsOfToysAndReturnsToWorld) {
             << "seed " << seed;
         EXPECT_LT(TimeOf(run.trace.back()), 420) << "the autoplayer should not dawdle";
 
-        // Each level: the three numbers spoken in the device's language, one of each, then the chest
-        // opens; six toys accepted before the applause. Nothing is ever refused.
+        // Each level: the three numbers spoken in the device's language, one of each, and six toys
+        // accepted before its applause. Nothing is ever refused.
         std::vector<std::vector<std::string>> levels;
         std::vector<int> plopsPerLevel;
         int plops = 0;
