@@ -178,9 +178,9 @@ def landscape():
     bands = 14
     for i in range(bands):
         s.add(rect(0, 300 * i / bands, w, 300 / bands + 1, fill=mix(SKY_TOP, SKY_LOW, i / (bands - 1))))
-    # the sun sits top right, away from the exit button
-    s.add(circle(SIDE + 1700, 120, 130, "#FFFFFF", opacity=0.3))
-    s.add(circle(SIDE + 1700, 120, 85, "#FFE066", "#F2B705", 6))
+    # the sun sits top right, away from the exit button, low enough that its glow stays in the picture
+    s.add(circle(SIDE + 1700, 175, 118, "#FFFFFF", opacity=0.3))
+    s.add(circle(SIDE + 1700, 175, 78, "#FFE066", "#F2B705", 6))
     # the far ridge: its crest is almost level at py 230 (y 3.1), where the small bunny hops
     ridge = wave(230, 5, 1300, 0.8, w)
     s.add(path(poly(ridge + [(w, h), (0, h)]) + " Z", RIDGE))
