@@ -244,6 +244,22 @@ TEST_F(Game9, ASecondFingerCarriesNothingAndNothingCountsTwice) {
     EXPECT_TRUE(second->gameObject().activeSelf());
 }
 
+TEST_F(Game9, AFruitCarriedWhileThePatternStillAppearsCountsOnceAndTheRowStillFills) {
+    // The tree is full, the pattern's first fruit not yet on the row.
+    ASSERT_TRUE(StepUntil([&] { return FramesOf("play scene plop").size() == 15; }, 5));
+    app.Step(8);
+    ASSERT_TRUE(FramesOf("play scene springy -").empty());
+    Carry(FruitOfKind(0), Place(2)->WorldPosition());
+    EXPECT_EQ(FramesOf("play scene jump").size(), 1u);
+    EXPECT_EQ(manager->currentDropTargetIndex(), 3);
+    ASSERT_TRUE(StepUntil([&] { return Place(1)->activeSelf(); }, 3));
+    EXPECT_EQ(FramesOf("play scene springy -").size(), 2u);
+    FillRow();
+    EXPECT_EQ(FramesOf("play scene jump").size(), 10u);
+    EXPECT_EQ(FramesOf("play scene applause").size(), 1u);
+    EXPECT_TRUE(FramesOf("play scene uhah").empty());
+}
+
 TEST_F(Game9, ALevelRunsAtItsCalmPace) {
     ASSERT_TRUE(WaitForLevel(0));
     // Fifteen fruits pop onto the tree a tenth of a second apart, a second after the scene starts;
