@@ -3,8 +3,8 @@
 #include "framework/Droppable.h"
 #include "games/game9/Game9Manager.h"
 
-#include "engine/Physics.h"
 #include "engine/Engine.h"
+#include "engine/Physics.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"

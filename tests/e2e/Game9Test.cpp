@@ -89,7 +89,8 @@ TEST(Game9Program, BackKeyWhileTheBunnyHopsLeavesAtOnce) {
         const std::string e = EventOf(line);
         if (e == "scene Loading") after = true;
         if (!after) continue;
-        for (const char* name : {"bite", "springy-loop", "air", "plop", "springy", "jump", "uhah", "applause"})
+        for (const char* name :
+             {"bite", "springy-loop", "air", "plop", "springy", "jump", "uhah", "applause"})
             EXPECT_NE(e, std::string("play scene ") + name + " -") << "after leaving: " << e;
     }
 }

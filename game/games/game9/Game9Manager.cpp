@@ -49,9 +49,9 @@ void Game9Manager::Describe(engine::FieldSet<Game9Manager>& f) {
 Game9Manager::GameConfig Game9Manager::BuildGameConfig() {
     GameConfig config;
     config.levels = {
-        {{0, 3}},          {{1, 2}},          {{4, 0}},          {{3, 1, 1}},       {{2, 2, 4}},
-        {{4, 2, 0}},       {{3, 3, 3, 0}},    {{4, 2, 2, 2}},    {{1, 1, 0, 0}},    {{2, 3, 0, 0}},
-        {{4, 0, 1, 0}},    {{2, 0, 0, 3}},    {{2, 3, 1, 4}},    {{0, 0, 0, 0, 4}}, {{1, 2, 2, 2, 3}},
+        {{0, 3}},          {{1, 2}},          {{4, 0}},       {{3, 1, 1}},       {{2, 2, 4}},
+        {{4, 2, 0}},       {{3, 3, 3, 0}},    {{4, 2, 2, 2}}, {{1, 1, 0, 0}},    {{2, 3, 0, 0}},
+        {{4, 0, 1, 0}},    {{2, 0, 0, 3}},    {{2, 3, 1, 4}}, {{0, 0, 0, 0, 4}}, {{1, 2, 2, 2, 3}},
         {{4, 3, 1, 3, 2}}, {{2, 1, 3, 4, 0}},
     };
     return config;
@@ -151,7 +151,8 @@ void Game9Manager::ResetTreeFruits(const std::vector<int>& fruitSequence) {
         const int kind = fruitSequence[static_cast<std::size_t>(i)];
         if (std::find(fruitSequence.begin(), fruitSequence.begin() + i, kind) != fruitSequence.begin() + i)
             continue;
-        const int occurrences = static_cast<int>(std::count(fruitSequence.begin(), fruitSequence.end(), kind));
+        const int occurrences =
+            static_cast<int>(std::count(fruitSequence.begin(), fruitSequence.end(), kind));
         const int n = DealtCount(occurrences, length, count);
         for (int k = 0; k < n && next < _shuffled.size(); ++k, ++next) {
             SetPicture(&_shuffled[next]->gameObject(), kind);

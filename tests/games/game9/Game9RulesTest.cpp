@@ -14,8 +14,8 @@ using Manager = Game9Manager;
 
 TEST(Game9Rules, SeventeenLevelsWithTheirPatternsInOrder) {
     const std::vector<std::vector<int>> expected = {
-        {0, 3},       {1, 2},       {4, 0},       {3, 1, 1},       {2, 2, 4},       {4, 2, 0},
-        {3, 3, 3, 0}, {4, 2, 2, 2}, {1, 1, 0, 0}, {2, 3, 0, 0},    {4, 0, 1, 0},    {2, 0, 0, 3},
+        {0, 3},       {1, 2},          {4, 0},          {3, 1, 1},       {2, 2, 4},      {4, 2, 0},
+        {3, 3, 3, 0}, {4, 2, 2, 2},    {1, 1, 0, 0},    {2, 3, 0, 0},    {4, 0, 1, 0},   {2, 0, 0, 3},
         {2, 3, 1, 4}, {0, 0, 0, 0, 4}, {1, 2, 2, 2, 3}, {4, 3, 1, 3, 2}, {2, 1, 3, 4, 0}};
     const Manager::GameConfig config = Manager::BuildGameConfig();
     ASSERT_EQ(config.levels.size(), expected.size());
@@ -31,7 +31,7 @@ TEST(Game9Rules, SeventeenLevelsWithTheirPatternsInOrder) {
 }
 
 struct ExpectedRow {
-    int level; // 1-based
+    int level;              // 1-based
     std::vector<int> kinds; // for the places after the pattern, left to right
 };
 

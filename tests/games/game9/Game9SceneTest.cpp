@@ -100,8 +100,8 @@ struct Game9 : ::testing::Test {
         while (manager->currentDropTargetIndex() < Game9Manager::kPlaceCount) {
             const int before = manager->currentDropTargetIndex();
             Droppable* fruit = FruitOfKind(Expected());
-            ASSERT_NE(fruit, nullptr) << "level " << manager->currentLevelIndex() + 1 << " ran out of kind "
-                                      << Expected();
+            ASSERT_NE(fruit, nullptr)
+                << "level " << manager->currentLevelIndex() + 1 << " ran out of kind " << Expected();
             Carry(fruit, Place(before)->WorldPosition());
             ASSERT_EQ(manager->currentDropTargetIndex(), before + 1);
         }
@@ -276,7 +276,8 @@ TEST_F(Game9, ALevelRunsAtItsCalmPace) {
 
     FillRow();
     const std::uint64_t done = FramesOf("play scene jump").back();
-    EXPECT_EQ(FramesOf("play scene applause"), std::vector<std::uint64_t>{done}) << "applause as the row fills";
+    EXPECT_EQ(FramesOf("play scene applause"), std::vector<std::uint64_t>{done})
+        << "applause as the row fills";
     for (Droppable* f : manager->treeFruits())
         EXPECT_FALSE(f->active) << "the tree is frozen";
     std::vector<Droppable*> left;
