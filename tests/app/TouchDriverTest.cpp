@@ -1,5 +1,5 @@
-#include "TestApp.h"
 #include "autoplay/TouchDriver.h"
+#include "TestApp.h"
 
 #include <gtest/gtest.h>
 
