@@ -130,9 +130,10 @@ def backdrop():
     bands = 12
     for i in range(bands):
         out += rect(0, 300 * i / bands, w, 300 / bands + 1, fill=mix(SKY_TOP, SKY_LOW, i / (bands - 1)))
-    # the sun at the top right, clear of the exit button in the top left corner
-    out += circle(SIDE + 1640, 86, 96, fill="#FFFFFF", opacity=0.3)
-    out += circle(SIDE + 1640, 86, 62, fill="#FFE066", stroke="#F2B705", sw=5)
+    # the sun at the top right, clear of the exit button in the top left corner, and low enough that
+    # its glow stays inside the picture (a 4:3 screen shows plain sky above it)
+    out += circle(SIDE + 1790, 124, 92, fill="#FFFFFF", opacity=0.3)
+    out += circle(SIDE + 1790, 124, 60, fill="#FFE066", stroke="#F2B705", sw=5)
     # far hills
     far = wave(222, 14, 820, 0.9, w)
     out += path(poly_d(far + [(w, h), (0, h)]) + " Z", fill=HILL_FAR)

@@ -68,10 +68,9 @@ std::vector<engine::Vec3> Game3Manager::GetDropTargets(int number) {
     case 4: return {{-2, 1}, {2, 1}, {-2, -2}, {2, -2}};
     case 6: return {{-4, 1}, {0, 1}, {4, 1}, {-4, -2}, {0, -2}, {4, -2}};
     case 8: return {{-6, 1}, {-2, 1}, {2, 1}, {6, 1}, {-6, -2}, {-2, -2}, {2, -2}, {6, -2}};
-    case 10:
-        return {{-6, 1}, {-3, 1}, {0, 1}, {3, 1}, {6, 1}, {-6, -2}, {-3, -2}, {0, -2}, {3, -2}, {6, -2}};
+    case 10: return {{-6, 1}, {-3, 1}, {0, 1}, {3, 1}, {6, 1}, {-6, -2}, {-3, -2}, {0, -2}, {3, -2}, {6, -2}};
     case 12:
-        return {{-6, 1},    {-2, 1},    {2, 1},    {6, 1},    {-6, -1.5f}, {-2, -1.5f},
+        return {{-6, 1},    {-2, 1},    {2, 1},   {6, 1},   {-6, -1.5f}, {-2, -1.5f},
                 {2, -1.5f}, {6, -1.5f}, {-6, -4}, {-2, -4}, {2, -4},     {6, -4}};
     default: return {};
     }
@@ -229,7 +228,8 @@ void Game3Manager::FlyAwayChick(Chick* c) {
         c->SetState(Chick::States::Default);
     };
     if (motionHelper)
-        StartSequence(motionHelper->MoveGameObjectTowardsTarget(&c->gameObject(), away, chickFlyTime, arrived));
+        StartSequence(
+            motionHelper->MoveGameObjectTowardsTarget(&c->gameObject(), away, chickFlyTime, arrived));
     else {
         c->gameObject().SetWorldPosition(away);
         arrived(&c->gameObject());
