@@ -138,7 +138,9 @@ engine::Sequence Game3Manager::GameLoop() {
             if (j > 0 && chicksPerRow > 0 && j % chicksPerRow == 0) ++sortingOrder;
             chick->SetColorIndex(level.colorIndex);
             chick->SetSortingOrder(sortingOrder);
-            const int p = pictures[static_cast<std::size_t>(j)];
+            // A level with fewer pictures than pairs leaves the rest of its chicks without one.
+            const int p =
+                static_cast<std::size_t>(j) < pictures.size() ? pictures[static_cast<std::size_t>(j)] : -1;
             chick->SetIcon(p >= 0 && static_cast<std::size_t>(p) < memoryIcons.size()
                                ? memoryIcons[static_cast<std::size_t>(p)]
                                : nullptr,
