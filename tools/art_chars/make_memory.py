@@ -169,8 +169,10 @@ C = 80.0  # the middle of every picture
 
 def plate(body):
     out = circle(C, C, 74, fill=PLATE_RIM, stroke=OUTLINE, sw=5)
-    out += circle(C, C, 63, fill=PLATE)
-    return svg(160, 160, out + body)
+    out += circle(C, C, 67, fill=PLATE)
+    # the thing a little larger than drawn, to fill the plate
+    grow = 1.04
+    return svg(160, 160, out + group(body, transform=f"translate({fmt(C * (1 - grow))} {fmt(C * (1 - grow))}) scale({grow})"))
 
 
 def apple():
