@@ -1,5 +1,6 @@
 #include "Autoplayer.h"
 #include "Game1Autoplayer.h"
+#include "Game3Autoplayer.h"
 #include "Game8Autoplayer.h"
 #include "Game9Autoplayer.h"
 
@@ -16,6 +17,7 @@ using Factory = std::function<std::unique_ptr<Autoplayer>()>;
 const std::map<std::string, Factory>& Players() {
     static const std::map<std::string, Factory> players = {
         {"Game1", [] { return std::make_unique<Game1Autoplayer>(); }},
+        {"Game3", [] { return std::make_unique<Game3Autoplayer>(); }},
         {"Game8", [] { return std::make_unique<Game8Autoplayer>(); }},
         {"Game9", [] { return std::make_unique<Game9Autoplayer>(); }},
     };
