@@ -291,19 +291,21 @@ def ground():
     w, h = 2640, 700
     s = Svg(w, h)
     rnd = random.Random(11)
-    top = [(x, 40 + 14 * math.sin(x / 310) + 8 * math.sin(x / 97)) for x in range(0, w + 1, 40)]
-    d = "M0,%d " % h + " ".join(f"L{x},{y:.1f}" for x, y in top) + f" L{w},{h} Z"
-    s.add(path(d, "#7CB342", OUTLINE, 5))
-    s.add(path("M0,%d " % h + " ".join(f"L{x},{y + 60:.1f}" for x, y in top) + f" L{w},{h} Z", "#8BC34A"))
-    strip = [(x, 140 + 10 * math.sin(x / 260)) for x in range(0, w + 1, 40)]
-    s.add(path("M0,%d " % (strip[0][1] - 50) + " ".join(f"L{x},{y - 48:.1f}" for x, y in strip) + " " +
+    # The outlined shapes run past the picture's edges, so that no outline shows along a border.
+    xs = list(range(-40, w + 81, 40))
+    top = [(x, 40 + 14 * math.sin(x / 310) + 8 * math.sin(x / 97)) for x in xs]
+    foot = f" L{w + 40},{h + 20} L-40,{h + 20} Z"
+    s.add(path("M" + " L".join(f"{x},{y:.1f}" for x, y in top) + foot, "#7CB342", OUTLINE, 5))
+    s.add(path("M" + " L".join(f"{x},{y + 60:.1f}" for x, y in top) + foot, "#8BC34A"))
+    strip = [(x, 140 + 10 * math.sin(x / 260)) for x in xs]
+    s.add(path("M" + " L".join(f"{x},{y - 48:.1f}" for x, y in strip) + " " +
                " ".join(f"L{x},{y + 48:.1f}" for x, y in reversed(strip)) + " Z", "#D7C29A"))
-    s.add(path("M0,%d " % (strip[0][1] - 30) + " ".join(f"L{x},{y - 30:.1f}" for x, y in strip) + " " +
+    s.add(path("M" + " L".join(f"{x},{y - 30:.1f}" for x, y in strip) + " " +
                " ".join(f"L{x},{y + 30:.1f}" for x, y in reversed(strip)) + " Z", "#E3D2AE"))
     for _ in range(34):
         x, y = rnd.uniform(20, w - 20), rnd.uniform(110, 170)
         s.add(ellipse(x, y, rnd.uniform(5, 10), rnd.uniform(3, 5), "#BFA77A"))
-    s.add(path("M0,%d " % h + " ".join(f"L{x},{y + 330:.1f}" for x, y in strip) + f" L{w},{h} Z", "#7CB342"))
+    s.add(path("M" + " L".join(f"{x},{y + 330:.1f}" for x, y in strip) + foot, "#7CB342"))
     for _ in range(90):
         x, y = rnd.uniform(10, w - 10), rnd.uniform(230, h - 10)
         s.add(fk.grass_tuft(x, y, rnd.uniform(0.7, 1.2), "#689F38"))
