@@ -7,6 +7,7 @@
 #include "games/game4/Item.h"
 
 #include "engine/Engine.h"
+#include "engine/Physics.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 
@@ -27,8 +28,6 @@ constexpr float kExitClearX = -7.4f;
 constexpr float kExitClearY = 3.2f;
 // A balloon's body lies this far above its position (its collider's offset).
 constexpr float kBalloonBody = 0.2f;
-// An item counts as covered when a balloon is this close: the finger would pop the balloon instead.
-constexpr float kCovered = 1.4f;
 
 bool InView(engine::Vec3 p, const engine::Camera& camera) {
     const engine::Vec3 c = camera.position;
@@ -44,8 +43,6 @@ void Game4Autoplayer::Plan(engine::Engine& engine, TouchDriver& fingers) {
     if (!manager) return;
     const engine::Camera& camera = engine.mainCamera();
 
-    _balloons.clear();
-    scene->FindAll(_balloons);
     for (engine::SceneObject* o : manager->items()) {
         const Item* item = o->GetComponent<Item>();
         // An item is ready once it has landed and can be touched; its tub must stand in view.
@@ -54,18 +51,15 @@ void Game4Autoplayer::Plan(engine::Engine& engine, TouchDriver& fingers) {
         const engine::Vec3 from = o->WorldPosition();
         const engine::Vec3 to = item->dropTarget->GetDropTargetPosition();
         if (!InView(from, camera) || !InView(to, camera)) continue;
-        bool covered = false;
-        for (const Balloon* b : _balloons) {
-            const engine::Vec3 p = b->gameObject().WorldPosition();
-            if (b->gameObject().ActiveInHierarchy() && std::fabs(p.x - from.x) < kCovered &&
-                std::fabs(p.y + kBalloonBody - from.y) < kCovered)
-                covered = true;
-        }
-        if (covered) continue;
+        // The finger takes whatever lies on top: an item half under another one, or under a balloon, waits.
+        const engine::Collider* top = engine.OverlapPoint({from.x, from.y});
+        if (!top || &top->gameObject() != o) continue;
         fingers.Wait(kLookTime);
         fingers.Drag({from.x, from.y}, {to.x, to.y}, kDragTime);
         return;
     }
+    _balloons.clear();
+    scene->FindAll(_balloons);
     PopABalloon(engine, *manager, fingers);
 }
 

@@ -9,6 +9,7 @@
 #include "games/game4/Item.h"
 
 #include "engine/Engine.h"
+#include "engine/Physics.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 
@@ -22,6 +23,12 @@ constexpr std::size_t kIconChild = 1;
 
 Item* ItemOf(const engine::SceneObject* o) {
     return o ? o->GetComponent<Item>() : nullptr;
+}
+
+// A falling item cannot be taken, and it must not take the finger from an item on the ground that it
+// passes over either: its collider is off until it has landed.
+void SetCollidable(engine::SceneObject* o, bool collidable) {
+    if (auto* collider = o->GetComponent<engine::Collider>()) collider->enabled = collidable;
 }
 } // namespace
 
@@ -181,6 +188,7 @@ engine::Sequence Game4Manager::DropItem(engine::SceneObject* o, engine::Vec3 bal
     const int row = random.Range(0, kGroundRows);
     item->SetSortOrder(row);
     item->ActivateShadow(false);
+    SetCollidable(o, false);
     const engine::Vec3 landing{random.Range(minDropX, maxDropX), _discreteYPositions[static_cast<std::size_t>(row)], 0};
     const engine::Vec3 touchDown = FirstTouchDown(balloonPosition, landing);
     if (motionHelper) {
@@ -193,6 +201,7 @@ engine::Sequence Game4Manager::DropItem(engine::SceneObject* o, engine::Vec3 bal
     }
     if (audioManager) audioManager->Play("glass-impact");
     item->ActivateShadow(true);
+    SetCollidable(o, true);
     item->UpdateInitialPosition();
     item->Activate(true);
     StartHint(o);
