@@ -77,9 +77,10 @@ bool Game4Autoplayer::PopABalloon(engine::Engine& engine, const Game4Manager& ma
             if (!item->dropTarget->gameObject().ActiveInHierarchy()) return false;
     }
     const BalloonSpawner& spawner = *manager.balloonSpawner;
-    const float rise = spawner.balloonFloatDuration > 0
-                           ? (spawner.endY - spawner.gameObject().WorldPosition().y) / spawner.balloonFloatDuration
-                           : 0;
+    const float rise =
+        spawner.balloonFloatDuration > 0
+            ? (spawner.endY - spawner.gameObject().WorldPosition().y) / spawner.balloonFloatDuration
+            : 0;
     for (const Balloon* b : _balloons) {
         if (!b->gameObject().ActiveInHierarchy() || b->IsPopping()) continue;
         const engine::Vec3 p = b->gameObject().WorldPosition();

@@ -18,8 +18,8 @@ std::size_t IndexOf(const std::vector<std::string>& events, const std::string& e
 }
 
 // The game's own sounds; "World" plays a "Main" of its own.
-const char* const kGameSounds[] = {"bombwhistle", "thud", "air", "machine", "jump", "glass-impact",
-                                   "plop", "glass1", "glass2", "uhah", "applause"};
+const char* const kGameSounds[] = {"bombwhistle", "thud",   "air",    "machine", "jump",    "glass-impact",
+                                   "plop",        "glass1", "glass2", "uhah",    "applause"};
 
 bool IsGameSound(const std::string& event) {
     for (const char* name : kGameSounds)
@@ -67,7 +67,8 @@ TEST(Game4Program, AutoplayerSortsThreeLevelsAndReturnsToWorldWithoutABalloonSho
             EXPECT_EQ(plops, 15u) << "level " << level;
             at = machine;
         }
-        EXPECT_EQ(CountOf(events, "play scene applause -"), 3u) << "no applause of its own after the last level";
+        EXPECT_EQ(CountOf(events, "play scene applause -"), 3u)
+            << "no applause of its own after the last level";
 
         // No balloon after the third level: nothing pops between the last hoist and the end.
         const std::size_t loading = IndexOf(events, "scene Loading");
@@ -95,7 +96,8 @@ TEST(Game4Program, BackKeyAndExitButtonLeaveAtAnyMomentWithNothingLeftPlaying) {
         {"play", "24.0 key-down escape\n24.1 key-up escape\n", true, "play scene jump -"},
         {"hoist", "45.5 key-down escape\n45.6 key-up escape\n", true, "play scene machine -"},
         // Without the player, whose finger would be the first touch.
-        {"exit button", "3.5 touch-began -8.7 4.5\n3.5 press -8.7 4.5\n3.55 touch-ended\n3.55 release\n", false, "play scene thud -"},
+        {"exit button", "3.5 touch-began -8.7 4.5\n3.5 press -8.7 4.5\n3.55 touch-ended\n3.55 release\n",
+         false, "play scene thud -"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"--scene", "Game4", "--seconds", "50", "--seed", "1"};
@@ -122,7 +124,8 @@ TEST(Game4Program, BackKeyAndExitButtonLeaveAtAnyMomentWithNothingLeftPlaying) {
         EXPECT_TRUE(heard) << c.when;
         EXPECT_TRUE(Events(run.trace, "quit").empty()) << c.when;
         const double expected = std::stod(c.input);
-        EXPECT_NEAR(leftAt, expected, 0.05) << c.when << ": the game is left in the frame of the touch or key";
+        EXPECT_NEAR(leftAt, expected, 0.05)
+            << c.when << ": the game is left in the frame of the touch or key";
     }
 }
 

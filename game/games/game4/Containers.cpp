@@ -79,7 +79,8 @@ void Containers::SetChainSprites(engine::SceneObject* chains, bool hoist) {
 
 void Containers::Reset(const std::array<int, kCount>& iconIndexes, int containerSpriteIndex) {
     const engine::Picture* picture = nullptr;
-    if (containerSpriteIndex >= 0 && static_cast<std::size_t>(containerSpriteIndex) < _containerSprites.size())
+    if (containerSpriteIndex >= 0 &&
+        static_cast<std::size_t>(containerSpriteIndex) < _containerSprites.size())
         picture = _containerSprites[static_cast<std::size_t>(containerSpriteIndex)];
     for (int k = 0; k < kCount; ++k) {
         engine::SceneObject* c = container(k);
@@ -172,15 +173,15 @@ engine::Sequence Containers::Hoist() {
     engine::SequenceHandle last;
     for (std::size_t i = 0; i < _chains.size(); ++i)
         if (_chains[i] && _motionHelper)
-            last = StartSequence(
-                _motionHelper->MoveGameObjectTowardsTarget(_chains[i], _chainHoistPositions[i] + dip, kChainLowerTime));
+            last = StartSequence(_motionHelper->MoveGameObjectTowardsTarget(
+                _chains[i], _chainHoistPositions[i] + dip, kChainLowerTime));
     if (last) co_await engine::WaitFor(last);
     co_await engine::WaitSeconds(kChainHookPause);
     last = {};
     for (std::size_t i = 0; i < _chains.size(); ++i)
         if (_chains[i] && _motionHelper)
-            last = StartSequence(
-                _motionHelper->MoveGameObjectTowardsTarget(_chains[i], _chainHoistPositions[i], kChainHookTime));
+            last = StartSequence(_motionHelper->MoveGameObjectTowardsTarget(
+                _chains[i], _chainHoistPositions[i], kChainHookTime));
     if (last) co_await engine::WaitFor(last);
     for (engine::SceneObject* ch : _chains)
         SetChainSprites(ch, true);

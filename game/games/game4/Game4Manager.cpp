@@ -103,11 +103,13 @@ DropTarget* Game4Manager::TargetOf(int k) const {
 
 bool Game4Manager::AnyContainerShort() const {
     const int needed = _config.levels[static_cast<std::size_t>(_levelIndex)].itemsPerContainer;
-    return std::any_of(_numberOfItemsIcon.begin(), _numberOfItemsIcon.end(), [needed](int n) { return n < needed; });
+    return std::any_of(_numberOfItemsIcon.begin(), _numberOfItemsIcon.end(),
+                       [needed](int n) { return n < needed; });
 }
 
 bool Game4Manager::AnyItemActive() const {
-    return std::any_of(_items.begin(), _items.end(), [](const engine::SceneObject* o) { return o->activeSelf(); });
+    return std::any_of(_items.begin(), _items.end(),
+                       [](const engine::SceneObject* o) { return o->activeSelf(); });
 }
 
 bool Game4Manager::LevelComplete() const {
@@ -151,12 +153,14 @@ void Game4Manager::OnBalloonPopped(int /*colorIndex*/, engine::Vec3 balloonPosit
         if (_numberOfItemsIcon[static_cast<std::size_t>(k)] < level.itemsPerContainer)
             _candidates.push_back(level.iconIndexes[static_cast<std::size_t>(k)]);
     if (_candidates.empty()) return;
-    auto free = std::find_if(_items.begin(), _items.end(), [](const engine::SceneObject* o) { return !o->activeSelf(); });
+    auto free = std::find_if(_items.begin(), _items.end(),
+                             [](const engine::SceneObject* o) { return !o->activeSelf(); });
     // The pool holds three times a level's share per container, and a level starts only when every item
     // is back in it, so it cannot run dry; should it all the same, the pop releases nothing.
     if (free == _items.end()) return;
     if (audioManager) audioManager->Play("jump");
-    const int iconIndex = _candidates[static_cast<std::size_t>(random.Range(0, static_cast<int>(_candidates.size())))];
+    const int iconIndex =
+        _candidates[static_cast<std::size_t>(random.Range(0, static_cast<int>(_candidates.size())))];
     engine::SceneObject* o = *free;
     Item* item = ItemOf(o);
     o->SetActive(true);
@@ -189,7 +193,8 @@ engine::Sequence Game4Manager::DropItem(engine::SceneObject* o, engine::Vec3 bal
     item->SetSortOrder(row);
     item->ActivateShadow(false);
     SetCollidable(o, false);
-    const engine::Vec3 landing{random.Range(minDropX, maxDropX), _discreteYPositions[static_cast<std::size_t>(row)], 0};
+    const engine::Vec3 landing{random.Range(minDropX, maxDropX),
+                               _discreteYPositions[static_cast<std::size_t>(row)], 0};
     const engine::Vec3 touchDown = FirstTouchDown(balloonPosition, landing);
     if (motionHelper) {
         co_await motionHelper->ArcGameObjectTowardsTarget(o, touchDown, kFallAmplitude, kFallTime);

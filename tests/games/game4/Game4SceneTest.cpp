@@ -86,7 +86,9 @@ struct Game4 : ::testing::Test {
             if (!i->active) return false;
         return true;
     }
-    DropTarget* TargetOf(int k) const { return containers->container(k)->Child(1)->GetComponent<DropTarget>(); }
+    DropTarget* TargetOf(int k) const {
+        return containers->container(k)->Child(1)->GetComponent<DropTarget>();
+    }
     int Count(const std::string& sound) const {
         return static_cast<int>(trace->Lines("play scene " + sound + " ").size());
     }
@@ -144,7 +146,8 @@ TEST_F(Game4, APopReleasesWhenTheDrawIsAtMostTheChanceAndADrawEqualToItReleases)
         const std::size_t before = Active().size();
         const int jumps = Count("jump");
         Pop(0);
-        EXPECT_EQ(Active().size(), before + (c.released ? 1 : 0)) << "draw " << draw << " chance " << manager->itemChance;
+        EXPECT_EQ(Active().size(), before + (c.released ? 1 : 0))
+            << "draw " << draw << " chance " << manager->itemChance;
         EXPECT_EQ(Count("jump"), jumps + (c.released ? 1 : 0));
     }
 }
@@ -164,7 +167,8 @@ TEST_F(Game4, EveryContainerStillShortHasTheSameChanceAndAFullOneNone) {
                 if (released[k] < 5) shortOnes.push_back(k);
             engine::Random peek = app.engine->random();
             peek.Range(0.f, 1.f);
-            const int k = shortOnes[static_cast<std::size_t>(peek.Range(0, static_cast<int>(shortOnes.size())))];
+            const int k =
+                shortOnes[static_cast<std::size_t>(peek.Range(0, static_cast<int>(shortOnes.size())))];
             Pop(0);
             std::vector<Item*> active = Active();
             ASSERT_EQ(active.size(), static_cast<std::size_t>(pop + 1));
@@ -194,7 +198,8 @@ TEST_F(Game4, AReleasedItemGoesToTheContainerOfItsKindAndTheOtherTwoAreItsWrongT
         Pop(0);
         Item* item = Active().back();
         int k = 0;
-        while (level.iconIndexes[static_cast<std::size_t>(k)] != item->GetIconIndex()) ++k;
+        while (level.iconIndexes[static_cast<std::size_t>(k)] != item->GetIconIndex())
+            ++k;
         EXPECT_EQ(item->dropTarget, TargetOf(k));
         std::vector<DropTarget*> wrong;
         for (int c = 0; c < 3; ++c)
@@ -221,7 +226,8 @@ TEST_F(Game4, AnItemTouchesDownHalfAUnitShortOnTheBalloonsSideAndBouncesOntoItsR
         ASSERT_TRUE(StepUntil([&] { return item->active; }, 3));
         const engine::Vec3 landing = item->gameObject().WorldPosition();
         // The bounce makes its first step in the frame of the sound: 1/32 of its way is gone.
-        EXPECT_NEAR(touchDown.x - landing.x, c.side * (1 - kStep / 0.5f), 1e-4) << "balloon at " << c.balloonX;
+        EXPECT_NEAR(touchDown.x - landing.x, c.side * (1 - kStep / 0.5f), 1e-4)
+            << "balloon at " << c.balloonX;
         EXPECT_EQ(Count("glass-impact"), 2);
         // The landing row is one of the ten, and the row's index is the item's sorting order.
         const auto& rows = manager->discreteYPositions();
@@ -242,12 +248,14 @@ TEST_F(Game4, TheGroundRowsRunFromTheFirstTowardsButNotOntoTheLastAndLieClearOfE
     ASSERT_EQ(rows.size(), 10u);
     for (int k = 0; k < 10; ++k)
         EXPECT_FLOAT_EQ(rows[static_cast<std::size_t>(k)],
-                        manager->minDropY + static_cast<float>(k) * (manager->maxDropY - manager->minDropY) / 10);
+                        manager->minDropY +
+                            static_cast<float>(k) * (manager->maxDropY - manager->minDropY) / 10);
     // Every item that lies on the grass is dropped again when a finger lifts anywhere: a rest place
     // inside a tub's square would say "uhah" or count an item that nobody sorted.
     for (int k = 0; k < 3; ++k) {
         const DropTarget* t = TargetOf(k);
-        const engine::Vec3 c = containers->restingPosition(k) + (t->gameObject().localPosition + t->dropTargetOffset);
+        const engine::Vec3 c =
+            containers->restingPosition(k) + (t->gameObject().localPosition + t->dropTargetOffset);
         for (float y : rows)
             EXPECT_GT(c.y - t->dropTargetRadius, y + 0.7f) << "tub " << k;
     }
@@ -294,7 +302,8 @@ TEST_F(Game4, TheLevelEndsOnlyWhenTheLastItemIsSortedThenApplauseAndTheHoist) {
     const std::uint64_t applause = trace->Lines("play scene applause").at(0).frame;
     const float half = app.scene().FindFirst<AudioManager>()->Find("applause")->clip->length / 2;
     ASSERT_TRUE(StepUntil([&] { return Count("machine") == 1; }, 5));
-    EXPECT_NEAR(static_cast<double>(trace->Lines("play scene machine").at(0).frame - applause), half * 64, 1.0);
+    EXPECT_NEAR(static_cast<double>(trace->Lines("play scene machine").at(0).frame - applause), half * 64,
+                1.0);
     // The hoist: 2 s down, 0.3 s, 0.5 s up, 2 s up with the tubs; one second later the next level falls.
     ASSERT_TRUE(StepUntil([&] { return manager->levelIndex() == 1; }, 10));
     for (int k = 0; k < 3; ++k)
@@ -307,7 +316,8 @@ TEST_F(Game4, ContainersFallOneSecondApartTheFirstTwoSecondsAfterTheWhistleAndLa
     Open();
     Step(); // frame 1: the game starts
     for (int k = 0; k < 3; ++k)
-        EXPECT_FLOAT_EQ(containers->container(k)->WorldPosition().y, containers->_startY) << "out of view at first";
+        EXPECT_FLOAT_EQ(containers->container(k)->WorldPosition().y, containers->_startY)
+            << "out of view at first";
     ASSERT_EQ(trace->Lines("play scene bombwhistle").size(), 1u);
     const std::uint64_t whistle = trace->Lines("play scene bombwhistle").at(0).frame;
     EXPECT_EQ(whistle, 1u);
@@ -352,7 +362,8 @@ TEST_F(Game4, IconsAppearInAPuffAndShowTheKindsOfTheLevel) {
     for (int k = 0; k < 3; ++k) {
         const auto* sprite = containers->container(k)->Child(1)->GetComponent<engine::Sprite>();
         EXPECT_EQ(sprite->picture,
-                  icons[static_cast<std::size_t>(manager->config().levels[0].iconIndexes[static_cast<std::size_t>(k)])]);
+                  icons[static_cast<std::size_t>(
+                      manager->config().levels[0].iconIndexes[static_cast<std::size_t>(k)])]);
     }
 }
 
@@ -394,8 +405,8 @@ TEST_F(Game4, ChainsHangLooseAboveTheHooksAndTakeTheHoistPictureOnlyOnceHookedOn
     }
     Step(64); // half way up: the chains rise with their tubs, hooked on
     EXPECT_GT(containers->container(0)->WorldPosition().y, containers->restingPosition(0).y + 4);
-    EXPECT_NEAR(containers->chains(0)->WorldPosition().y - containers->container(0)->WorldPosition().y, hookOnTub,
-                1e-3);
+    EXPECT_NEAR(containers->chains(0)->WorldPosition().y - containers->container(0)->WorldPosition().y,
+                hookOnTub, 1e-3);
     ASSERT_TRUE(StepUntil([&] { return manager->levelIndex() == 1; }, 5));
     for (int k = 0; k < 3; ++k) {
         EXPECT_TRUE(allLinks(k, containers->_chainSprite)) << "loose again for the next level";
