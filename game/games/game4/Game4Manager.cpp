@@ -112,10 +112,6 @@ bool Game4Manager::AnyItemActive() const {
                        [](const engine::SceneObject* o) { return o->activeSelf(); });
 }
 
-bool Game4Manager::LevelComplete() const {
-    return !AnyContainerShort() && !AnyItemActive();
-}
-
 engine::Sequence Game4Manager::GameLoop() {
     for (int i = 0; i < static_cast<int>(_config.levels.size()); ++i) {
         const Level& level = _config.levels[static_cast<std::size_t>(i)];

@@ -72,8 +72,6 @@ public:
     Containers* containers() const { return _containers; }
     // How many items for container k (0, 1, 2) have been released in this level.
     int ReleasedFor(int k) const { return _numberOfItemsIcon[static_cast<std::size_t>(k)]; }
-    // Whether the level's loop is past its last test: every item released and sorted.
-    bool LevelComplete() const;
 
     // The landing of an item released at `balloonPosition` onto `landing`: it first touches the ground
     // half a unit short of the landing point, on the balloon's side.

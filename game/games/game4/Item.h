@@ -10,7 +10,6 @@
 #include "engine/Assets.h"
 #include "engine/Fields.h"
 
-#include <array>
 #include <vector>
 
 namespace engine {
