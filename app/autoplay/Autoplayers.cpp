@@ -1,6 +1,7 @@
 #include "Autoplayer.h"
 #include "Game1Autoplayer.h"
 #include "Game3Autoplayer.h"
+#include "Game4Autoplayer.h"
 #include "Game8Autoplayer.h"
 #include "Game9Autoplayer.h"
 
@@ -18,6 +19,7 @@ const std::map<std::string, Factory>& Players() {
     static const std::map<std::string, Factory> players = {
         {"Game1", [] { return std::make_unique<Game1Autoplayer>(); }},
         {"Game3", [] { return std::make_unique<Game3Autoplayer>(); }},
+        {"Game4", [] { return std::make_unique<Game4Autoplayer>(); }},
         {"Game8", [] { return std::make_unique<Game8Autoplayer>(); }},
         {"Game9", [] { return std::make_unique<Game9Autoplayer>(); }},
     };
