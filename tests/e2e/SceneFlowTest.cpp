@@ -44,7 +44,9 @@ TEST(SceneFlow, EntryButtonOpensTheGameThroughLoadingAndTheGameComesBack) {
         const std::string game = "Game" + std::to_string(n);
         auto button = FindInDump(world.out, "EnterSceneButton", "sceneName", game);
         ASSERT_TRUE(button) << "no entry button for " << game;
-        auto run = RunProgram({"--seconds", "60"}, Tap(0.5, button->x, button->y));
+        // A game that is still going when the back key comes is left at once.
+        auto run = RunProgram({"--seconds", "60"},
+                              Tap(0.5, button->x, button->y) + "5.0 key-down escape\n5.2 key-up escape\n");
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const std::vector<std::string> expected = {"scene World", "scene Loading", "scene " + game,
                                                    "scene Loading", "scene World"};
@@ -55,7 +57,7 @@ TEST(SceneFlow, EntryButtonOpensTheGameThroughLoadingAndTheGameComesBack) {
 
 // Games still on the skeleton manager finish on their own: under the autoplayer each goes home.
 TEST(SceneFlow, EveryGameNotYetBuiltComesBackToWorldUnderTheAutoplayer) {
-    for (int n = 2; n <= 10; ++n) {
+    for (int n = 3; n <= 10; ++n) {
         const std::string game = "Game" + std::to_string(n);
         auto run = RunProgram({"--scene", game, "--autoplay", "--seconds", "30"});
         ASSERT_EQ(run.exitCode, 0) << game << ": " << run.err;

@@ -95,22 +95,22 @@ def to_px_x(world_x):
 
 
 def hedge(y_base, w, r):
-    """A row of round bushes along the back of the meadow."""
-    out = ""
+    """A row of round bushes along the back of the meadow, under one outline."""
+    bushes = []
     x = -30.0
     while x < w + 60:
         rr = r.uniform(44, 60)
-        out += circle(x, y_base - rr * 0.55, rr + 2.5, fill=OUTLINE)
+        bushes.append((x, y_base - rr * 0.55, rr))
         x += rr * 1.3
-    x = -30.0
-    r2 = rng(41)
-    while x < w + 60:
-        rr = r2.uniform(44, 60)
-        out += circle(x, y_base - rr * 0.55, rr - 2.5, fill=HEDGE_SHADE)
-        out += circle(x - rr * 0.12, y_base - rr * 0.7, rr * 0.8, fill=HEDGE)
-        out += path(f"M {fmt(x - rr * 0.4)} {fmt(y_base - rr * 0.9)} q {fmt(rr * 0.2)} {fmt(-rr * 0.2)} "
+    out = ""
+    for x, y, rr in bushes:
+        out += circle(x, y, rr + 2.5, fill=OUTLINE)
+    for x, y, rr in bushes:
+        out += circle(x, y, rr - 2.5, fill=HEDGE_SHADE)
+    for x, y, rr in bushes:
+        out += circle(x - rr * 0.12, y - rr * 0.15, rr * 0.8, fill=HEDGE)
+        out += path(f"M {fmt(x - rr * 0.4)} {fmt(y - rr * 0.35)} q {fmt(rr * 0.2)} {fmt(-rr * 0.2)} "
                     f"{fmt(rr * 0.4)} 0", stroke=HEDGE_LIGHT, sw=5)
-        x += rr * 1.3
     return out
 
 
@@ -257,7 +257,7 @@ def flower(name):
     p = PALETTE[name]
     main, shade, light = p["base"], p["shade"], p["light"]
     centre, centre_shade = ("#FFCA28", "#F29F05") if name not in ("yellow", "orange") else ("#8D5524", "#6B3E17")
-    cx, cy, pr = FW / 2, 36.0, 18.0
+    cx, cy, pr = FW / 2, 40.0, 21.0
     out = ""
     # stem and two leaves
     out += path(f"M {fmt(cx)} {fmt(FOOT)} Q {fmt(cx - 5)} {fmt((FOOT + cy) / 2)} {fmt(cx)} {fmt(cy + 10)}",
@@ -273,7 +273,7 @@ def flower(name):
     petals = []
     for k in range(8):
         a = math.radians(k * 45 - 90)
-        petals.append((cx + math.cos(a) * pr, cy + math.sin(a) * pr, 14.0))
+        petals.append((cx + math.cos(a) * pr, cy + math.sin(a) * pr, 15.5))
     for x, y, rr in petals:
         out += circle(x, y, rr + 2.5, fill=OUTLINE)
     for x, y, rr in petals:
@@ -282,8 +282,8 @@ def flower(name):
         out += circle(x - 1.2, y - 1.8, rr - 4, fill=main)
     for x, y, rr in petals[5:8]:
         out += ellipse(x - 2, y - 4, 4, 2.5, fill=light, opacity=0.85)
-    out += circle(cx, cy, 12, fill=centre_shade, stroke=OUTLINE, sw=3.5)
-    out += circle(cx - 1.5, cy - 1.5, 8.5, fill=centre)
+    out += circle(cx, cy, 13.5, fill=centre_shade, stroke=OUTLINE, sw=3.5)
+    out += circle(cx - 1.5, cy - 1.5, 9.5, fill=centre)
     for dx, dy in ((-3, 2), (3, -1), (1, 4)):
         out += circle(cx + dx, cy + dy, 1.4, fill=centre_shade)
     out += ellipse(cx - 4, cy - 5, 3, 2, fill="#FFFFFF", opacity=0.7)
