@@ -51,7 +51,7 @@ TEST(SceneFlow, EntryButtonOpensTheGameThroughLoadingAndTheGameComesBack) {
         const std::vector<std::string> expected = {"scene World", "scene Loading", "scene " + game,
                                                    "scene Loading", "scene World"};
         EXPECT_EQ(Scenes(run), expected) << game;
-        EXPECT_EQ(Events(run.trace, "play global click").size(), 1u) << game;
+        EXPECT_EQ(Events(run.trace, "play global click").size(), 2u) << game << ": in and out";
     }
 }
 

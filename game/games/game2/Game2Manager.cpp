@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
+#include "engine/Trace.h"
 
 #include <array>
 
@@ -55,6 +56,10 @@ engine::Vec3 Game2Manager::BeanSideOffset(engine::Vec3 spot, engine::Vec3 balloo
 
 void Game2Manager::OnCreate() {
     GameManagerBase::OnCreate();
+    // Short lists still play (a missing picture draws nothing), but the author should hear of it.
+    if (flowerSprites.size() < kRequestColorCount || balloonNotifierSprites.size() < kRequestColorCount)
+        engine::LogWarning("%s: Game2Manager needs a flower and a sign balloon for each of colours 0 to 8",
+                           gameObject().Path().c_str());
     if (notification) {
         notification->SetActive(false);
         _frameSprite = SpriteOf(notification);
@@ -77,6 +82,9 @@ void Game2Manager::OnStart() {
 void Game2Manager::InitFlowers() {
     std::vector<engine::SceneObject*> garden;
     scene().FindObjectsWithTag(kFlowersTag, garden);
+    if (garden.size() != 1)
+        engine::LogWarning("%s: Game2Manager expects one object tagged \"%s\", found %zu",
+                           gameObject().Path().c_str(), kFlowersTag, garden.size());
     std::vector<engine::SceneObject*> spots;
     if (!garden.empty())
         for (engine::SceneObject* bed : garden.front()->children())
@@ -165,8 +173,8 @@ void Game2Manager::BalloonPopped(int balloonColor, engine::Vec3 balloonPosition)
     StartSequence(DropBean(b, balloonColor, balloonPosition, spot));
 }
 
-engine::Sequence Game2Manager::DropBean(engine::SceneObject* b, int balloonColor, engine::Vec3 balloonPosition,
-                                        engine::SceneObject* flower) {
+engine::Sequence Game2Manager::DropBean(engine::SceneObject* b, int balloonColor,
+                                        engine::Vec3 balloonPosition, engine::SceneObject* flower) {
     if (audioManager) audioManager->Play("springy");
     const engine::Vec3 end = flower->WorldPosition();
     const engine::Vec3 beside = end + BeanSideOffset(end, balloonPosition);

@@ -96,7 +96,8 @@ TEST_F(Game2, EachRequestRingsTheBellSpeaksTheColourAndShowsItsBalloonNeverRedFi
             colours.push_back(manager->colorIndex());
             const auto* balloon = manager->notification->Child(0)->GetComponent<engine::Sprite>();
             EXPECT_TRUE(manager->notification->activeSelf());
-            EXPECT_EQ(balloon->picture, manager->balloonNotifierSprites[static_cast<std::size_t>(colours.back())]);
+            EXPECT_EQ(balloon->picture,
+                      manager->balloonNotifierSprites[static_cast<std::size_t>(colours.back())]);
             EXPECT_EQ(balloon->tint.a, 1.f);
         }
         EXPECT_NE(colours.front(), 0) << "seed " << seed << ": the first colour is never red";
@@ -130,8 +131,8 @@ TEST_F(Game2, TheSignStaysShownThenFadesInTwentyStepsAndTheNextRequestFollowsAft
     EXPECT_EQ(balloonSprite->tint.a, 0.f);
     EXPECT_TRUE(manager->notification->activeSelf()) << "it stays, fully clear";
     NextRequest();
-    EXPECT_NEAR(static_cast<double>(frame() - first), (manager->colorNotifierTime + manager->colorTime) * 60 + 21,
-                1.0);
+    EXPECT_NEAR(static_cast<double>(frame() - first),
+                (manager->colorNotifierTime + manager->colorTime) * 60 + 21, 1.0);
 }
 
 // --- Beans and spots ----------------------------------------------------------------------------------
@@ -226,7 +227,8 @@ TEST(Game2Beans, TheFirstHopEndsBesideTheSpotOnTheBalloonsSide) {
     struct Case {
         float spotX, balloonX, offset;
     };
-    for (const Case& c : {Case{-2, 1, 0.5f}, Case{2, -1, -0.5f}, Case{1.5f, 1.5f, -0.5f}, Case{0, 0.01f, 0.5f}}) {
+    for (const Case& c :
+         {Case{-2, 1, 0.5f}, Case{2, -1, -0.5f}, Case{1.5f, 1.5f, -0.5f}, Case{0, 0.01f, 0.5f}}) {
         const engine::Vec3 o = Game2Manager::BeanSideOffset({c.spotX, -2, 0}, {c.balloonX, 3, 0});
         EXPECT_EQ(o, (engine::Vec3{c.offset, 0, 0})) << c.spotX << " " << c.balloonX;
     }
@@ -393,8 +395,8 @@ TEST_P(Game2BackKey, LeavesAtOnceAndNothingOfTheGamePlaysAfterwards) {
     EXPECT_EQ(trace->Events("scene "), (std::vector<std::string>{"scene Loading", "scene World"}));
     for (const auto& line : trace->Lines("play ")) {
         if (line.frame < loading[0].frame) continue;
-        for (const char* name : {"play scene bell", "play scene springy", "play scene plop", "play scene grow",
-                                 "play scene applause", "play color"})
+        for (const char* name : {"play scene bell", "play scene springy", "play scene plop",
+                                 "play scene grow", "play scene applause", "play color"})
             EXPECT_NE(line.event.rfind(name, 0), 0u) << moment << ": " << line.event;
     }
 }
