@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -69,9 +70,23 @@ TEST(Game2Program, AutoplayerFillsTheGardenAndReturnsToWorld) {
 }
 
 TEST(Game2Program, BackKeyWhileABeanFliesLeavesAtOnceInSilence) {
-    // With seed 1 the first bean leaves a balloon at 12.9 seconds and lands a second and a half later.
-    auto run = RunProgram({"--scene", "Game2", "--autoplay", "--seconds", "20", "--seed", "1"},
-                          "13.4 key-down escape\n13.5 key-up escape\n");
+    // A first run finds when the first bean leaves its balloon; the second, the same game, is left half
+    // a second later, while the bean is in the air (its hops take a second and a half).
+    const std::vector<std::string> args = {"--scene", "Game2",  "--autoplay", "--seconds",
+                                           "60",      "--seed", "1"};
+    auto first = RunProgram(args);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    double thrown = -1;
+    for (const auto& line : first.trace)
+        if (EventOf(line).rfind("play scene springy", 0) == 0) {
+            thrown = TimeOf(line);
+            break;
+        }
+    ASSERT_GT(thrown, 0) << "no bean in the first minute";
+    const double key = thrown + 0.5;
+    char script[100];
+    std::snprintf(script, sizeof script, "%.4f key-down escape\n%.4f key-up escape\n", key, key + 0.1);
+    auto run = RunProgram(args, script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Events(run.trace, "scene "),
               (std::vector<std::string>{"scene Game2", "scene Loading", "scene World"}));
@@ -86,7 +101,7 @@ TEST(Game2Program, BackKeyWhileABeanFliesLeavesAtOnceInSilence) {
         flying = e.rfind("play scene springy", 0) == 0 || (flying && e.rfind("play scene plop", 0) != 0);
     }
     EXPECT_TRUE(flying) << "the key should come while a bean is in the air";
-    EXPECT_NEAR(loadingAt, 13.4, 0.05);
+    EXPECT_NEAR(loadingAt, key, 0.05) << "the back key leaves in the frame it goes down";
     bool after = false;
     for (const auto& line : run.trace) {
         const std::string e = EventOf(line);

@@ -221,7 +221,7 @@ TEST(SceneDump, ListsEveryObjectWithItsAuthoredValuesAndReferencesAsPaths) {
         if (o.path == "Balloon") ++balloons;
         byPath[o.path] = j;
     }
-    EXPECT_EQ(balloons, 12) << "the pool's copies are listed too";
+    EXPECT_EQ(balloons, 14) << "the pool's copies are listed too";
 
     ASSERT_TRUE(byPath.count("Background/Sky")) << "nested objects are listed by their path of names";
     ASSERT_TRUE(byPath.count("ExitButton"));
