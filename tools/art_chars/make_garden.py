@@ -256,6 +256,10 @@ FOOT = FH * (1 - 0.37)
 def flower(name):
     p = PALETTE[name]
     main, shade, light = p["base"], p["shade"], p["light"]
+    lit = range(5, 8)
+    if name == "black":
+        # On dark soil a black flower needs a lighter rim on its petals to stand out.
+        shade, light, lit = "#5B707B", "#9FB3BD", range(8)
     centre, centre_shade = ("#FFCA28", "#F29F05") if name not in ("yellow", "orange") else ("#8D5524", "#6B3E17")
     cx, cy, pr = FW / 2, 40.0, 21.0
     out = ""
@@ -280,7 +284,7 @@ def flower(name):
         out += circle(x, y, rr - 2, fill=shade)
     for x, y, rr in petals:
         out += circle(x - 1.2, y - 1.8, rr - 4, fill=main)
-    for x, y, rr in petals[5:8]:
+    for x, y, rr in (petals[k] for k in lit):
         out += ellipse(x - 2, y - 4, 4, 2.5, fill=light, opacity=0.85)
     out += circle(cx, cy, 13.5, fill=centre_shade, stroke=OUTLINE, sw=3.5)
     out += circle(cx - 1.5, cy - 1.5, 9.5, fill=centre)
