@@ -193,7 +193,7 @@ def row_width(row):
 
 
 def row_crest(row):
-    y_line, x0, step, n = ROWS[row]
+    _, _, step, n = ROWS[row]
     w = int(round(row_width(row) * PX))
     h = ROW_H
     cy = h / 2  # the hole line
@@ -214,10 +214,10 @@ def row_crest(row):
 
 
 def row_face(row):
-    y_line, x0, step, n = ROWS[row]
+    _, _, step, n = ROWS[row]
     w = int(round(row_width(row) * PX))
-    h2 = ROW_H  # the crest's frame: the hole line in the middle, so both layers share one place
-    cy = h2 / 2
+    h = ROW_H  # the crest's frame: the hole line in the middle, so both layers share one place
+    cy = h / 2
     bottom = cy + FACE_DOWN * PX
     r = rng(70 + row)
     # the front face: its top runs along the hole line, dipping round the near half of every hole
@@ -244,7 +244,7 @@ def row_face(row):
     for _ in range(int(w / 260)):
         x = r.uniform(40, w - 40)
         out += tuft(x, bottom - 10, 0.8, GRASS_LINE)
-    return svg(w, h2, out)
+    return svg(w, h, out)
 
 
 # ------------------------------------------------------------------ flowers, bean, notifier
