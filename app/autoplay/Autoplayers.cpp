@@ -1,5 +1,6 @@
 #include "Autoplayer.h"
 #include "Game1Autoplayer.h"
+#include "Game2Autoplayer.h"
 #include "Game3Autoplayer.h"
 #include "Game4Autoplayer.h"
 #include "Game8Autoplayer.h"
@@ -18,6 +19,7 @@ using Factory = std::function<std::unique_ptr<Autoplayer>()>;
 const std::map<std::string, Factory>& Players() {
     static const std::map<std::string, Factory> players = {
         {"Game1", [] { return std::make_unique<Game1Autoplayer>(); }},
+        {"Game2", [] { return std::make_unique<Game2Autoplayer>(); }},
         {"Game3", [] { return std::make_unique<Game3Autoplayer>(); }},
         {"Game4", [] { return std::make_unique<Game4Autoplayer>(); }},
         {"Game8", [] { return std::make_unique<Game8Autoplayer>(); }},

@@ -205,7 +205,7 @@ TEST_P(SkeletonScene, GoesHomeAfterItsPauseAndFadeWithoutReleasingBalloons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, SkeletonScene,
-                         ::testing::Values("Game2", "Game5", "Game6", "Game7",
+                         ::testing::Values("Game5", "Game6", "Game7",
                                            "Game10"));
 
 // One line of the dump per object: path of names, tag, active flag, world position, components with
@@ -221,7 +221,7 @@ TEST(SceneDump, ListsEveryObjectWithItsAuthoredValuesAndReferencesAsPaths) {
         if (o.path == "Balloon") ++balloons;
         byPath[o.path] = j;
     }
-    EXPECT_EQ(balloons, 12) << "the pool's copies are listed too";
+    EXPECT_EQ(balloons, 14) << "the pool's copies are listed too";
 
     ASSERT_TRUE(byPath.count("Background/Sky")) << "nested objects are listed by their path of names";
     ASSERT_TRUE(byPath.count("ExitButton"));
@@ -241,7 +241,7 @@ TEST(SceneDump, ListsEveryObjectWithItsAuthoredValuesAndReferencesAsPaths) {
     ASSERT_TRUE(byPath.count("GameManager"));
     nlohmann::json manager;
     for (auto& c : byPath["GameManager"]["components"])
-        if (c["type"] == "GameManagerTemplate") manager = c;
+        if (c["type"] == "Game2Manager") manager = c;
     ASSERT_FALSE(manager.is_null()) << byPath["GameManager"].dump();
     EXPECT_EQ(manager["screenFade"], "ScreenFade");
     EXPECT_EQ(manager["balloonSpawner"], "BalloonSpawner");
@@ -252,7 +252,7 @@ TEST(SceneDump, ListsEveryObjectWithItsAuthoredValuesAndReferencesAsPaths) {
     EXPECT_EQ(byPath["ScreenFade"]["active"], false) << "hidden by the manager until the fade";
 
     ASSERT_TRUE(byPath.count("BalloonSpawner"));
-    EXPECT_EQ(byPath["BalloonSpawner"]["position"], nlohmann::json::parse("[0, -6.6, 0]"));
+    EXPECT_EQ(byPath["BalloonSpawner"]["position"], nlohmann::json::parse("[0, -8.3, 0]"));
 }
 
 } // namespace
