@@ -11,8 +11,8 @@ then keep them out of view on every screen from 4:3 to 22:9).
 Layout (world units), which the scene assets/scenes/Game5.json follows:
   juicer   feet at (-3.8, -3.9); body picture 620 x 500 px lifted by 2.5. Openings (mouth centres,
            local): small (-2.25, 4.0) 0.96 wide, medium (-0.85, 4.0) 1.36 wide, large (0.8, 4.0)
-           1.8 wide. The spout's nozzle ends at local (2.55, 1.7), above the glass.
-  glass    base at (-1.15, -4.4); 130 x 170 px lifted by 0.85. Inner bottom 0.15, inner rim 1.66.
+           1.8 wide. The spout's nozzle ends at local (2.4, 1.66), above the glass.
+  glass    base at (-1.35, -4.4); 130 x 170 px lifted by 0.85. Inner bottom 0.15, inner rim 1.66.
   straw    its tip at world (-0.12, -3.05), where the drinking hen's beak is.
   hen      230 x 200 px like the shared hen, at scale 0.96; at the straw she stands at (0.88, -3.55).
 """
@@ -232,10 +232,10 @@ def juicer_body():
     for x in (95, 405):
         out += rect(x - 42, 462, 84, 34, fill=HOLE, rx=14, stroke=OUTLINE, sw=5)
     # the spout: a pipe from the right side, bending down into a nozzle over the glass
-    out += path("M 455 262 L 540 262 Q 580 262 580 300 L 580 318", stroke=OUTLINE, sw=44)
-    out += path("M 455 262 L 540 262 Q 580 262 580 300 L 580 318", stroke=METAL, sw=32)
-    out += path("M 470 252 L 540 252", stroke="#FFFFFF", sw=6, opacity=0.7)
-    out += rect(558, 308, 44, 26, fill=METAL_SHADE, rx=8, stroke=OUTLINE, sw=5)
+    out += path("M 455 262 L 510 262 Q 550 262 550 300 L 550 318", stroke=OUTLINE, sw=44)
+    out += path("M 455 262 L 510 262 Q 550 262 550 300 L 550 318", stroke=METAL, sw=32)
+    out += path("M 470 252 L 510 252", stroke="#FFFFFF", sw=6, opacity=0.7)
+    out += rect(528, 308, 44, 26, fill=METAL_SHADE, rx=8, stroke=OUTLINE, sw=5)
     # the body
     out += rect(22, BODY_TOP, 450, 300, fill=MINT_SHADE, rx=46, stroke=OUTLINE, sw=6)
     out += rect(34, BODY_TOP + 10, 414, 268, fill=MINT, rx=38)
@@ -298,7 +298,7 @@ def juicer_steam():
 
 
 def juicer_shadow():
-    return svg(560, 60, ellipse(280, 30, 270, 24, fill="#000000", opacity=0.16))
+    return svg(500, 60, ellipse(250, 30, 240, 22, fill="#000000", opacity=0.16))
 
 
 def juicer_marks(hw):
@@ -359,15 +359,15 @@ def content_top():
 
 # The straw in the glass's own coordinates (units, y up from the glass's base): a red and white
 # bendy straw standing in the glass, bent over its rim towards the hen.
-STRAW_PTS = [(0.3, 0.22), (0.3, 1.86)]
-STRAW_BEND = (0.5, 1.86, 0.2)  # centre x, y, radius
-STRAW_TIP = (1.03, 1.35)
+STRAW_PTS = [(0.32, 0.22), (0.32, 1.86)]
+STRAW_BEND = (0.52, 1.86, 0.2)  # centre x, y, radius
+STRAW_TIP = (1.23, 1.35)
 
 
 def straw():
-    """120 x 230 px. Its centre sits at (0.66, 1.19) in the glass's coordinates."""
-    w, h = 120, 230
-    ox, oy = 0.66 - 0.6, 1.19 + 1.15  # glass coordinates of the picture's top-left corner
+    """130 x 230 px. Its centre sits at (0.77, 1.2) in the glass's coordinates."""
+    w, h = 130, 230
+    ox, oy = 0.77 - 0.65, 1.2 + 1.15  # glass coordinates of the picture's top-left corner
 
     def px(p):
         return ((p[0] - ox) * 100, (oy - p[1]) * 100)

@@ -60,7 +60,10 @@ void GlassManager::SetColor(engine::Color color) {
 }
 
 // The second touch-down: the glass stands, its shadow shows, and the juice's empty places are taken.
+// An arc ends a frame's worth of its bounce below its target; the glass is put on its place first, so
+// that it stands where the straw and the hen's beak expect it whatever the frame rate.
 void GlassManager::Landed() {
+    if (_glass) _glass->SetWorldPosition(_glassPosition);
     if (_audioManager) _audioManager->Play("glass-impact");
     if (_glass) Show(_glass->Child(1), true);
     if (_contentTop) _contentTopStartPosition = _contentTop->WorldPosition();
@@ -84,7 +87,9 @@ engine::Sequence GlassManager::Drop() {
         _straw->SetActive(true);
     }
     co_await engine::WaitSeconds(1);
-    auto springy = [this](engine::SceneObject*) {
+    // The straw, too, is put exactly in its place at the end of its fall: its tip is where the hen drinks.
+    auto springy = [this](engine::SceneObject* s) {
+        s->SetWorldPosition(_strawPosition);
         if (_audioManager) _audioManager->Play("springy");
     };
     if (_straw && _motionHelper)
