@@ -186,9 +186,10 @@ def fruit_body(kind, cx, cy, rad, main, shade, light, sw):
 def fruit(name, big):
     main, shade, light, kind = FRUITS[name]
     size = 160 if big else 80
-    rad = 62 if big else 30
+    rad = (62 if big else 30) * (0.9 if kind == "cherry" else 1)
     sw = 5 if big else 4
-    cy = size / 2 + (6 if kind == "cherry" else 4) * (size / 160)
+    # the cherry sits lower, under its long stalk
+    cy = size / 2 + (14 if kind == "cherry" else 4) * (size / 160)
     return svg(size, size, fruit_body(kind, size / 2, cy, rad, main, shade, light, sw))
 
 
