@@ -48,8 +48,8 @@ TEST(Game5Program, AutoplayerPressesFortyFiveFruitsAndReturnsToWorld) {
         for (const auto& e : events)
             for (const char* name : {"gulp", "applause", "air"})
                 if (e == std::string("play scene ") + name + " -") rhythm.push_back(name);
-        EXPECT_EQ(rhythm, (std::vector<std::string>{"gulp", "applause", "gulp", "applause", "gulp", "applause",
-                                                    "air", "applause"}))
+        EXPECT_EQ(rhythm, (std::vector<std::string>{"gulp", "applause", "gulp", "applause", "gulp",
+                                                    "applause", "air", "applause"}))
             << "seed " << seed;
 
         const std::size_t loading = IndexOf(events, "scene Loading");
@@ -61,7 +61,8 @@ TEST(Game5Program, AutoplayerPressesFortyFiveFruitsAndReturnsToWorld) {
                 if (events[i] == std::string("play scene ") + name + " -" ||
                     events[i] == std::string("stop scene ") + name)
                     last = events[i];
-            EXPECT_TRUE(last.empty() || last.rfind("stop", 0) == 0) << name << " still plays when the game ends";
+            EXPECT_TRUE(last.empty() || last.rfind("stop", 0) == 0)
+                << name << " still plays when the game ends";
         }
     }
 }

@@ -64,7 +64,8 @@ void FruitManager::Init() {
     for (engine::SceneObject* child : _fruitsContainer->children()) {
         Fruit* fruit = child->GetComponent<Fruit>();
         if (!fruit) continue;
-        if (engine::CircleCollider* collider = ColliderOf(*fruit)) fruit->startColliderRadius = collider->radius;
+        if (engine::CircleCollider* collider = ColliderOf(*fruit))
+            fruit->startColliderRadius = collider->radius;
         fruit->OnTouch.Subscribe([this, fruit](Droppable&) { Fruit_OnTouch(*fruit); });
         fruit->OnDrag.Subscribe([this, fruit](Droppable&) { Fruit_OnDrag(*fruit); });
         fruit->OnDrop.Subscribe([this, fruit](Droppable&, int status) { Fruit_OnDrop(*fruit, status); });
@@ -102,7 +103,8 @@ void FruitManager::Reset(int level) {
             sprite->picture = SmallPicture();
             sprite->order = kTreeOrder;
         }
-        if (engine::CircleCollider* collider = ColliderOf(*fruit)) collider->radius = fruit->startColliderRadius;
+        if (engine::CircleCollider* collider = ColliderOf(*fruit))
+            collider->radius = fruit->startColliderRadius;
     }
     _numberOfSmallSize = _numberOfMediumSize = _numberOfLargeSize = kFruitsPerSize;
 }
@@ -123,8 +125,8 @@ bool FruitManager::IsFruitAvailable() const {
 }
 
 engine::Sequence FruitManager::ShowFruits() {
-    const std::vector<Fruit*> order = ListHelper::ShuffleList(_fruits, static_cast<int>(_fruits.size()),
-                                                              engine().random());
+    const std::vector<Fruit*> order =
+        ListHelper::ShuffleList(_fruits, static_cast<int>(_fruits.size()), engine().random());
     for (Fruit* fruit : order) {
         co_await engine::WaitSeconds(kShowInterval);
         if (_audioManager) _audioManager->Play("plop");
@@ -196,8 +198,8 @@ engine::Sequence FruitManager::DropFruit(Fruit* fruit) {
         if (_audioManager) _audioManager->Play("jump");
     };
     if (_motionHelper) {
-        co_await _motionHelper->ArcGameObjectTowardsTarget(&o, spot + engine::Vec3{side, 0, 0}, kFallAmplitude,
-                                                           kFallTime, jump);
+        co_await _motionHelper->ArcGameObjectTowardsTarget(&o, spot + engine::Vec3{side, 0, 0},
+                                                           kFallAmplitude, kFallTime, jump);
         co_await _motionHelper->ArcGameObjectTowardsTarget(&o, spot, kBounceAmplitude, kBounceTime, jump);
     } else {
         o.SetWorldPosition(spot);
@@ -215,8 +217,8 @@ void FruitManager::Fruit_OnDrop(Fruit& fruit, int status) {
     if (status == 1) {
         if (_audioManager) _audioManager->Play("plop");
         engine::SceneObject& o = fruit.gameObject();
-        const engine::Vec3 mouth = fruit.dropTarget ? fruit.dropTarget->gameObject().WorldPosition()
-                                                    : o.WorldPosition();
+        const engine::Vec3 mouth =
+            fruit.dropTarget ? fruit.dropTarget->gameObject().WorldPosition() : o.WorldPosition();
         o.SetWorldPosition(mouth);
         if (engine::Sprite* sprite = SpriteOf(fruit)) sprite->order = kSinkingOrder;
         auto sunk = [this](engine::SceneObject* sinking) {
@@ -224,8 +226,8 @@ void FruitManager::Fruit_OnDrop(Fruit& fruit, int status) {
             _isFruitOnGround = false;
         };
         if (_motionHelper)
-            StartSequence(_motionHelper->MoveGameObjectTowardsTarget(&o, mouth + engine::Vec3{0, -kSinkDepth, 0},
-                                                                     kSinkTime, sunk));
+            StartSequence(_motionHelper->MoveGameObjectTowardsTarget(
+                &o, mouth + engine::Vec3{0, -kSinkDepth, 0}, kSinkTime, sunk));
         else
             sunk(&o);
         OnFruitDroppedIntoFunnel.Raise(fruit, true);

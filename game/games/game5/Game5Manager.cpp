@@ -31,7 +31,8 @@ void Game5Manager::OnCreate() {
         _fruitManager->Init();
         _fruitManager->OnFruitDroppedFromTree.Subscribe(
             [this](Fruit& fruit) { _fruitManager_OnFruitDroppedFromTree(fruit); });
-        _fruitManager->OnFruitDragged.Subscribe([this](Fruit& fruit) { _fruitManager_OnFruitDragged(fruit); });
+        _fruitManager->OnFruitDragged.Subscribe(
+            [this](Fruit& fruit) { _fruitManager_OnFruitDragged(fruit); });
         _fruitManager->OnFruitDroppedIntoFunnel.Subscribe(
             [this](Fruit& fruit, bool success) { _fruitManager_OnFruitDropIntoFunnel(fruit, success); });
     }

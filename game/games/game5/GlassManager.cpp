@@ -72,10 +72,11 @@ void GlassManager::Landed() {
 
 engine::Sequence GlassManager::Drop() {
     if (_glass && _motionHelper) {
-        co_await _motionHelper->ArcGameObjectTowardsTarget(
-            _glass, {kFirstTouchDownX, _glassPosition.y, 0}, 3, 1, [this](engine::SceneObject*) {
-                if (_audioManager) _audioManager->Play("glass-impact");
-            });
+        co_await _motionHelper->ArcGameObjectTowardsTarget(_glass, {kFirstTouchDownX, _glassPosition.y, 0}, 3,
+                                                           1, [this](engine::SceneObject*) {
+                                                               if (_audioManager)
+                                                                   _audioManager->Play("glass-impact");
+                                                           });
         co_await _motionHelper->ArcGameObjectTowardsTarget(_glass, _glassPosition, 1, 0.5f,
                                                            [this](engine::SceneObject*) { Landed(); });
     } else {

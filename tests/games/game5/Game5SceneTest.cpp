@@ -115,8 +115,8 @@ struct Game5 : ::testing::Test {
 TEST_F(Game5, ThreeLevelsOfYellowOrangeAndDarkRedJuiceEachWithItsOwnFruit) {
     const auto& levels = manager->config().levels;
     ASSERT_EQ(levels.size(), 3u);
-    const std::array<engine::Color, 3> colours = {
-        engine::Color{1, 1, 0, 1}, engine::Color{1, 0.5f, 0, 1}, engine::Color{0.588f, 0, 0.216f, 1}};
+    const std::array<engine::Color, 3> colours = {engine::Color{1, 1, 0, 1}, engine::Color{1, 0.5f, 0, 1},
+                                                  engine::Color{0.588f, 0, 0.216f, 1}};
     for (std::size_t i = 0; i < 3; ++i)
         EXPECT_EQ(levels[i].color, colours[i]) << "level " << i + 1;
 
@@ -140,8 +140,9 @@ TEST(Game5Sizes, ADrawIsEvenAmongTheSizesLeftWhateverTheirCounts) {
         std::array<bool, 3> possible;
     };
     const Case cases[] = {
-        {{5, 5, 5}, {true, true, true}},   {{1, 5, 5}, {true, true, true}}, {{0, 0, 3}, {false, false, true}},
-        {{0, 2, 0}, {false, true, false}}, {{4, 0, 1}, {true, false, true}}, {{0, 0, 0}, {true, false, false}},
+        {{5, 5, 5}, {true, true, true}},    {{1, 5, 5}, {true, true, true}},
+        {{0, 0, 3}, {false, false, true}},  {{0, 2, 0}, {false, true, false}},
+        {{4, 0, 1}, {true, false, true}},   {{0, 0, 0}, {true, false, false}},
         {{-1, 0, 0}, {true, false, false}},
     };
     engine::Random random;
@@ -150,7 +151,8 @@ TEST(Game5Sizes, ADrawIsEvenAmongTheSizesLeftWhateverTheirCounts) {
         std::array<int, 3> drawn{};
         const int draws = 3000;
         for (int i = 0; i < draws; ++i)
-            ++drawn[static_cast<std::size_t>(FruitManager::ChooseSize(c.counts[0], c.counts[1], c.counts[2], random))];
+            ++drawn[static_cast<std::size_t>(
+                FruitManager::ChooseSize(c.counts[0], c.counts[1], c.counts[2], random))];
         int open = 0;
         for (bool p : c.possible)
             open += p ? 1 : 0;
@@ -159,8 +161,8 @@ TEST(Game5Sizes, ADrawIsEvenAmongTheSizesLeftWhateverTheirCounts) {
                 EXPECT_EQ(drawn[s], 0) << "size " << s << " of " << c.counts[0] << c.counts[1] << c.counts[2];
                 continue;
             }
-            EXPECT_NEAR(drawn[s], draws / open, draws / 20) << "size " << s << " of " << c.counts[0] << c.counts[1]
-                                                          << c.counts[2];
+            EXPECT_NEAR(drawn[s], draws / open, draws / 20)
+                << "size " << s << " of " << c.counts[0] << c.counts[1] << c.counts[2];
         }
     }
 }
@@ -232,7 +234,8 @@ TEST_F(Game5, OnlyOneFruitAtATimeAndTheNextOnlyThreeSecondsAfterAnAcceptedDrop) 
     app.StepSeconds(1);
     EXPECT_EQ(second->gameObject().WorldPosition(), secondOnTree);
     ASSERT_TRUE(StepUntil([&] { return !fruits->isFruitOnGround(); }, 4));
-    EXPECT_NEAR(static_cast<double>(app.engine->time().frame - accepted), 3 * 60, 2) << "sinking for 3 seconds";
+    EXPECT_NEAR(static_cast<double>(app.engine->time().frame - accepted), 3 * 60, 2)
+        << "sinking for 3 seconds";
     EXPECT_FALSE(first->gameObject().activeSelf());
     Tap(secondOnTree);
     app.Step();
@@ -344,7 +347,11 @@ TEST_F(Game5, TheJuicerAndTheGlassArriveInTheFirstLevelOnly) {
     EXPECT_EQ(glass->straw()->WorldPosition(), glass->strawPosition());
     EXPECT_TRUE(juicer->shadow()->activeSelf());
     EXPECT_EQ(Count("play scene bombwhistle"), 1u);
-    EXPECT_EQ(Count("play scene thud"), 1u);
+    ASSERT_EQ(Count("play scene thud"), 1u);
+    // The whistle for 2.5 seconds, then 0.3 seconds of fall; the thud comes with the landing.
+    EXPECT_NEAR(static_cast<double>(trace->Lines("play scene thud")[0].frame -
+                                    trace->Lines("play scene bombwhistle")[0].frame),
+                2.8 * 60, 2);
     EXPECT_EQ(Count("play scene glass-impact"), 2u);
     EXPECT_EQ(Count("play scene springy"), 1u);
 

@@ -56,7 +56,9 @@ struct Staging : ::testing::Test {
         auto lines = trace->Lines(event);
         return nth < lines.size() ? lines[nth].frame : 0;
     }
-    float TopRise() const { return glass->contentTop()->WorldPosition().y - glass->contentTopStartPosition().y; }
+    float TopRise() const {
+        return glass->contentTop()->WorldPosition().y - glass->contentTopStartPosition().y;
+    }
     // The lower edge of the juice's column: it must not move while the glass fills.
     float ColumnFloor() const {
         const engine::SceneObject* m = glass->contentMiddle();
@@ -88,7 +90,8 @@ struct Staging : ::testing::Test {
         app.TouchEnded(to.x, to.y);
         app.Step();
         ASSERT_FALSE(f->active) << f->gameObject().name << " from " << from.x << "," << from.y << " at "
-                                << f->gameObject().WorldPosition().x << "," << f->gameObject().WorldPosition().y;
+                                << f->gameObject().WorldPosition().x << ","
+                                << f->gameObject().WorldPosition().y;
         app.StepSeconds(3.1f);
     }
 };
@@ -107,7 +110,8 @@ TEST_F(Staging, EachFillWaitsTwoSecondsThenRaisesTheJuiceOneStepAndEmptyingPutsE
     EXPECT_NEAR(TopRise(), GlassManager::_topDeltaY, GlassManager::_topDeltaY / 100);
     EXPECT_NEAR(glass->contentMiddle()->localScale.y, 1 + GlassManager::_middleDeltaScaleY, 0.1f);
     EXPECT_NEAR(ColumnFloor(), floor, 1e-3f) << "the column grows from its lower edge";
-    EXPECT_NEAR(TopRise() - (glass->contentMiddle()->WorldPosition().y - glass->contentMiddleStartPosition().y),
+    EXPECT_NEAR(TopRise() -
+                    (glass->contentMiddle()->WorldPosition().y - glass->contentMiddleStartPosition().y),
                 GlassManager::_middleDeltaY, 1e-3f)
         << "the surface rides on the column's upper edge";
 
@@ -143,7 +147,8 @@ TEST_F(Staging, OnePressingHumsRumblesAndPoursFromTwoToFiveSeconds) {
     EXPECT_TRUE(juicer->flow()->activeSelf()) << "pouring at 3.1 seconds";
     EXPECT_FALSE(juicer->mask(0)->activeSelf()) << "the covers go at 3 seconds";
     app.StepSeconds(1.8f);
-    EXPECT_NEAR(static_cast<double>(FrameOf("stop scene rumble") - accepted), 4 * 60, 2) << "rumble faded out";
+    EXPECT_NEAR(static_cast<double>(FrameOf("stop scene rumble") - accepted), 4 * 60, 2)
+        << "rumble faded out";
     EXPECT_TRUE(juicer->flow()->activeSelf());
     app.StepSeconds(0.2f);
     EXPECT_FALSE(juicer->flow()->activeSelf()) << "the stream ends at 5 seconds";
