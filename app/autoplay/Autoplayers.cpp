@@ -3,6 +3,7 @@
 #include "Game2Autoplayer.h"
 #include "Game3Autoplayer.h"
 #include "Game4Autoplayer.h"
+#include "Game5Autoplayer.h"
 #include "Game8Autoplayer.h"
 #include "Game9Autoplayer.h"
 
@@ -22,6 +23,7 @@ const std::map<std::string, Factory>& Players() {
         {"Game2", [] { return std::make_unique<Game2Autoplayer>(); }},
         {"Game3", [] { return std::make_unique<Game3Autoplayer>(); }},
         {"Game4", [] { return std::make_unique<Game4Autoplayer>(); }},
+        {"Game5", [] { return std::make_unique<Game5Autoplayer>(); }},
         {"Game8", [] { return std::make_unique<Game8Autoplayer>(); }},
         {"Game9", [] { return std::make_unique<Game9Autoplayer>(); }},
     };
