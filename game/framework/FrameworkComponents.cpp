@@ -14,6 +14,7 @@
 #include "framework/HelpingHand.h"
 #include "framework/LoadingScreen.h"
 #include "framework/SceneFadeIn.h"
+#include "framework/ScreenCorner.h"
 #include "framework/MotionHelper.h"
 
 namespace barnlark {
@@ -26,6 +27,7 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     registry.Register<EnterSceneButton>("EnterSceneButton");
     registry.Register<LoadingScreen>("LoadingScreen");
     registry.Register<SceneFadeIn>("SceneFadeIn");
+    registry.Register<ScreenCorner>("ScreenCorner");
     registry.Register<GameManagerTemplate>("GameManagerTemplate");
     registry.Register<MotionHelper>("MotionHelper");
     registry.Register<Explosion>("Explosion");

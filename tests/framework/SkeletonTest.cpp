@@ -227,8 +227,9 @@ TEST(SceneDump, ListsEveryObjectWithItsAuthoredValuesAndReferencesAsPaths) {
     ASSERT_TRUE(byPath.count("ExitButton"));
     const auto& exit = byPath["ExitButton"];
     EXPECT_EQ(exit["active"], true);
-    // World position as authored, written as the authored decimals.
-    EXPECT_EQ(exit["position"], nlohmann::json::parse("[-8.7, 4.5, 0]"));
+    // Kept in the top-left corner of the 1920 × 1080 view, 0.9 units in.
+    EXPECT_NEAR(exit["position"][0].get<double>(), -8.7, 1e-5);
+    EXPECT_NEAR(exit["position"][1].get<double>(), 4.5, 1e-5);
     bool button = false;
     for (auto& c : exit["components"]) {
         if (c["type"] != "ExitSceneButton") continue;
@@ -252,6 +253,7 @@ TEST(SceneDump, ListsEveryObjectWithItsAuthoredValuesAndReferencesAsPaths) {
     EXPECT_EQ(byPath["ScreenFade"]["active"], false) << "hidden by the manager until the fade";
 
     ASSERT_TRUE(byPath.count("BalloonSpawner"));
+    // World position as authored, written as the authored decimals.
     EXPECT_EQ(byPath["BalloonSpawner"]["position"], nlohmann::json::parse("[0, -8.3, 0]"));
 }
 
