@@ -180,10 +180,18 @@ struct SdlBackend::Impl {
 
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        // Display 0 is the primary one; a full-screen window covers it at the desktop's resolution.
+        // Display 0 is the primary one; a full-screen window covers it at the desktop's resolution. It
+        // is made at that size from the start: a window that grows into full screen after the renderer
+        // exists keeps drawing into its first size with some drivers.
+        int width = options.width, height = options.height;
+        SDL_DisplayMode desktop;
+        if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+            width = desktop.w;
+            height = desktop.h;
+        }
         window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
-                                  SDL_WINDOWPOS_CENTERED_DISPLAY(0), std::max(1, options.width),
-                                  std::max(1, options.height), flags);
+                                  SDL_WINDOWPOS_CENTERED_DISPLAY(0), std::max(1, width), std::max(1, height),
+                                  flags);
         if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
 
         Uint32 rflags = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;

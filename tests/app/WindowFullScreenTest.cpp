@@ -1,5 +1,6 @@
-// Full screen, the mouse pointer hides once the mouse has rested a while and comes back when it moves;
-// a finger's motion does not bring it back, and a window always shows it.
+// Full screen, the game covers the primary display at the desktop's resolution from its first frame,
+// and the mouse pointer hides once the mouse has rested a while and comes back when it moves; a
+// finger's motion does not bring it back, and a window always shows it.
 #include "sdl/SdlBackend.h"
 
 #include "engine/Input.h"
@@ -41,6 +42,15 @@ void Motion(Uint32 which) {
     ev.motion.x = 100;
     ev.motion.y = 100;
     SDL_PushEvent(&ev);
+}
+
+TEST(WindowFullScreen, CoversThePrimaryDisplayFromTheStart) {
+    auto backend = MakeWindow(true);
+    SDL_DisplayMode desktop;
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0) << SDL_GetError();
+    const engine::Vec2 size = backend->ScreenSize();
+    EXPECT_EQ(size.x, float(desktop.w));
+    EXPECT_EQ(size.y, float(desktop.h));
 }
 
 TEST(WindowCursor, HidesAfterRestInFullScreenAndShowsOnMouseMotion) {
