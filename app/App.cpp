@@ -15,12 +15,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <pwd.h>
-#include <unistd.h>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <pwd.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace barnlark::app {
@@ -69,8 +69,9 @@ private:
 
 int Run(const Options& o, std::ostream& out, std::ostream& err) {
     std::vector<std::string> assetLog;
-    const std::optional<std::string> assets = FindAssetFolder(
-        o.assets, engine::SdlBackend::ProgramFolder(), BARNLARK_ASSETS_FROM_PROGRAM, BARNLARK_ASSET_DIR, assetLog);
+    const std::optional<std::string> assets =
+        FindAssetFolder(o.assets, engine::SdlBackend::ProgramFolder(), BARNLARK_ASSETS_FROM_PROGRAM,
+                        BARNLARK_ASSET_DIR, assetLog);
     for (const std::string& line : assetLog)
         err << "barnlark: " << line << '\n';
     if (!assets) return 1;

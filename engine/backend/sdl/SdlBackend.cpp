@@ -185,7 +185,8 @@ struct SdlBackend::Impl {
         // exists keeps drawing into its first size with some drivers.
         int width = options.width, height = options.height;
         SDL_DisplayMode desktop;
-        if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+        if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 &&
+            desktop.h > 0) {
             width = desktop.w;
             height = desktop.h;
         }

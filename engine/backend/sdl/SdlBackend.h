@@ -14,7 +14,7 @@ public:
     struct Options {
         std::string title = "Barnlark";
         int width = 1280, height = 720; // window size in the desktop's units (not pixels on high-DPI)
-        bool fullscreen = false; // the whole of the primary display, at the desktop's resolution
+        bool fullscreen = false;        // the whole of the primary display, at the desktop's resolution
         // While full screen, the mouse pointer hides after this long without moving, and shows again
         // when it moves (<= 0: never hidden).
         float hideCursorAfterSeconds = 3;
