@@ -48,6 +48,21 @@ TEST(Options, RejectsBadValuesWithTheOptionName) {
     }
 }
 
+TEST(Options, FullScreenUnlessAWindowIsAskedFor) {
+    const std::pair<std::vector<std::string>, bool> cases[] = {
+        {{}, true},
+        {{"--window"}, false},
+        {{"--screen", "1024x768"}, false},
+        {{"--screen", "1024x768", "--fullscreen"}, true},
+        {{"--fullscreen", "--window"}, false},
+    };
+    for (const auto& [args, fullScreen] : cases) {
+        Options o;
+        ASSERT_FALSE(ParseOptions(args, o));
+        EXPECT_EQ(o.StartsFullScreen(), fullScreen) << ::testing::PrintToString(args);
+    }
+}
+
 TEST(DesktopPlatform, LanguageFromLocale) {
     const std::pair<const char*, const char*> cases[] = {
         {"de_AT.UTF-8", "de"}, {"fr", "fr"},    {"pt_BR", "pt"}, {"C", ""},

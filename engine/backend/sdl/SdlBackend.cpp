@@ -121,6 +121,8 @@ struct SdlBackend::Impl {
     bool focusLost = false;
     std::array<Finger, kMaxFingers> fingers{};
     bool pointerHeld = false; // the left button, as last reported
+    Uint64 lastMouseMotion = 0; // SDL ticks of the last real mouse movement
+    bool cursorHidden = false;
     Vec2 pointerAt;
 
     std::unordered_map<const Picture*, PictureRecord> pictures;
@@ -178,8 +180,19 @@ struct SdlBackend::Impl {
 
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  std::max(1, options.width), std::max(1, options.height), flags);
+        // Display 0 is the primary one; a full-screen window covers it at the desktop's resolution. It
+        // is made at that size from the start: a window that grows into full screen after the renderer
+        // exists keeps drawing into its first size with some drivers.
+        int width = options.width, height = options.height;
+        SDL_DisplayMode desktop;
+        if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 &&
+            desktop.h > 0) {
+            width = desktop.w;
+            height = desktop.h;
+        }
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
+                                  SDL_WINDOWPOS_CENTERED_DISPLAY(0), std::max(1, width), std::max(1, height),
+                                  flags);
         if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
 
         Uint32 rflags = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
@@ -202,6 +215,19 @@ struct SdlBackend::Impl {
 
         counterFrequency = static_cast<double>(SDL_GetPerformanceFrequency());
         lastCounter = SDL_GetPerformanceCounter();
+        lastMouseMotion = SDL_GetTicks64();
+    }
+
+    // A child playing full screen should not see an arrow left over the farm; a grown-up who moves the
+    // mouse gets it back at once. In a window the pointer always shows.
+    void UpdateCursor() {
+        const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+        const double idle = static_cast<double>(SDL_GetTicks64() - lastMouseMotion) / 1000.0;
+        const bool hide =
+            fullscreen && options.hideCursorAfterSeconds > 0 && idle >= options.hideCursorAfterSeconds;
+        if (hide == cursorHidden) return;
+        cursorHidden = hide;
+        SDL_ShowCursor(hide ? SDL_DISABLE : SDL_ENABLE);
     }
 
     void OpenAudio() {
@@ -338,6 +364,7 @@ struct SdlBackend::Impl {
                 input.Queue(e);
                 break;
             case SDL_MOUSEMOTION:
+                if (ev.motion.which != SDL_TOUCH_MOUSEID) lastMouseMotion = SDL_GetTicks64();
                 e.kind = InputEvent::Kind::PointerMove;
                 e.position = mouseToScreen(static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y));
                 pointerAt = e.position;
@@ -383,6 +410,7 @@ struct SdlBackend::Impl {
         }
         for (int slot = 0; slot < kMaxFingers; ++slot)
             flushMove(slot);
+        UpdateCursor();
         return running;
     }
 
@@ -868,6 +896,18 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
 
 bool SdlBackend::audioOpen() const {
     return _impl->audio;
+}
+
+bool SdlBackend::cursorVisible() const {
+    return !_impl->cursorHidden;
+}
+
+std::string SdlBackend::ProgramFolder() {
+    char* base = SDL_GetBasePath();
+    if (!base) return "";
+    std::string folder = base;
+    SDL_free(base);
+    return folder;
 }
 
 std::string SdlBackend::rendererName() const {
