@@ -4,6 +4,7 @@
 #include "framework/Droppable.h"
 #include "framework/MotionHelper.h"
 
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
@@ -25,6 +26,24 @@ void AppleManager::OnCreate() {
     // One tree holds from one to nine colours; anything else would empty the list of free colours.
     _applesPerTree = std::clamp(_applesPerTree, 1, kColorCount);
     _currentspriteIndexes.reserve(kColorCount);
+}
+
+void AppleManager::Update() {
+    ShowPlacesInView();
+}
+
+void AppleManager::ShowPlacesInView() {
+    if (!_applesContainer) return;
+    const engine::Camera& camera = engine().mainCamera();
+    const float reach = camera.orthographicSize * camera.Aspect() + kViewMargin;
+    // The places only move with the orchard, so one world position serves for all of them.
+    const engine::Vec3 origin = _applesContainer->WorldPosition();
+    const float scale = _applesContainer->WorldScale().x;
+    for (engine::SceneObject* holder : _applesContainer->children()) {
+        const float x = origin.x + holder->localPosition.x * scale;
+        const bool near = x > camera.position.x - reach && x < camera.position.x + reach;
+        if (holder->activeSelf() != near) holder->SetActive(near);
+    }
 }
 
 void AppleManager::InitApples(const std::vector<const engine::Picture*>& appleSprites) {

@@ -33,6 +33,8 @@ public:
     // Where a dropped apple comes to rest: this far right of where it hung, on the path.
     static constexpr float kDropOffsetX = 2;
     static constexpr float kGroundY = -2.7f;
+    // How far past the view's edge an apple place stays on: more than a dropped apple's offset.
+    static constexpr float kViewMargin = 3.5f;
 
     engine::SceneObject* _applesContainer = nullptr;
     int _applesPerTree = 3;
@@ -55,8 +57,13 @@ public:
 
 protected:
     void OnCreate() override;
+    void Update() override;
 
 private:
+    // Apple places well outside the view are switched off with their apples, so that the many apples
+    // of the orchard cost a frame only while they can be seen.
+    void ShowPlacesInView();
+
     void Apple_OnTouch(Droppable& apple);
     engine::Sequence DropApple(Droppable& apple);
     void PlayJump(engine::SceneObject*);
