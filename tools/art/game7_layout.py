@@ -16,7 +16,7 @@ VIEW_BOTTOM, VIEW_TOP = -7.2, 7.2
 # Layer 0, the orchard: trees, the path and the meadow in front, moving together with the apples.
 ORCHARD_FRAMES = 5
 ORCHARD_PERIOD = (ORCHARD_FRAMES - 1) * FRAME_W
-ORCHARD_SPEED = 1.6
+ORCHARD_SPEED = 1.5
 # The orchard starts this far along, so that the first trees are in the view from the start.
 ORCHARD_START = 10.0
 # Windows of the orchard drawing, as (top, bottom) in world y: the trees over the back meadow, and
@@ -84,7 +84,9 @@ def apple_places():
 
 
 # ---------------------------------------------------------------- the hen, the egg and the runner
-HEN_X = -6.0
+# The hen walks left of the middle: far enough right that her egg, left behind on the scrolling path,
+# is still in the view when it hatches (1 + 1.8 seconds after she walks on).
+HEN_X = -3.5
 HEN_SCALE = 1.25
 # The hen's picture is 2.3 x 2.0 units with her feet 0.84 below its centre.
 HEN_Y = FEET_Y + 0.84 * HEN_SCALE
@@ -92,13 +94,13 @@ HEN_Y = FEET_Y + 0.84 * HEN_SCALE
 BEAK_OFFSET = (-1.0, -0.45)
 BEAK_SIZE = (0.5, 0.9)
 # The egg lands 0.15 left of the runner's object, under her tail.
-EGG_X = HEN_X - 0.55
+EGG_X = HEN_X - 1.0
 RUNNER_X = EGG_X + 0.15
 EGG_SCALE = 0.85
 EGG_Y = FEET_Y + 0.58 * EGG_SCALE
 
 # The bubble that calls the colour, up in the middle, its tail towards the hen.
-BUBBLE = (1.0, 3.05)
+BUBBLE = (0.4, 3.75)
 
 # Apples of each colour the hen eats before she lays its egg.
 MAX_OF_EACH_COLOR = 2

@@ -290,11 +290,11 @@ def hills():
     rnd = random.Random(5)
     x = 100
     while x < period - 100:
-        fy = near_y + near(x) + 10
-        r = rnd.uniform(16, 22)
-        d.add((x - 30, fy - r * 2.8, x + 30, fy + 5),
-              [line(x, fy, x, fy - r, OUTLINE, 7), line(x, fy, x, fy - r, "#8D6E63", 3),
-               circle(x, fy - r * 1.6, r, "#7DBF6A", OUTLINE, 3.5)])
+        fy = near_y + near(x) + 4
+        r = rnd.uniform(15, 20)
+        d.add((x - 30, fy - r * 3, x + 30, fy + 5),
+              [line(x, fy + 6, x, fy - r * 1.2, OUTLINE, 8), line(x, fy + 6, x, fy - r * 1.2, "#8D6E63", 4),
+               circle(x, fy - r * 1.9, r, "#7DBF6A", OUTLINE, 3.5)])
         x += rnd.uniform(160, 420)
     d.parts.append(lambda a, b: band(lambda x: near_y + near(x), a, b, bottom, "#A2D48F"))
     # a little red barn far away on each half of the period
