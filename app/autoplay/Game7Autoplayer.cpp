@@ -88,7 +88,8 @@ void Game7Autoplayer::Plan(engine::Engine& engine, TouchDriver& fingers) {
         const engine::Vec3 p = apple->WorldPosition();
         const float landing = p.x + AppleManager::kDropOffsetX - collider->WorldRadius();
         if (landing < beakMax.x + kLandMargin) continue;
-        if (p.x > std::max(low.x, high.x) - kEdgeMargin || p.y > std::max(low.y, high.y) - kEdgeMargin) continue;
+        if (p.x > std::max(low.x, high.x) - kEdgeMargin || p.y > std::max(low.y, high.y) - kEdgeMargin)
+            continue;
         if (!best || p.x < best->WorldPosition().x) best = apple;
     }
     if (!best) {

@@ -56,6 +56,7 @@ TEST(SceneFlow, EntryButtonOpensTheGameThroughLoadingAndTheGameComesBack) {
 // Games still on the skeleton manager finish on their own: under the autoplayer each goes home.
 TEST(SceneFlow, EveryGameNotYetBuiltComesBackToWorldUnderTheAutoplayer) {
     for (int n = 2; n <= 10; ++n) {
+        if (n == 7) continue; // built: its own end-to-end test plays it
         const std::string game = "Game" + std::to_string(n);
         auto run = RunProgram({"--scene", game, "--autoplay", "--seconds", "30"});
         ASSERT_EQ(run.exitCode, 0) << game << ": " << run.err;

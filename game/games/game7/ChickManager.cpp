@@ -40,8 +40,9 @@ bool ChickManager::IsFlying(int colorIndex) const {
 }
 
 engine::Sequence ChickManager::ActivateChick(int colorIndex, engine::Vec3 position) {
-    engine::SceneObject* chick =
-        _chicksContainer && colorIndex >= 0 ? _chicksContainer->Child(static_cast<std::size_t>(colorIndex)) : nullptr;
+    engine::SceneObject* chick = _chicksContainer && colorIndex >= 0
+                                     ? _chicksContainer->Child(static_cast<std::size_t>(colorIndex))
+                                     : nullptr;
     if (!chick || colorIndex >= kChickCount) co_return;
     chick->SetWorldPosition(position);
     chick->SetActive(true);
@@ -51,7 +52,8 @@ engine::Sequence ChickManager::ActivateChick(int colorIndex, engine::Vec3 positi
     }
     co_await engine::NextFrame();
     StartRandomFlight(colorIndex, chick);
-    if (!_generateRandomDestinations) _generateRandomDestinations = StartSequence(GenerateRandomDestinations());
+    if (!_generateRandomDestinations)
+        _generateRandomDestinations = StartSequence(GenerateRandomDestinations());
 }
 
 void ChickManager::StartRandomFlight(int colorIndex, engine::SceneObject* chick) {
@@ -69,7 +71,8 @@ engine::Sequence ChickManager::FlyRandom(int colorIndex, engine::SceneObject* ch
         chick->SetWorldPosition(middle);
     const engine::Vec3& destination = _randomDestinations[static_cast<std::size_t>(colorIndex)];
     for (;;) {
-        engine::Vec3 p = MoveTowards(chick->WorldPosition(), destination, engine().time().delta * kDriftSpeed);
+        engine::Vec3 p =
+            MoveTowards(chick->WorldPosition(), destination, engine().time().delta * kDriftSpeed);
         // Only the coordinate that leaves the box is held back, so a chick slides along an edge.
         if (p.x < _minX) p = {_minX, p.y, 0};
         if (p.x > _maxX) p = {_maxX, p.y, 0};
@@ -98,7 +101,8 @@ void ChickManager::FlyAway() {
         engine::SceneObject* chick = _chicksContainer->Child(i);
         const float x = static_cast<float>(engine().random().Range(-10, 9));
         if (_motionHelper)
-            StartSequence(_motionHelper->MoveGameObjectTowardsTarget(chick, {x, kFlyAwayY, 0}, kFlyAwaySeconds));
+            StartSequence(
+                _motionHelper->MoveGameObjectTowardsTarget(chick, {x, kFlyAwayY, 0}, kFlyAwaySeconds));
     }
 }
 

@@ -62,7 +62,8 @@ void Game7Manager::OnCreate() {
         _chickenAnimator = _chicken->GetComponent<engine::Animator>();
         if (_chickenAnimator) _chickenAnimator->SetBool("isWalking", true);
         if (auto* collider = _chicken->GetComponent<CustomCollider>())
-            collider->OnCollision.Subscribe([this](engine::SceneObject& o) { _chickenCollider_OnCollision(o); });
+            collider->OnCollision.Subscribe(
+                [this](engine::SceneObject& o) { _chickenCollider_OnCollision(o); });
     }
     if (_parallaxRunner) _parallaxRunner->OnReset.Subscribe([this](int i) { _parallaxRunner_OnReset(i); });
     if (_egg) {
@@ -88,7 +89,8 @@ void Game7Manager::ChooseNewColor() {
     std::array<int, kColorCount> open{};
     int count = 0;
     for (int i = 0; i < kColorCount; ++i)
-        if (_numberOfEachColor[static_cast<std::size_t>(i)] < _maxOfEachColor) open[static_cast<std::size_t>(count++)] = i;
+        if (_numberOfEachColor[static_cast<std::size_t>(i)] < _maxOfEachColor)
+            open[static_cast<std::size_t>(count++)] = i;
     if (count == 0) {
         StopSequence(_notifyColorRoutine);
         _currentColorIndex = -1;
@@ -116,7 +118,8 @@ engine::Sequence Game7Manager::NotifyColor() {
         if (_notification) _notification->SetActive(true);
         if (_bubbleSprite) _bubbleSprite->tint = {1, 1, 1, 1};
         if (_bubbleAppleSprite) {
-            if (_currentColorIndex >= 0 && static_cast<std::size_t>(_currentColorIndex) < _appleSprites.size())
+            if (_currentColorIndex >= 0 &&
+                static_cast<std::size_t>(_currentColorIndex) < _appleSprites.size())
                 _bubbleAppleSprite->picture = _appleSprites[static_cast<std::size_t>(_currentColorIndex)];
             _bubbleAppleSprite->tint = {1, 1, 1, 1};
         }
@@ -135,8 +138,10 @@ engine::Sequence Game7Manager::NotifyColor() {
 void Game7Manager::_chickenCollider_OnCollision(engine::SceneObject& apple) {
     const auto* sprite = apple.GetComponent<engine::Sprite>();
     const engine::Picture* picture = sprite ? sprite->picture : nullptr;
-    if (_currentColorIndex < 0 || static_cast<std::size_t>(_currentColorIndex) >= _appleSprites.size()) return;
-    if (!picture || picture != _appleSprites[static_cast<std::size_t>(_currentColorIndex)] || _collided) return;
+    if (_currentColorIndex < 0 || static_cast<std::size_t>(_currentColorIndex) >= _appleSprites.size())
+        return;
+    if (!picture || picture != _appleSprites[static_cast<std::size_t>(_currentColorIndex)] || _collided)
+        return;
     // Between the last apple of a colour and the laying the called colour is already complete; a
     // second apple of it arriving then would be counted past the limit and lay a second egg.
     if (_numberOfEachColor[static_cast<std::size_t>(_currentColorIndex)] >= _maxOfEachColor) return;

@@ -52,10 +52,11 @@ public:
     // The apple pictures by colour index; an apple's colour is the place of its picture here.
     std::vector<const engine::Picture*> _appleSprites;
     int _maxOfEachColor = 1;
+    // Apples of each colour eaten so far; they only grow.
+    std::array<int, kColorCount> _numberOfEachColor{};
 
-    // The called colour or -1, and the apples of each colour eaten so far.
+    // The called colour, or -1 when none is called.
     int currentColorIndex() const { return _currentColorIndex; }
-    const std::array<int, kColorCount>& numberOfEachColor() const { return _numberOfEachColor; }
     bool collided() const { return _collided; }
     int numberOfChicksActivated() const { return _numberOfChicksActivated; }
     // True while the game goes on.
@@ -83,7 +84,6 @@ private:
     engine::Sequence HatchEgg(int eggColor);
 
     engine::Animator* _chickenAnimator = nullptr;
-    std::array<int, kColorCount> _numberOfEachColor{};
     int _currentColorIndex = -1;
     engine::Sprite* _bubbleSprite = nullptr;
     engine::Sprite* _bubbleAppleSprite = nullptr;
