@@ -349,6 +349,61 @@ TEST_F(Game7, EveryTreeCarriesApplesOfDifferentColours) {
     }
 }
 
+// --- The background -------------------------------------------------------------------------------
+
+// Each layer's frames cover the widest view (22:9, 26.4 units across) at every point of the layer's
+// run, row by row without a gap, and the jump back shows the same pictures as before it: the last frame
+// repeats the first, and the extra windows beyond the ends repeat the neighbours they stand for.
+TEST_F(Game7, EveryLayerCoversTheWidestViewAllTheWayAndJumpsBackUnseen) {
+    Open();
+    constexpr float kHalfView = 13.2f;
+    const auto pictureOf = [&](engine::SceneObject* frame,
+                               const std::string& name) -> const engine::Picture* {
+        engine::SceneObject* o = frame->FindDescendant(name);
+        return o ? SpriteOf(o)->picture : nullptr;
+    };
+    for (std::size_t i = 0; i < runner->layers().size(); ++i) {
+        engine::SceneObject* layer = runner->layers()[i]._layer;
+        const std::size_t n = layer->ChildCount();
+        ASSERT_GE(n, 3u) << "layer " << i;
+        // The rows are the pictures of a middle frame (the first also carries the apples and the egg).
+        std::set<std::string> rows;
+        for (engine::SceneObject* part : layer->Child(1)->children())
+            if (part->GetComponent<engine::Sprite>()) rows.insert(part->name);
+        ASSERT_FALSE(rows.empty());
+        for (const std::string& row : rows) {
+            EXPECT_EQ(pictureOf(layer->Child(n - 1), row), pictureOf(layer->Child(0), row))
+                << i << " " << row;
+            EXPECT_EQ(pictureOf(layer->Child(0), row + "Before"), pictureOf(layer->Child(n - 2), row)) << row;
+            EXPECT_EQ(pictureOf(layer->Child(n - 1), row + "After"), pictureOf(layer->Child(1), row)) << row;
+        }
+        const float width = runner->layers()[i]._width;
+        for (float s = 0; s <= width; s += 0.3f) {
+            layer->SetWorldPosition({-std::min(s, width - 1e-3f), 0, 0});
+            for (const std::string& row : rows) {
+                std::vector<std::pair<float, float>> spans;
+                for (engine::SceneObject* frame : layer->children())
+                    for (engine::SceneObject* part : frame->children())
+                        if (part->name.rfind(row, 0) == 0 && part->GetComponent<engine::Sprite>()) {
+                            const engine::Bounds b = SpriteOf(part)->WorldBounds();
+                            spans.emplace_back(b.min.x, b.max.x);
+                        }
+                std::sort(spans.begin(), spans.end());
+                float covered = -kHalfView;
+                for (auto [a, b] : spans)
+                    if (a <= covered + 1e-3f) covered = std::max(covered, b);
+                ASSERT_GE(covered, kHalfView) << "layer " << i << " row " << row << " at " << s;
+            }
+        }
+    }
+    // The orchard reaches below a 4:3 view, and its two rows overlap.
+    engine::SceneObject* frame = runner->layers()[0]._layer->Child(0);
+    const engine::Bounds top = SpriteOf(frame->FindDescendant("Top"))->WorldBounds();
+    const engine::Bounds ground = SpriteOf(frame->FindDescendant("Ground"))->WorldBounds();
+    EXPECT_LE(ground.min.y, -7.2f);
+    EXPECT_LT(top.min.y, ground.max.y);
+}
+
 // --- The chicks' voices -------------------------------------------------------------------------------
 
 TEST_F(Game7, OnlyTheFirstThreeChicksPeepButEveryHatchIsApplauded) {
