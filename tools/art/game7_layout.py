@@ -33,7 +33,10 @@ HILLS_WINDOW = (1.6, -2.4)
 CLOUDS_FRAMES = 3
 CLOUDS_PERIOD = (CLOUDS_FRAMES - 1) * FRAME_W
 CLOUDS_SPEED = 0.15
-CLOUDS_WINDOW = (5.7, 1.7)
+# The clouds' frames carry the sky itself, from the top of a 4:3 view down behind the hills.
+CLOUDS_WINDOW = (7.3, -0.7)
+CLOUD_LOW, CLOUD_HIGH = 2.2, 5.0  # the clouds' centres, world y
+SKY_TOP = "#5FB4EE"  # also the flat fill above, for a window taller than 4:3
 
 # ---------------------------------------------------------------- the ground
 BACK_MEADOW_Y = -0.9      # the back meadow's top edge (wavy around this)

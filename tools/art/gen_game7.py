@@ -114,8 +114,9 @@ def band(top_fn, x0, x1, bottom, fill, outline=True, step=24):
     return items
 
 
-def frames(drawing, name, count, window):
-    """Writes the distinct frame pictures game7/NAME_k: frame k is centred at k x 19.2 units."""
+def frames(drawing, name, count, window, backdrop=None):
+    """Writes the distinct frame pictures game7/NAME_k: frame k is centred at k x 19.2 units.
+    backdrop(svg, w, h) paints what lies behind the drawing in every frame alike."""
     top, bottom = window
     h = int(round((top - bottom) * PX))
     y0 = (drawing.top - top) * PX
@@ -123,6 +124,8 @@ def frames(drawing, name, count, window):
     for k in range(count):
         x0 = (k * L.FRAME_W - L.FRAME_W / 2) * PX
         s = Svg(w, h)
+        if backdrop:
+            backdrop(s, w, h)
         s.add(group(drawing.window(x0 - 2, y0 - 2, w + 4, h + 4), f"translate({f(-x0)} {f(-y0)})"))
         save(f"{name}_{k}", s)
 
@@ -311,25 +314,42 @@ def far_barn(cx, base):
             rect(cx - 11, base - 26, 22, 26, 3, "#FFF8E8", OUTLINE, 3)]
 
 
-# ---------------------------------------------------------------- the clouds (layer 2)
+# ---------------------------------------------------------------- the sky and its clouds (layer 2)
+
+def sky_backdrop(svg, w, h):
+    """The sky from the top of a 4:3 view down behind the hills, lighter towards the horizon; the
+    same in every frame, so it runs on without a seam. Narrow flat bands of slowly changing colour,
+    since the game's picture reader draws no gradients."""
+    stops = [(0, L.SKY_TOP), (0.55, "#8FCDF4"), (0.85, "#C6E8FA"), (1, "#DDF2FC")]
+
+    def colour(t):
+        for (a, ca), (b, cb) in zip(stops, stops[1:]):
+            if t <= b:
+                k = (t - a) / (b - a)
+                rgb = [int(ca[i:i + 2], 16) * (1 - k) + int(cb[i:i + 2], 16) * k for i in (1, 3, 5)]
+                return "#" + "".join(f"{int(round(v)):02X}" for v in rgb)
+        return stops[-1][1]
+    band = 20
+    for y in range(0, h, band):
+        svg.add(rect(0, y, w, band + 1, 0, colour((y + band / 2) / h)))
+
 
 def clouds():
     P = L.CLOUDS_PERIOD
     d = Drawing(P, L.CLOUDS_WINDOW[0])
     period = P * PX
     rnd = random.Random(9)
-    h = (L.CLOUDS_WINDOW[0] - L.CLOUDS_WINDOW[1]) * PX
     x = 200
     while x < period - 150:
         s = rnd.uniform(0.7, 1.15)
-        y = rnd.uniform(90, h - 110)
+        y = (L.CLOUDS_WINDOW[0] - rnd.uniform(L.CLOUD_LOW, L.CLOUD_HIGH)) * PX
         circles = [("c", x - 70 * s, y + 16 * s, 40 * s), ("c", x - 20 * s, y - 14 * s, 56 * s),
                    ("c", x + 44 * s, y, 46 * s), ("c", x + 90 * s, y + 20 * s, 32 * s),
                    ("c", x + 10 * s, y + 26 * s, 40 * s)]
         d.add((x - 120 * s, y - 80 * s, x + 130 * s, y + 70 * s),
               fk.union(circles, "#FFFFFF", "#DDEBF5", 4.5, shift=(-0.05, -0.12), k=0.92))
         x += rnd.uniform(520, 900)
-    frames(d, "clouds", L.CLOUDS_FRAMES - 1, L.CLOUDS_WINDOW)
+    frames(d, "clouds", L.CLOUDS_FRAMES - 1, L.CLOUDS_WINDOW, sky_backdrop)
 
 
 # ================================================================ the egg's hatching

@@ -90,11 +90,11 @@ def egg():
 
 def scene():
     orchard = layer_frames("Frame", L.ORCHARD_FRAMES - 1, L.ORCHARD_FRAMES,
-                           [("orchard_top", centre(L.ORCHARD_TOP), 6),
-                            ("orchard_ground", centre(L.ORCHARD_GROUND), 7)], 6)
+                           [("orchard_top", centre(L.ORCHARD_TOP), 8),
+                            ("orchard_ground", centre(L.ORCHARD_GROUND), 9)], 8)
     orchard[0]["children"] += [apples(), egg()]
-    hills = layer_frames("Frame", L.HILLS_FRAMES - 1, L.HILLS_FRAMES, [("hills", centre(L.HILLS_WINDOW), 4)], 4)
-    clouds = layer_frames("Frame", L.CLOUDS_FRAMES - 1, L.CLOUDS_FRAMES, [("clouds", centre(L.CLOUDS_WINDOW), 3)], 3)
+    hills = layer_frames("Frame", L.HILLS_FRAMES - 1, L.HILLS_FRAMES, [("hills", centre(L.HILLS_WINDOW), 6)], 6)
+    clouds = layer_frames("Frame", L.CLOUDS_FRAMES - 1, L.CLOUDS_FRAMES, [("clouds", centre(L.CLOUDS_WINDOW), 2)], 2)
     # The far layers stand at world x 0 when the game starts, the orchard a little further along; the
     # runner's own x marks where the egg lands.
     lx = -L.RUNNER_X
@@ -106,13 +106,12 @@ def scene():
         obj("Clouds", [lx, 0, 0], [{"type": "ParallaxLayer", "speed": L.CLOUDS_SPEED}], clouds),
     ], id="runner")
 
+    # The sky's gradient scrolls with the clouds; this flat fill in its top colour lies behind it for a
+    # window taller than 4:3, and the sun stays put in front of the passing clouds.
+    top = [int(L.SKY_TOP[i:i + 2], 16) / 255 for i in (1, 3, 5)]
     sky = obj("Sky", None, [], [
-        obj("SkyFill", None, [sprite("shared/fade", "Background", 0, size=[60, 34], tint=[0.42, 0.7, 0.93, 1])]),
-        obj("SkyLow", [0, -3.2, 0], [sprite("shared/fade", "Background", 1, size=[60, 8],
-                                            tint=[0.66, 0.85, 0.97, 1])]),
-        obj("SkyMid", [0, 1.4, 0], [sprite("shared/fade", "Background", 1, size=[60, 1.6],
-                                           tint=[0.55, 0.78, 0.95, 1])]),
-        obj("Sun", [7.4, 3.9, 0], [sprite("game7/sun", "Background", 2)], scale=[0.8, 0.8]),
+        obj("SkyFill", None, [sprite("shared/fade", "Background", 0, size=[60, 34], tint=[r(c) for c in top] + [1])]),
+        obj("Sun", [7.4, 3.9, 0], [sprite("game7/sun", "Background", 5)], scale=[0.8, 0.8]),
     ])
 
     chicken = obj("Chicken", [L.HEN_X, L.HEN_Y, 0], [
@@ -191,7 +190,7 @@ HEADER = """// Game 7, the walking chicken. Written by tools/art/layout_game7.py
 
 
 def main():
-    data = {"camera": {"position": [0, 0, -10], "orthographicSize": 5.4, "background": [0.42, 0.7, 0.93]},
+    data = {"camera": {"position": [0, 0, -10], "orthographicSize": 5.4, "background": [0.373, 0.706, 0.933]},
             "objects": scene()}
     text = json.dumps(data, indent=1)
     # keep short arrays on one line
