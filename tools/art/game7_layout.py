@@ -14,7 +14,7 @@ VIEW_BOTTOM, VIEW_TOP = -7.2, 7.2
 
 # ---------------------------------------------------------------- layers
 # Layer 0, the orchard: trees, the path and the meadow in front, moving together with the apples.
-ORCHARD_FRAMES = 5
+ORCHARD_FRAMES = 7
 ORCHARD_PERIOD = (ORCHARD_FRAMES - 1) * FRAME_W
 ORCHARD_SPEED = 1.5
 # The orchard starts this far along, so that the first trees are in the view from the start.
