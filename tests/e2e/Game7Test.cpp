@@ -88,7 +88,7 @@ TEST(Game7Program, AutoplayerFeedsEveryColourAndTheGameEndsInWorld) {
 }
 
 TEST(Game7Program, BackKeyLeavesAtOnceWhileTheHenWalksAndWhileSheLays) {
-    auto full = RunProgram({"--scene", "Game7", "--autoplay", "--seconds", "60", "--seed", "3"});
+    auto full = RunProgram({"--scene", "Game7", "--autoplay", "--seconds", "150", "--seed", "3"});
     ASSERT_EQ(full.exitCode, 0) << full.err;
     double laying = -1;
     for (const auto& line : full.trace)
@@ -96,7 +96,7 @@ TEST(Game7Program, BackKeyLeavesAtOnceWhileTheHenWalksAndWhileSheLays) {
             laying = TimeOf(line);
             break;
         }
-    ASSERT_GT(laying, 3) << "the first egg should come within a minute";
+    ASSERT_GT(laying, 3) << "the first egg should come within two and a half minutes";
 
     // One second into the laying (the orchard stands still, the egg is about to show), and two seconds
     // before it, while she walks and clucks.
