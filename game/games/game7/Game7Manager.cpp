@@ -220,7 +220,9 @@ engine::Sequence Game7Manager::GameLoop() {
     if (audioManager) audioManager->Play("chicken-clucking");
     ChooseNewColor();
     co_await engine::WaitSeconds(kFirstCallSeconds);
-    _notifyColorRoutine = StartSequence(NotifyColor());
+    // A quick child may have fed her before the first call, and the bite has called the next colour
+    // already; a second caller beside it would never be stopped.
+    if (!IsRunning(_notifyColorRoutine)) _notifyColorRoutine = StartSequence(NotifyColor());
     while (_wait)
         co_await engine::NextFrame();
 

@@ -145,6 +145,23 @@ TEST_F(Game7, TheColourIsShownAndSpokenAtOnceAndAgainEveryEightSeconds) {
         << "3 s + 20 frames + 5 s at 60 frames a second";
 }
 
+TEST_F(Game7, AnAppleEatenBeforeTheFirstCallLeavesOneCallerOnly) {
+    Open(3);
+    Feed(manager->currentColorIndex()); // touched at once, it reaches her before the bubble first shows
+    ASSERT_TRUE(StepUntil([&] { return Count("play color ") == 1; }, 3));
+    EXPECT_LT(app.engine->time().now, 3.0) << "the bite calls the next colour at once";
+    app.StepSeconds(30);
+    const auto calls = trace->Lines("play color ");
+    ASSERT_GE(calls.size(), 4u);
+    for (std::size_t i = 1; i < calls.size(); ++i)
+        EXPECT_EQ(calls[i].frame - calls[i - 1].frame, 500u)
+            << "call " << i << ": one caller, every 8.3 seconds";
+    manager->_numberOfEachColor.fill(3);
+    manager->ChooseNewColor();
+    app.StepSeconds(10);
+    EXPECT_EQ(trace->Lines("play color ").size(), calls.size()) << "no call once every colour is complete";
+}
+
 // --- The bite ---------------------------------------------------------------------------------------
 
 struct Contact {
