@@ -121,8 +121,10 @@ def scene():
         {"type": "CustomCollider"},
     ], id="chicken", scale=[-L.HEN_SCALE, L.HEN_SCALE])
 
+    # The chicks flutter in front of the trees but behind the apples and the hen, so that no chick ever
+    # hides an apple the child might want.
     chicks = obj("Chicks", None, [], [
-        obj(f"Chick_{c}", [0, 0, 0], [sprite(f"chars/chick_{c}_fly_0", "Foreground", 2),
+        obj(f"Chick_{c}", [0, 0, 0], [sprite(f"chars/chick_{c}_fly_0", "Default", 1),
                                       {"type": "Animator", "controller": "shared/chick"}], scale=[0.75, 0.75])
         for c in COLOURS], id="chicks")
 
