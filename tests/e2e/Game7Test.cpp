@@ -87,7 +87,7 @@ TEST(Game7Program, AutoplayerFeedsEveryColourAndTheGameEndsInWorld) {
     }
 }
 
-TEST(Game7Program, BackKeyLeavesAtOnceWhileTheHenWalksAndWhileSheLays) {
+TEST(Game7Program, BackKeyAndExitButtonLeaveAtOnceWhileTheHenWalksAndWhileSheLays) {
     auto full = RunProgram({"--scene", "Game7", "--autoplay", "--seconds", "150", "--seed", "3"});
     ASSERT_EQ(full.exitCode, 0) << full.err;
     double laying = -1;
@@ -98,13 +98,20 @@ TEST(Game7Program, BackKeyLeavesAtOnceWhileTheHenWalksAndWhileSheLays) {
         }
     ASSERT_GT(laying, 3) << "the first egg should come within two and a half minutes";
 
-    // One second into the laying (the orchard stands still, the egg is about to show), and two seconds
-    // before it, while she walks and clucks.
-    for (double at : {laying + 1.0, laying - 2.0}) {
-        const std::string key =
-            std::to_string(at) + " key-down escape\n" + std::to_string(at + 0.1) + " key-up escape\n";
+    // One second into the laying (the orchard stands still, the egg is about to show) by the back key
+    // and by a tap on the exit button in the corner, and two seconds before it, while she walks and
+    // clucks.
+    struct Leave {
+        double at;
+        bool tap;
+    };
+    for (Leave leave : {Leave{laying + 1.0, false}, Leave{laying + 1.0, true}, Leave{laying - 2.0, false}}) {
+        const double at = leave.at;
+        const std::string t0 = std::to_string(at), t1 = std::to_string(at + 0.1);
+        const std::string input = leave.tap ? t0 + " touch-began -8.7 4.5\n" + t1 + " touch-ended\n"
+                                            : t0 + " key-down escape\n" + t1 + " key-up escape\n";
         auto run = RunProgram(
-            {"--scene", "Game7", "--autoplay", "--seconds", std::to_string(at + 5), "--seed", "3"}, key);
+            {"--scene", "Game7", "--autoplay", "--seconds", std::to_string(at + 5), "--seed", "3"}, input);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(Events(run.trace, "scene "),
                   (std::vector<std::string>{"scene Game7", "scene Loading", "scene World"}))
@@ -122,7 +129,7 @@ TEST(Game7Program, BackKeyLeavesAtOnceWhileTheHenWalksAndWhileSheLays) {
                 EXPECT_NE(e, std::string("play scene ") + name + " -") << "after leaving: " << e;
             EXPECT_NE(e.rfind("play color", 0), 0u) << "after leaving: " << e;
         }
-        EXPECT_NEAR(loadingAt, at, 0.05) << "the back key leaves in the frame it goes down";
+        EXPECT_NEAR(loadingAt, at, 0.05) << "it leaves in the frame the key goes down or the finger touches";
     }
 }
 
