@@ -1,5 +1,6 @@
 // Game 7 in its real scene: the colours called, the hen's bite rule, the egg after the last apple of
 // a colour, the orchard's wrap, the chicks' voices, and the child's touches on the apples.
+#include "AllocationCounter.h"
 #include "TestApp.h"
 #include "TraceCapture.h"
 
@@ -419,6 +420,20 @@ TEST_F(Game7, EveryLayerCoversTheWidestViewAllTheWayAndJumpsBackUnseen) {
     const engine::Bounds ground = SpriteOf(frame->FindDescendant("Ground"))->WorldBounds();
     EXPECT_LE(ground.min.y, -7.2f);
     EXPECT_LT(top.min.y, ground.max.y);
+}
+
+// --- The frame's cost ---------------------------------------------------------------------------------
+
+TEST_F(Game7, AWalkingFrameAllocatesNothingOnceWarm) {
+    Open();
+    trace.reset(); // a trace line is text; the game's own frames are measured
+    // One whole run of the orchard warms every list up to the most apples ever in view at once; then
+    // twenty seconds of walking, scrolling, apples coming into view and going out of it, and the
+    // colour called and spoken again, allocate nothing.
+    app.StepSeconds(80);
+    const std::size_t before = AllocationCount();
+    app.StepSeconds(20);
+    EXPECT_EQ(AllocationCount() - before, 0u);
 }
 
 // --- The chicks' voices -------------------------------------------------------------------------------
