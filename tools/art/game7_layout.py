@@ -93,8 +93,10 @@ HEN_X = -3.5
 HEN_SCALE = 1.25
 # The hen's picture is 2.3 x 2.0 units with her feet 0.84 below its centre.
 HEN_Y = FEET_Y + 0.84 * HEN_SCALE
-# The trigger at her beak, in her own (mirrored) frame: she faces right, so -x is forward.
-BEAK_OFFSET = (-1.0, -0.45)
+# The trigger in front of her beak, in her own (mirrored) frame: she faces right, so -x is forward.
+# An apple touches it about 1.5 units ahead of her beak, and rolls on into her beak during the second
+# that she pecks, when it is gone with the bite.
+BEAK_OFFSET = (-1.3, -0.45)
 BEAK_SIZE = (0.5, 0.9)
 # The egg lands 0.15 left of the runner's object, under her tail.
 EGG_X = HEN_X - 1.0
