@@ -133,7 +133,7 @@ def scene():
 
     audio = obj("AudioManager", None, [{"type": "AudioManager", "sounds": [
         {"name": "Main", "clip": "music/game7", "loop": True, "playOnStart": True},
-        {"name": "chicken-clucking", "clip": "sfx/chicken-clucking", "loop": True, "volume": 0.55},
+        {"name": "chicken-clucking", "clip": "sfx/chicken-clucking", "loop": True, "volume": 0.45},
         {"name": "apple", "clip": "sfx/apple"},
         {"name": "chicken-egg", "clip": "sfx/chicken-egg", "volume": 0.9},
         {"name": "shake", "clip": "sfx/shake", "volume": 0.9},
