@@ -4,6 +4,7 @@
 #include "Game3Autoplayer.h"
 #include "Game4Autoplayer.h"
 #include "Game5Autoplayer.h"
+#include "Game7Autoplayer.h"
 #include "Game8Autoplayer.h"
 #include "Game9Autoplayer.h"
 
@@ -24,6 +25,7 @@ const std::map<std::string, Factory>& Players() {
         {"Game3", [] { return std::make_unique<Game3Autoplayer>(); }},
         {"Game4", [] { return std::make_unique<Game4Autoplayer>(); }},
         {"Game5", [] { return std::make_unique<Game5Autoplayer>(); }},
+        {"Game7", [] { return std::make_unique<Game7Autoplayer>(); }},
         {"Game8", [] { return std::make_unique<Game8Autoplayer>(); }},
         {"Game9", [] { return std::make_unique<Game9Autoplayer>(); }},
     };

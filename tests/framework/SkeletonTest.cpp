@@ -205,7 +205,7 @@ TEST_P(SkeletonScene, GoesHomeAfterItsPauseAndFadeWithoutReleasingBalloons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, SkeletonScene,
-                         ::testing::Values("Game6", "Game7",
+                         ::testing::Values("Game6",
                                            "Game10"));
 
 // One line of the dump per object: path of names, tag, active flag, world position, components with
