@@ -1,5 +1,6 @@
 #include "Autoplayer.h"
 #include "Game1Autoplayer.h"
+#include "Game10Autoplayer.h"
 
 #include <functional>
 #include <map>
@@ -14,6 +15,7 @@ using Factory = std::function<std::unique_ptr<Autoplayer>()>;
 const std::map<std::string, Factory>& Players() {
     static const std::map<std::string, Factory> players = {
         {"Game1", [] { return std::make_unique<Game1Autoplayer>(); }},
+        {"Game10", [] { return std::make_unique<Game10Autoplayer>(); }},
     };
     return players;
 }

@@ -44,18 +44,20 @@ TEST(SceneFlow, EntryButtonOpensTheGameThroughLoadingAndTheGameComesBack) {
         const std::string game = "Game" + std::to_string(n);
         auto button = FindInDump(world.out, "EnterSceneButton", "sceneName", game);
         ASSERT_TRUE(button) << "no entry button for " << game;
-        auto run = RunProgram({"--seconds", "60"}, Tap(0.5, button->x, button->y));
+        // The games wait for the child; the back key brings each home, released before "World" opens.
+        auto run = RunProgram({"--seconds", "60"},
+                              Tap(0.5, button->x, button->y) + "5.0 key-down escape\n5.01 key-up escape\n");
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const std::vector<std::string> expected = {"scene World", "scene Loading", "scene " + game,
                                                    "scene Loading", "scene World"};
         EXPECT_EQ(Scenes(run), expected) << game;
-        EXPECT_EQ(Events(run.trace, "play global click").size(), 1u) << game;
+        EXPECT_EQ(Events(run.trace, "play global click").size(), 2u) << game << ": the entry and the way back";
     }
 }
 
 // Games still on the skeleton manager finish on their own: under the autoplayer each goes home.
 TEST(SceneFlow, EveryGameNotYetBuiltComesBackToWorldUnderTheAutoplayer) {
-    for (int n = 2; n <= 10; ++n) {
+    for (int n : {2, 3, 4, 5, 6, 7, 8, 9}) {
         const std::string game = "Game" + std::to_string(n);
         auto run = RunProgram({"--scene", game, "--autoplay", "--seconds", "30"});
         ASSERT_EQ(run.exitCode, 0) << game << ": " << run.err;
