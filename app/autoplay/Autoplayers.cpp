@@ -1,6 +1,7 @@
 #include "Autoplayer.h"
 #include "Game1Autoplayer.h"
 #include "Game10Autoplayer.h"
+#include "Game6Autoplayer.h"
 
 #include <functional>
 #include <map>
@@ -16,6 +17,7 @@ const std::map<std::string, Factory>& Players() {
     static const std::map<std::string, Factory> players = {
         {"Game1", [] { return std::make_unique<Game1Autoplayer>(); }},
         {"Game10", [] { return std::make_unique<Game10Autoplayer>(); }},
+        {"Game6", [] { return std::make_unique<Game6Autoplayer>(); }},
     };
     return players;
 }

@@ -57,7 +57,7 @@ TEST(SceneFlow, EntryButtonOpensTheGameThroughLoadingAndTheGameComesBack) {
 
 // Games still on the skeleton manager finish on their own: under the autoplayer each goes home.
 TEST(SceneFlow, EveryGameNotYetBuiltComesBackToWorldUnderTheAutoplayer) {
-    for (int n : {2, 3, 4, 5, 6, 7, 8, 9}) {
+    for (int n : {2, 3, 4, 5, 7, 8, 9}) {
         const std::string game = "Game" + std::to_string(n);
         auto run = RunProgram({"--scene", game, "--autoplay", "--seconds", "30"});
         ASSERT_EQ(run.exitCode, 0) << game << ": " << run.err;

@@ -205,8 +205,7 @@ TEST_P(SkeletonScene, GoesHomeAfterItsPauseAndFadeWithoutReleasingBalloons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, SkeletonScene,
-                         ::testing::Values("Game2", "Game3", "Game4", "Game5", "Game6", "Game7", "Game8",
-                                           "Game9"));
+                         ::testing::Values("Game2", "Game3", "Game4", "Game5", "Game7", "Game8", "Game9"));
 
 // One line of the dump per object: path of names, tag, active flag, world position, components with
 // their authored values, references as the path of the object they name.

@@ -40,6 +40,8 @@ constexpr float kItemStartHeight = 8;
 constexpr float kMinTouchSize = 1.3f;
 // Clear of the top edge when an object starts above the view.
 constexpr float kAboveView = 0.2f;
+// How far a held copy is drawn above the others.
+constexpr int kLift = 2;
 } // namespace
 
 void Game10Manager::Describe(engine::FieldSet<Game10Manager>& f) {
@@ -136,11 +138,24 @@ void Game10Manager::ActivateHelpingHand() {
     helpingHand->StartTimeOut(next->gameObject().WorldPosition(), to);
 }
 
-void Game10Manager::Item_OnDrag(Droppable& /*item*/) {
+void Game10Manager::Item_OnDrag(Droppable& item) {
     if (helpingHand) helpingHand->Abort();
+    Hold(&item);
+}
+
+// The copy in the finger is drawn over the other two, and so it is also the one the finger finds when
+// it slides across them; otherwise it would be left behind on the first copy it passes.
+void Game10Manager::Hold(Droppable* item) {
+    if (_held == item) return;
+    if (_held)
+        if (auto* sprite = _held->gameObject().GetComponent<engine::Sprite>()) sprite->order -= kLift;
+    _held = item;
+    if (_held)
+        if (auto* sprite = _held->gameObject().GetComponent<engine::Sprite>()) sprite->order += kLift;
 }
 
 void Game10Manager::Item_OnDrop(Droppable& item, int status) {
+    if (_held == &item) Hold(nullptr);
     if (status == 1) {
         if (audioManager) audioManager->Play("springy");
         if (item.dropTarget)

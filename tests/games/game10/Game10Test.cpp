@@ -240,6 +240,30 @@ TEST_F(Game10, TwoFingersOnTwoCopiesMoveOnlyTheFirstFingersCopy) {
     EXPECT_LT(engine::Distance(manager->item(Game10Manager::Small)->WorldPosition(), small), 1e-4f);
 }
 
+TEST_F(Game10, ACopyCarriedAcrossAnotherStaysInTheFinger) {
+    Open();
+    ASSERT_TRUE(StepUntil([&] { return AllDraggable(); }, 20));
+    // Whichever copy lies on the right, carry it left over the other two, then up to its chick.
+    Size right = Game10Manager::Large;
+    for (Size s : kSizes)
+        if (manager->item(s)->WorldPosition().x > manager->item(right)->WorldPosition().x) right = s;
+    const engine::Vec3 from = manager->item(right)->WorldPosition();
+    const engine::Vec3 low{-7.5f, from.y, 0}, to = ChickAt(right);
+    app.TouchBegan(from.x, from.y);
+    app.Step();
+    for (int k = 1; k <= 60; ++k) {
+        const float t = k / 60.f;
+        const engine::Vec3 p =
+            k <= 40 ? from + (low - from) * (t * 1.5f) : low + (to - low) * ((t - 2 / 3.f) * 3);
+        app.TouchMoved(p.x, p.y);
+        app.Step();
+    }
+    app.TouchEnded(to.x, to.y);
+    app.Step();
+    EXPECT_EQ(FramesOf("play scene springy").size(), 1u);
+    EXPECT_FALSE(manager->item(right)->activeSelf());
+}
+
 TEST_F(Game10, ElevenLevelsByTouchWithTheSizesOfTheTableThenApplause) {
     Open(3);
     const float multipliers[] = {1, 1.5f, 1, 1, 1, 1, 0.7f, 1, 2, 1.5f, 1.5f};
