@@ -39,16 +39,17 @@ def sky():
 
 
 def ground():
-    """The farm's ground from the foot of the hills down past the view: 2640 x 800, with a sandy path
-    winding from the barn down to the front."""
-    w, h = WIDE, 800
+    """The farm's ground from the foot of the hills down past the view, also on a 4:3 screen: 2640 x
+    1000, with a sandy path winding from the barn down to the front."""
+    w, h = WIDE, 1000
     r = rng(6)
     out = path(f"M 0 24 C 500 0 1000 40 1320 20 C 1700 0 2200 34 {w} 16 L {w} {h} L 0 {h} Z", fill="#7CC35E")
     out += path(f"M 0 24 C 500 0 1000 40 1320 20 C 1700 0 2200 34 {w} 16", stroke="#4F8F36", sw=5)
     out += path(f"M 0 520 C 700 490 1700 540 {w} 500 L {w} {h} L 0 {h} Z", fill="#6DB551")
+    out += path(f"M 0 860 C 700 840 1700 880 {w} 850 L {w} {h} L 0 {h} Z", fill="#62A848")
     # the path: from behind the barn's door down to the right front
-    out += path("M 2060 40 C 1980 160 1760 230 1700 330 C 1640 440 1840 560 1900 800 L 2060 800 "
-                "C 2010 560 1800 450 1850 340 C 1900 250 2090 170 2130 40 Z", fill="#E2C08A", stroke="#B88B52", sw=4)
+    out += path("M 2060 40 C 1980 160 1760 230 1700 330 C 1640 440 1840 560 1900 800 "
+                "C 1920 880 1930 940 1940 1000 L 2110 1000 C 2090 930 2080 860 2060 800 C 2010 560 1800 450 1850 340 C 1900 250 2090 170 2130 40 Z", fill="#E2C08A", stroke="#B88B52", sw=4)
     for _ in range(80):
         x, y = r.uniform(10, w - 10), r.uniform(120, h - 20)
         if 1650 < x < 2150 and y > 250:

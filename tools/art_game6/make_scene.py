@@ -96,7 +96,7 @@ def marker(name, picture):
     w, h = size_of(picture)
     radius = max(0.75, min(1.4, 0.42 * min(w, h) * s))
     return {"id": "mark_" + name, "name": "Marker", "components": [
-        sprite("game6/marker_" + name, layer_of(name), order_of(name), tint=[1, 1, 1, 0.85]),
+        sprite("game6/marker_" + name, layer_of(name), order_of(name)),
         {"type": "Animator", "controller": "game6/pop"},
         {"type": "DropTarget", "dropTargetRadius": round(radius, 2), "dropTargetOffset": [0, 0, 0]}]}
 
@@ -130,8 +130,8 @@ def scene():
          "components": [sprite("shared/cloud_2", "Background", 2)]},
         {"name": "Hills", "position": [0, 2.7, 0], "components": [sprite("game10/hills", "Background", 4)]},
         {"name": "GroundFill", "position": [0, -8.4, 0], "components": [
-            sprite("shared/fade", "Background", 5, size=[48, 7], tint=[0.427, 0.71, 0.318, 1])]},
-        {"name": "Ground", "position": [0, -2.3, 0], "components": [sprite("game6/ground", "Background", 6)]},
+            sprite("shared/fade", "Background", 5, size=[48, 7], tint=[0.384, 0.659, 0.282, 1])]},
+        {"name": "Ground", "position": [0, -3.3, 0], "components": [sprite("game6/ground", "Background", 6)]},
     ]}
     objects = {"id": "objects", "name": "Objects", "children": [holder(n, p) for n, p in THINGS]}
     notifier = {"id": "notifier", "name": "Notifier", "active": False, "position": [0, 3.85, 0], "children": [
