@@ -151,7 +151,8 @@ HEADER = """// Game 10, sizes. A meadow before a fence; three green chicks, larg
 // Pace, chosen for a three-year-old: the chicks fall for two seconds each; the copies arrive one by
 // one in two hops (2.3 seconds each), so every copy can be followed with the eyes; the hint waits five
 // seconds of doing nothing and slides for 1.6 seconds; the chicks peep once each as they land, not
-// over the whole game; after the last level three seconds of balloons pass before the fade.
+// over the whole game; after the last level sixteen balloons rise over seven seconds, and three more
+// seconds pass before the music and the screen fade out over a second and a half.
 // Written by tools/art_game10/make_scene.py.
 """
 

@@ -209,17 +209,14 @@ def frog(puffed):
 
 
 def notifier(left):
-    """The notifier: a white speech bubble with room for three icons and its tail pointing down to
-    the left or to the right: 680 x 250."""
+    """The notifier: a white speech bubble with room for three icons, its tail pointing down to the
+    left or to the right, bubble and tail one outline: 680 x 250."""
     w, h = 680, 250
-    tail = "M 150 196 L 96 246 L 220 196 Z" if left else "M 460 196 L 584 246 L 530 196 Z"
-    out = path(tail, fill="#FFFFFF", stroke=O, sw=6)
-    out += rect(8, 8, w - 16, 196, fill="#FFFFFF", rx=60, stroke=O, sw=6)
-    out += path(tail.replace(" Z", ""), stroke="#FFFFFF", sw=0.1)
-    # cover the tail's joint so the bubble and the tail read as one
-    seam = "M 154 196 L 216 196" if left else "M 464 196 L 526 196"
-    out += path(seam, stroke="#FFFFFF", sw=9)
-    out += rect(22, 20, w - 44, 18, fill="#EEF6FB", rx=9)
+    tail = "H 220 L 96 246 L 150 204" if left else "H 530 L 584 246 L 460 204"
+    d = (f"M 68 8 H 612 A 60 60 0 0 1 672 68 V 144 A 60 60 0 0 1 612 204 {tail} H 68 "
+         "A 60 60 0 0 1 8 144 V 68 A 60 60 0 0 1 68 8 Z")
+    out = path(d, fill="#FFFFFF", stroke=O, sw=6)
+    out += rect(30, 20, w - 60, 16, fill="#EEF6FB", rx=8)
     return svg(w, h, out)
 
 

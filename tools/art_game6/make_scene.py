@@ -190,7 +190,9 @@ HEADER = """// Game 6, completing the picture. A farm under a blue sky, empty at
 // Pace, chosen for a three-year-old: the shapes come half a second apart and the bell a second after
 // the last, so each can be seen arriving; three seconds between stages to look at what is new; the
 // hint waits six seconds and slides for 1.8; the fish leaps every seven seconds and the frog croaks
-// every six, softly, so the farm lives without nagging.
+// every six, softly, so the farm lives without nagging; after the last thing, applause, three
+// seconds to look at the whole farm, sixteen balloons over seven seconds, three seconds more, and a
+// fade of a second and a half.
 // Written by tools/art_game6/make_scene.py.
 """
 
