@@ -194,7 +194,6 @@ engine::Sequence Game10Manager::GameLoop() {
 
 engine::Sequence Game10Manager::DropChicks() {
     if (audioManager) audioManager->Play("falling");
-    engine::SequenceHandle last;
     for (std::size_t s = 0; s < kSizeCount; ++s) {
         engine::SceneObject* c = _chicks[s];
         if (!c) continue;
