@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "AssetFolder.h"
 #include "DesktopPlatform.h"
 #include "GameComponents.h"
 #include "InputScript.h"
@@ -15,17 +16,30 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <pwd.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace barnlark::app {
 
 namespace {
 
+// The per-user data folder, named as SDL's pref path names it ($XDG_DATA_HOME/barnlark, else
+// ~/.local/share/barnlark). SDL_GetPrefPath itself is not called: it makes the folder at once (and
+// answers nothing on a read-only home), where the store makes it on its first write and a home it
+// cannot write leaves the game running on its defaults.
 std::string DefaultSettingsFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
         return std::string(data) + "/barnlark";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/barnlark";
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        const passwd* user = ::getpwuid(::getuid());
+        home = user ? user->pw_dir : nullptr;
+    }
+    if (home && *home) return std::string(home) + "/.local/share/barnlark";
     return "";
 }
 
@@ -54,15 +68,23 @@ private:
 } // namespace
 
 int Run(const Options& o, std::ostream& out, std::ostream& err) {
-    const std::string assets = o.assets.empty() ? BARNLARK_ASSET_DIR : o.assets;
+    std::vector<std::string> assetLog;
+    const std::optional<std::string> assets =
+        FindAssetFolder(o.assets, engine::SdlBackend::ProgramFolder(), BARNLARK_ASSETS_FROM_PROGRAM,
+                        BARNLARK_ASSET_DIR, assetLog);
+    for (const std::string& line : assetLog)
+        err << "barnlark: " << line << '\n';
+    if (!assets) return 1;
     engine::ComponentRegistry registry;
     RegisterAllComponents(registry);
-    engine::ContentLibrary content(assets, registry);
+    engine::ContentLibrary content(*assets, registry);
 
     if (o.checkContent) {
         std::string report;
         int errors = content.CheckAll(report);
         (errors ? err : out) << report;
+        // Names the folder it read, so a developer sees which copy of the content a program finds.
+        (errors ? err : out) << *assets << ": " << (errors ? "content errors" : "the content loads") << '\n';
         return errors ? 1 : 0;
     }
 
@@ -85,7 +107,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
             so.width = o.screenWidth;
             so.height = o.screenHeight;
         }
-        so.fullscreen = o.fullscreen;
+        so.fullscreen = o.StartsFullScreen();
         so.mute = o.mute;
         so.fixedDt = o.dt;
         so.renderDriver = o.renderDriver;
@@ -101,7 +123,10 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     // Headless runs keep their settings in memory unless a folder is given, so tests never touch the
     // user's own store.
     std::string settingsFolder = o.settingsDir;
-    if (settingsFolder.empty() && !o.headless) settingsFolder = DefaultSettingsFolder();
+    if (settingsFolder.empty() && !o.headless) {
+        settingsFolder = DefaultSettingsFolder();
+        if (settingsFolder.empty()) err << "barnlark: no home folder; the settings hold for this run only\n";
+    }
     engine::Settings settings(settingsFolder);
     engine::Engine engine(*backend, platform, content, settings);
     engine.random().Seed(o.seed);
@@ -115,8 +140,10 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
 
     AutoplayRun autoplay;
     Monkey monkey(o.seed, o.monkeyBackKey);
+    bool firstSceneLeft = false;
     engine.onSceneActivated = [&](const std::string& name) {
         if (o.autoplay) autoplay.OnScene(name);
+        if (name != o.scene && name != "Loading") firstSceneLeft = true;
     };
 
     if (!content.HasScene(o.scene)) {
@@ -131,6 +158,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
         if (o.seconds >= 0 && engine.time().now >= o.seconds - 1e-9) break;
         if (platform.QuitRequested()) break;
         if (o.autoplay && autoplay.done()) break;
+        if (o.untilLeft && firstSceneLeft) break;
         const float dt = fixedDt > 0 ? fixedDt : backend->FrameTime();
         script.Feed(engine, engine.time().now + dt);
         if (o.autoplay) autoplay.Feed(engine, dt);
@@ -138,9 +166,17 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
         engine.Step(dt);
     }
 
+    if (o.monkey) {
+        const Monkey::Counts& c = monkey.counts();
+        err << "monkey: " << c.taps << " taps, " << c.drags << " drags, " << c.backKeys << " back keys in "
+            << engine.time().now << " s\n";
+    }
     if (!o.screenshot.empty() && !backend->SaveScreenshot(o.screenshot))
         err << o.screenshot << ": no screenshot (the headless backend draws nothing)\n";
-    if (o.dumpScene && engine.activeScene()) DumpScene(*engine.activeScene(), registry, out);
+    if (o.dumpScene) {
+        if (engine.activeScene()) DumpScene(*engine.activeScene(), registry, out);
+        DumpScene(engine.persistentScene(), registry, out, /*appWide=*/true);
+    }
     return 0;
 }
 

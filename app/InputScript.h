@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/Input.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,8 +15,9 @@ namespace barnlark::app {
 
 // Scripted input: one event a line, "AT_SECONDS EVENT ARGS", positions in world units of the active
 // scene's camera. Blank lines and lines starting with '#' are skipped.
-//   touch-began X Y | touch-moved X Y | touch-stationary | touch-ended | press X Y | release
-//   key-down escape | key-up escape
+//   touch-began X Y [F] | touch-moved X Y [F] | touch-stationary [F] | touch-ended [F]
+//   press X Y | release | key-down escape | key-up escape
+// F is the finger number (0 when left out), so a script can put several fingers on the screen.
 class InputScript {
 public:
     struct Line {
@@ -22,11 +25,15 @@ public:
         engine::InputEvent::Kind kind{};
         float x = 0, y = 0;
         bool hasPosition = false;
+        int finger = 0;
     };
 
     // Returns an error message ("FILE:LINE: ...") when the script cannot be read.
     std::optional<std::string> Parse(const std::string& text, const std::string& fileName);
+    // Reads only a regular file of at most kMaxBytes.
     std::optional<std::string> Load(const std::string& path);
+    static constexpr std::uintmax_t kMaxBytes = 16u << 20;
+    static constexpr int kMaxFinger = 9;
 
     // Queues every event due by `time` (the game time the coming frame will have).
     void Feed(engine::Engine& engine, double time);
@@ -36,7 +43,9 @@ public:
 private:
     std::vector<Line> _lines;
     std::size_t _next = 0;
-    engine::Vec2 _lastPosition; // touch-stationary and touch-ended repeat the last position
+    // touch-stationary and touch-ended repeat the finger's last position, release the pointer's.
+    std::array<engine::Vec2, kMaxFinger + 1> _lastTouch{};
+    engine::Vec2 _lastPointer;
 };
 
 } // namespace barnlark::app

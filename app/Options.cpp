@@ -26,6 +26,15 @@ template <class T> bool ParseNumber(const std::string& text, T& out) {
 
 } // namespace
 
+bool Options::StartsFullScreen() const {
+    switch (windowMode) {
+    case WindowMode::FullScreen: return true;
+    case WindowMode::Window: return false;
+    case WindowMode::Automatic: break;
+    }
+    return screenWidth == 0;
+}
+
 const char* UsageText() {
     return "usage: barnlark [options]\n"
            "  --scene NAME        first scene (default World)\n"
@@ -37,16 +46,18 @@ const char* UsageText() {
            "  --lang CODE         device language (two-letter code)\n"
            "  --settings DIR      folder of the settings store\n"
            "  --screen WxH        screen size in pixels\n"
-           "  --fullscreen | --window\n"
+           "  --fullscreen        fill the primary display (the default without --screen)\n"
+           "  --window            play in a window\n"
            "  --mute              no sound\n"
            "  --input FILE        scripted input: 'AT_SECONDS EVENT ARGS' per line\n"
            "  --trace FILE        event trace ('-' for standard output)\n"
            "  --autoplay          play the current game through synthetic touches\n"
            "  --monkey            random taps and drags (soak runs); --monkey-back adds the back key\n"
+           "  --until-left        stop once the first scene has given way to another\n"
            "  --screenshot FILE   save the last frame as PNG (window backend)\n"
            "  --dump-scene        print the active scene's objects as JSON lines at the end\n"
            "  --check-content     load every scene and template, report errors, exit\n"
-           "  --assets DIR        content folder\n"
+           "  --assets DIR        content folder (default: ../share/barnlark beside the program)\n"
            "  --render-driver N   SDL render driver (software, opengl, ...)\n";
 }
 
@@ -63,13 +74,15 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
         if (a == "--headless")
             o.headless = true;
         else if (a == "--fullscreen")
-            o.fullscreen = true;
+            o.windowMode = Options::WindowMode::FullScreen;
         else if (a == "--window")
-            o.fullscreen = false;
+            o.windowMode = Options::WindowMode::Window;
         else if (a == "--mute")
             o.mute = true;
         else if (a == "--autoplay")
             o.autoplay = true;
+        else if (a == "--until-left")
+            o.untilLeft = true;
         else if (a == "--monkey")
             o.monkey = true;
         else if (a == "--monkey-back")

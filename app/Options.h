@@ -16,17 +16,22 @@ struct Options {
     std::string lang;        // stands for the device language
     std::string settingsDir; // folder of the settings store
     int screenWidth = 0, screenHeight = 0;
-    bool fullscreen = false;
+    // Full screen unless --window is given or a window size is asked for with --screen (--fullscreen
+    // then still wins): started from the menu, the game fills the primary display.
+    enum class WindowMode { Automatic, FullScreen, Window };
+    WindowMode windowMode = WindowMode::Automatic;
+    bool StartsFullScreen() const;
     bool mute = false;
     std::string inputFile;
     std::string traceFile;
     bool autoplay = false;
     bool monkey = false;        // random touches for soak runs
     bool monkeyBackKey = false; // ... including the back key
+    bool untilLeft = false;     // stop once the first scene has given way to another (Loading aside)
     std::string screenshot;
     bool dumpScene = false;
     bool checkContent = false;
-    std::string assets; // content folder (default: the one the program was built with)
+    std::string assets; // content folder (default: found beside the program, see FindAssetFolder)
     std::string renderDriver;
     bool help = false;
 };

@@ -31,10 +31,12 @@ void TidyNumbers(engine::Json& j) {
 }
 } // namespace
 
-void DumpScene(const engine::Scene& scene, const engine::ComponentRegistry& registry, std::ostream& out) {
+void DumpScene(const engine::Scene& scene, const engine::ComponentRegistry& registry, std::ostream& out,
+               bool appWide) {
     scene.Visit([&](engine::SceneObject& o) {
         engine::Json line;
         line["path"] = o.Path();
+        if (appWide) line["appWide"] = true;
         line["tag"] = o.tag;
         line["active"] = o.ActiveInHierarchy();
         engine::Vec3 p = o.WorldPosition();

@@ -1,7 +1,13 @@
 #include "Autoplayer.h"
 #include "Game1Autoplayer.h"
 #include "Game10Autoplayer.h"
+#include "Game2Autoplayer.h"
+#include "Game3Autoplayer.h"
+#include "Game4Autoplayer.h"
+#include "Game5Autoplayer.h"
 #include "Game6Autoplayer.h"
+#include "Game8Autoplayer.h"
+#include "Game9Autoplayer.h"
 
 #include <functional>
 #include <map>
@@ -16,8 +22,14 @@ using Factory = std::function<std::unique_ptr<Autoplayer>()>;
 const std::map<std::string, Factory>& Players() {
     static const std::map<std::string, Factory> players = {
         {"Game1", [] { return std::make_unique<Game1Autoplayer>(); }},
-        {"Game10", [] { return std::make_unique<Game10Autoplayer>(); }},
+        {"Game2", [] { return std::make_unique<Game2Autoplayer>(); }},
+        {"Game3", [] { return std::make_unique<Game3Autoplayer>(); }},
+        {"Game4", [] { return std::make_unique<Game4Autoplayer>(); }},
+        {"Game5", [] { return std::make_unique<Game5Autoplayer>(); }},
         {"Game6", [] { return std::make_unique<Game6Autoplayer>(); }},
+        {"Game8", [] { return std::make_unique<Game8Autoplayer>(); }},
+        {"Game9", [] { return std::make_unique<Game9Autoplayer>(); }},
+        {"Game10", [] { return std::make_unique<Game10Autoplayer>(); }},
     };
     return players;
 }

@@ -16,7 +16,14 @@ public:
     Monkey(unsigned seed, bool backKey) : _gen(seed), _backKey(backKey) {}
     void Feed(engine::Engine& engine, float dt);
 
+    // What it has done so far, for the soak report.
+    struct Counts {
+        long taps = 0, drags = 0, backKeys = 0;
+    };
+    const Counts& counts() const { return _counts; }
+
 private:
+    Counts _counts;
     std::mt19937 _gen;
     bool _backKey;
     TouchDriver _fingers;

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace barnlark::app {
 
@@ -13,6 +14,12 @@ void TouchDriver::Tap(engine::Vec2 at) {
 }
 void TouchDriver::Drag(engine::Vec2 from, engine::Vec2 to, float seconds) {
     _actions.push_back({Action::Kind::Drag, from, to, std::max(seconds, 0.05f)});
+}
+void TouchDriver::Drag(engine::Vec2 from, engine::Vec2 via, engine::Vec2 to, float seconds) {
+    Action a{Action::Kind::Drag, from, to, std::max(seconds, 0.05f)};
+    a.via = via;
+    a.bends = true;
+    _actions.push_back(a);
 }
 void TouchDriver::Wait(float seconds) {
     _actions.push_back({Action::Kind::Wait, {}, {}, seconds});
@@ -50,7 +57,17 @@ void TouchDriver::Feed(engine::Engine& engine, float dt) {
         }
         a.elapsed += dt;
         float t = std::min(a.elapsed / a.seconds, 1.f);
-        engine::Vec2 p{a.from.x + (a.to.x - a.from.x) * t, a.from.y + (a.to.y - a.from.y) * t};
+        auto lerp = [](engine::Vec2 u, engine::Vec2 v, float k) {
+            return engine::Vec2{u.x + (v.x - u.x) * k, u.y + (v.y - u.y) * k};
+        };
+        engine::Vec2 p = lerp(a.from, a.to, t);
+        if (a.bends) {
+            const float first = std::hypot(a.via.x - a.from.x, a.via.y - a.from.y);
+            const float second = std::hypot(a.to.x - a.via.x, a.to.y - a.via.y);
+            const float at = t * (first + second);
+            p = at <= first && first > 0 ? lerp(a.from, a.via, at / first)
+                                         : lerp(a.via, a.to, second > 0 ? (at - first) / second : 1.f);
+        }
         send(Kind::TouchMoved, p);
         send(Kind::PointerMove, p);
         if (t >= 1.f) {

@@ -16,6 +16,8 @@ class TouchDriver {
 public:
     void Tap(engine::Vec2 at);
     void Drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.4f);
+    // A drag that bends once at `via`, at an even pace along both legs, without lifting the finger.
+    void Drag(engine::Vec2 from, engine::Vec2 via, engine::Vec2 to, float seconds);
     void Wait(float seconds);
     void BackKey();
 
@@ -31,6 +33,9 @@ private:
         float seconds = 0;
         float elapsed = 0;
         int frame = 0;
+        // A drag that bends passes through `via` on its way.
+        engine::Vec2 via{};
+        bool bends = false;
     };
     std::deque<Action> _actions;
 };

@@ -31,7 +31,11 @@ void Animator::Bind() const {
     _trackBase.clear();
     _state = 0;
     _stateTime = 0;
+    _settled = false;
+    _anyAtEnd = false;
     if (!controller) return;
+    for (auto& t : controller->transitions)
+        _anyAtEnd = _anyAtEnd || t.atEnd;
     for (auto& p : controller->parameters)
         _values.push_back(p.defaultValue);
     // Resolve every track's target once; a missing child simply leaves that track without effect.
@@ -95,6 +99,8 @@ void Animator::EnterState(int state) const {
 
 void Animator::EvaluateTransitions(bool atFrame) const {
     if (!controller || controller->states.empty()) return;
+    if (atFrame && _settled && !_anyAtEnd) return;
+    _settled = false;
     // Follow chains of transitions, but never loop for ever on a badly authored controller.
     for (int hops = 0; hops < 8; ++hops) {
         const auto& state = controller->states[static_cast<std::size_t>(_state)];
@@ -119,7 +125,10 @@ void Animator::EvaluateTransitions(bool atFrame) const {
                 break;
             }
         }
-        if (!chosen) return;
+        if (!chosen) {
+            _settled = true;
+            return;
+        }
         EnterState(chosen->to);
     }
 }

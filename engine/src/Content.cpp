@@ -20,12 +20,43 @@ namespace fs = std::filesystem;
 
 namespace engine {
 
-void LoadContext::Fail(const std::string& what) const {
+std::string LoadContext::Where() const {
     std::string msg = file;
     if (!objectPath.empty()) msg += ": object \"" + objectPath + "\"";
     if (!field.empty()) msg += ": field \"" + field + "\"";
-    throw ContentError(msg + ": " + what);
+    return msg;
 }
+
+void LoadContext::Fail(const std::string& what) const {
+    throw ContentError(Where() + ": " + what);
+}
+
+bool IsContentName(const std::string& name) {
+    if (name.empty() || name.size() > 200) return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find('/', start);
+        if (end == std::string::npos) end = name.size();
+        const std::string_view part(name.data() + start, end - start);
+        if (part.empty() || part.front() == '.') return false; // also "." and ".."
+        for (char c : part) {
+            const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                            c == '_' || c == '-' || c == '.';
+            if (!ok) return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+namespace {
+void RequireContentName(const char* kind, const std::string& name) {
+    if (!IsContentName(name))
+        throw ContentError(std::string(kind) + " \"" + name +
+                           "\": not a content name (letters, digits, '_', '-' and '.' in parts between '/'; no "
+                           "part may start with '.')");
+}
+} // namespace
 
 Json ReadJsonFile(const std::string& path) {
     std::ifstream in(path);
@@ -96,6 +127,14 @@ ASSET_TRAIT(AnimationController, GetController)
 ASSET_TRAIT(Template, GetTemplate)
 #undef ASSET_TRAIT
 
+void FieldTraits<SceneName>::Load(SceneName& v, const Json& j, LoadContext& ctx) {
+    if (!j.is_string()) ctx.Fail("expected a scene name");
+    v.name = j.get<std::string>();
+    if (!IsContentName(v.name) || v.name.find('/') != std::string::npos)
+        ctx.Fail("\"" + v.name + "\" is not a scene name (a scene is named by a file in the scenes folder)");
+    ctx.content.NoteSceneName(ctx.Where(), v.name);
+}
+
 namespace detail {
 std::string PathOf(const SceneObject* o) {
     return o ? o->Path() : std::string();
@@ -147,23 +186,50 @@ bool ReadSvgSize(const std::string& path, Vec2& size) {
     }
     return size.x > 0 && size.y > 0;
 }
+
+// What a picture may declare at most on a side, in px: far beyond any picture the game draws, and
+// small enough that rasterising it cannot stall the game or exhaust its memory.
+constexpr float kMaxPictureSide = 8192;
+
+// Whether the file holds something to draw: a shape after the <svg> element and the closing </svg>.
+// A picture with nothing but white space inside is blank on purpose (an empty frame of an animation).
+bool HasDrawing(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t open = text.find("<svg");
+    const std::size_t body = open == std::string::npos ? open : text.find('>', open);
+    const std::size_t close = text.rfind("</svg>");
+    if (body == std::string::npos || close == std::string::npos || close < body) return false;
+    const std::string inside = text.substr(body + 1, close - body - 1);
+    if (inside.find_first_not_of(" \t\r\n") == std::string::npos) return true;
+    static const std::regex shape(R"(<(path|rect|circle|ellipse|polygon|polyline|line|use)[\s/>])");
+    return std::regex_search(inside, shape);
+}
 } // namespace
 
 const Picture& ContentLibrary::GetPicture(const std::string& id) {
     auto it = _pictures.find(id);
     if (it != _pictures.end()) return *it->second;
+    RequireContentName("picture", id);
     auto p = std::make_unique<Picture>();
     p->id = id;
     p->path = _root + "/pictures/" + id + ".svg";
     if (!fs::exists(p->path)) throw ContentError("picture \"" + id + "\": missing file " + p->path);
     if (!ReadSvgSize(p->path, p->size))
         throw ContentError("picture \"" + id + "\": the <svg> element needs width and height in px");
+    if (p->size.x * 100 > kMaxPictureSide || p->size.y * 100 > kMaxPictureSide)
+        throw ContentError("picture \"" + id + "\": declares " + std::to_string(int(p->size.x * 100)) + "x" +
+                           std::to_string(int(p->size.y * 100)) + " px, more than the " +
+                           std::to_string(int(kMaxPictureSide)) + " px a picture may have on a side");
+    if (!HasDrawing(p->path))
+        throw ContentError("picture \"" + id + "\": " + p->path + " holds no shapes to draw (damaged?)");
     return *(_pictures[id] = std::move(p));
 }
 
 const AudioClip& ContentLibrary::GetClip(const std::string& id) {
     auto it = _clips.find(id);
     if (it != _clips.end()) return *it->second;
+    RequireContentName("sound", id);
     auto c = std::make_unique<AudioClip>();
     c->id = id;
     c->path = _root + "/sounds/" + id + ".ogg";
@@ -194,6 +260,7 @@ const Picture* ContentLibrary::FindPicture(const std::string& id) {
 const AnimationController& ContentLibrary::GetController(const std::string& id) {
     auto it = _controllers.find(id);
     if (it != _controllers.end()) return *it->second;
+    RequireContentName("animation", id);
     std::string path = _root + "/animations/" + id + ".json";
     Json j = ReadJsonFile(path);
     try {
@@ -321,6 +388,7 @@ const AnimationController& ContentLibrary::ParseController(const std::string& id
 const Template& ContentLibrary::GetTemplate(const std::string& id) {
     auto it = _templates.find(id);
     if (it != _templates.end()) return *it->second;
+    RequireContentName("template", id);
     auto t = std::make_unique<Template>();
     t->id = id;
     t->path = _root + "/templates/" + id + ".json";
@@ -344,9 +412,12 @@ const Template& ContentLibrary::GetTemplate(const std::string& id) {
 }
 
 bool ContentLibrary::HasScene(const std::string& name) const {
-    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
-        return false;
-    return fs::exists(ScenePath(name));
+    if (!IsContentName(name) || name.find('/') != std::string::npos) return false;
+    return fs::is_regular_file(ScenePath(name));
+}
+
+void ContentLibrary::NoteSceneName(std::string where, std::string name) {
+    _sceneNames.emplace(std::move(where), std::move(name));
 }
 
 std::string ContentLibrary::ScenePath(const std::string& name) const {
@@ -356,6 +427,13 @@ std::string ContentLibrary::ScenePath(const std::string& name) const {
 SceneObject* ContentLibrary::BuildObject(const Json& j, Scene& scene, SceneObject* parent, LoadContext& ctx,
                                          std::map<std::string, SceneObject*>& ids) {
     if (!j.is_object()) ctx.Fail("an object must be a JSON object");
+    if (_objectDepth >= kMaxObjectDepth)
+        ctx.Fail("objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+    struct DepthGuard {
+        int& depth;
+        explicit DepthGuard(int& d) : depth(d) { ++depth; }
+        ~DepthGuard() { --depth; }
+    } depthGuard(_objectDepth);
     auto expect = [&](const char* key, bool (Json::*is)() const noexcept, const char* what) {
         if (j.contains(key) && !(j[key].*is)()) {
             ctx.field = key;
@@ -486,6 +564,8 @@ SceneObject* ContentLibrary::BuildObject(const Json& j, Scene& scene, SceneObjec
 }
 
 void ContentLibrary::LoadScene(const std::string& name, Scene& scene) {
+    if (!IsContentName(name) || name.find('/') != std::string::npos)
+        throw ContentError("scene \"" + name + "\": not a scene name");
     std::string path = ScenePath(name);
     Json j = ReadJsonFile(path);
     std::map<std::string, SceneObject*> ids;
@@ -569,6 +649,11 @@ int ContentLibrary::CheckAll(std::string& report) {
         Scene probe(id);
         LoadScene(id, probe);
     });
+    for (const auto& [where, name] : _sceneNames)
+        if (!HasScene(name)) {
+            ++errors;
+            report += where + ": scene \"" + name + "\" names no scene (no scenes/" + name + ".json)\n";
+        }
     return errors;
 }
 

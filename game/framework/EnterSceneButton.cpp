@@ -12,7 +12,7 @@ void EnterSceneButton::Describe(engine::FieldSet<EnterSceneButton>& f) {
 
 void EnterSceneButton::Activate() {
     Playsound();
-    SceneLoader::ChangeScene(sceneName);
+    SceneLoader::ChangeScene(sceneName.name);
 }
 
 } // namespace barnlark

@@ -1,6 +1,7 @@
 #pragma once
-// A touch button that opens a game scene through "Loading". The scene name is content and is passed
-// on unchecked; "Loading" sends an unknown name home.
+// A touch button that opens a game scene through "Loading". The scene name is content: its form is
+// checked at load and the content check reports a name that names no scene; should one slip through,
+// "Loading" sends it home.
 #include "framework/ExitSceneButton.h"
 
 #include <string>
@@ -9,7 +10,7 @@ namespace barnlark {
 
 class EnterSceneButton : public ExitSceneButton {
 public:
-    std::string sceneName;
+    engine::SceneName sceneName;
 
     static void Describe(engine::FieldSet<EnterSceneButton>& f);
 

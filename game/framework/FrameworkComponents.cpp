@@ -13,6 +13,8 @@
 #include "framework/GameManagerTemplate.h"
 #include "framework/HelpingHand.h"
 #include "framework/LoadingScreen.h"
+#include "framework/SceneFadeIn.h"
+#include "framework/ScreenCorner.h"
 #include "framework/MotionHelper.h"
 
 namespace barnlark {
@@ -24,6 +26,8 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     registry.Register<ExitSceneButton>("ExitSceneButton");
     registry.Register<EnterSceneButton>("EnterSceneButton");
     registry.Register<LoadingScreen>("LoadingScreen");
+    registry.Register<SceneFadeIn>("SceneFadeIn");
+    registry.Register<ScreenCorner>("ScreenCorner");
     registry.Register<GameManagerTemplate>("GameManagerTemplate");
     registry.Register<MotionHelper>("MotionHelper");
     registry.Register<Explosion>("Explosion");

@@ -3,11 +3,14 @@
 #include "framework/SceneLoader.h"
 
 #include "engine/Engine.h"
+#include "engine/SceneObject.h"
 #include "engine/Trace.h"
 
 namespace barnlark {
 
 void LoadingScreen::OnStart() {
+    // Before the first drawing of this scene: start steps come first in a frame.
+    if (darkCover) darkCover->SetActive(SceneLoader::screenIsDark());
     _sceneToLoad = SceneLoader::GetSceneToLoad();
     // A name that no scene carries would leave the child on this screen for good: go home instead.
     if (_sceneToLoad != SceneLoader::kMainScene && !engine().content().HasScene(_sceneToLoad)) {

@@ -1,6 +1,7 @@
 #pragma once
 // The component of the scene "Loading": takes the name kept by SceneLoader and loads that scene in
-// the background; the new scene replaces "Loading" once it is ready.
+// the background; the new scene replaces "Loading" once it is ready. After a game that faded to black
+// its dark cover hides the meadow, so the eye sees no flash between the dark and the next scene.
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Sequence.h"
@@ -13,7 +14,9 @@ class LoadingScreen : public engine::Component {
 public:
     const std::string& sceneToLoad() const { return _sceneToLoad; }
 
-    static void Describe(engine::FieldSet<LoadingScreen>& /*f*/) {}
+    engine::SceneObject* darkCover = nullptr;
+
+    static void Describe(engine::FieldSet<LoadingScreen>& f) { f.Field("darkCover", &LoadingScreen::darkCover); }
 
 protected:
     void OnStart() override;

@@ -9,15 +9,17 @@ namespace barnlark {
 void SceneLoader::Reset(engine::Engine* engine) {
     _engine = engine;
     _sceneToLoad.clear();
+    _fromDark = false;
 }
 
-void SceneLoader::ChangeScene(const std::string& sceneName) {
+void SceneLoader::ChangeScene(const std::string& sceneName, bool fromDark) {
     _sceneToLoad = sceneName;
+    _fromDark = fromDark;
     if (_engine) _engine->LoadScene(kLoadingScene);
 }
 
-void SceneLoader::ReturnToMainScreen() {
-    ChangeScene(kMainScene);
+void SceneLoader::ReturnToMainScreen(bool fromDark) {
+    ChangeScene(kMainScene, fromDark);
 }
 
 std::string SceneLoader::GetSceneToLoad() {

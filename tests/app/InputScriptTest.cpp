@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
 namespace barnlark::app {
 namespace {
 
@@ -35,6 +39,15 @@ TEST(InputScript, ErrorsNameFileAndLine) {
         {"1 release\n0.5 release", "s.txt:2:"},
         {"1 release now", "s.txt:1:"},
         {"-1 release", "s.txt:1:"},
+        // A time that is not a number would hold back every later event for ever.
+        {"nan release", "s.txt:1:"},
+        {"inf release", "s.txt:1:"},
+        {"1 touch-began nan 2", "s.txt:1:"},
+        {"1 press 2 -inf", "s.txt:1:"},
+        {"1 touch-began 1 2 -1", "s.txt:1:"},
+        {"1 touch-ended 10", "s.txt:1:"},
+        {"1 touch-ended two", "s.txt:1:"},
+        {"1 press 1 2 1", "s.txt:1:"},
     };
     for (auto [text, where] : cases) {
         InputScript s;
@@ -97,6 +110,66 @@ TEST(InputScript, PressWhileHeldMovesThePointerAndTouchMovedDoesNot) {
     EXPECT_NEAR(pointerAt().y, 2, 1e-3);
     EXPECT_TRUE(app.engine->input().mouseHeld());
     EXPECT_EQ(pressesBegun, 1);
+}
+
+TEST(InputScript, LoadRefusesWhatIsNotARegularFileOfSaneSize) {
+    const std::string dir = ::testing::TempDir() + "/input_script_load";
+    std::filesystem::create_directories(dir);
+    const std::string big = dir + "/big.txt";
+    {
+        std::ofstream out(big);
+        std::string line = "# " + std::string(1000, 'x') + "\n";
+        for (std::uintmax_t n = 0; n * line.size() <= InputScript::kMaxBytes; ++n)
+            out << line;
+    }
+    const std::pair<std::string, const char*> cases[] = {
+        {dir, "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {dir + "/missing.txt", "not a regular file"},
+        {big, "more than the"},
+    };
+    for (const auto& [path, says] : cases) {
+        InputScript s;
+        auto error = s.Load(path);
+        ASSERT_TRUE(error) << path;
+        EXPECT_NE(error->find(says), std::string::npos) << *error;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// Two fingers, each with its own position: the second touch stays where it began while the first
+// moves, and each ends at its own last place.
+TEST(InputScript, FingerNumbersMakeSeparateTouches) {
+    test::TestApp app;
+    app.EmptyScene();
+    InputScript s;
+    ASSERT_FALSE(s.Parse("0.02 touch-began 1 1\n0.02 touch-began -3 2 1\n0.05 touch-moved 4 -2\n"
+                         "0.1 touch-ended 1\n0.1 touch-ended\n",
+                         "s.txt"));
+    const float dt = 1.f / 60.f;
+    auto world = [&](int i) {
+        return app.engine->mainCamera().ScreenToWorldPoint(app.engine->input().GetTouch(i).position);
+    };
+    int mostTouches = 0;
+    bool sawSecondEnd = false;
+    for (int i = 0; i < 10; ++i) {
+        s.Feed(*app.engine, app.engine->time().now + dt);
+        app.engine->Step(dt);
+        auto& input = app.engine->input();
+        mostTouches = std::max(mostTouches, input.touchCount());
+        for (int t = 0; t < input.touchCount(); ++t) {
+            if (input.GetTouch(t).fingerId != 1) continue;
+            EXPECT_NEAR(world(t).x, -3, 1e-3) << "the second finger does not follow the first";
+            EXPECT_NEAR(world(t).y, 2, 1e-3);
+            sawSecondEnd |= input.GetTouch(t).phase == engine::TouchPhase::Ended;
+        }
+        if (input.touchCount() > 0 && input.GetTouch(0).fingerId == 0 &&
+            input.GetTouch(0).phase == engine::TouchPhase::Ended) {
+            EXPECT_NEAR(world(0).x, 4, 1e-3) << "the first finger ends where it moved to";
+        }
+    }
+    EXPECT_EQ(mostTouches, 2);
+    EXPECT_TRUE(sawSecondEnd);
 }
 
 } // namespace

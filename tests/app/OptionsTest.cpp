@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+#include <thread>
+
 namespace barnlark::app {
 namespace {
 
@@ -41,6 +48,21 @@ TEST(Options, RejectsBadValuesWithTheOptionName) {
     }
 }
 
+TEST(Options, FullScreenUnlessAWindowIsAskedFor) {
+    const std::pair<std::vector<std::string>, bool> cases[] = {
+        {{}, true},
+        {{"--window"}, false},
+        {{"--screen", "1024x768"}, false},
+        {{"--screen", "1024x768", "--fullscreen"}, true},
+        {{"--fullscreen", "--window"}, false},
+    };
+    for (const auto& [args, fullScreen] : cases) {
+        Options o;
+        ASSERT_FALSE(ParseOptions(args, o));
+        EXPECT_EQ(o.StartsFullScreen(), fullScreen) << ::testing::PrintToString(args);
+    }
+}
+
 TEST(DesktopPlatform, LanguageFromLocale) {
     const std::pair<const char*, const char*> cases[] = {
         {"de_AT.UTF-8", "de"}, {"fr", "fr"},    {"pt_BR", "pt"}, {"C", ""},
@@ -55,6 +77,34 @@ TEST(DesktopPlatform, OpensOnlyWebAddressesAndNeverHeadless) {
     EXPECT_TRUE(platform.OpenUrl("https://example.org/page?id=1"));
     EXPECT_FALSE(platform.OpenUrl("file:///etc/passwd"));
     EXPECT_FALSE(platform.OpenUrl("; rm -rf ~"));
+}
+
+// The browser opener is a child process; it must be reaped however long it takes, or it stays a
+// zombie. A stand-in xdg-open on PATH that lingers a little, then exits, shows it.
+TEST(DesktopPlatform, ReapsTheOpenerItStarts) {
+    const std::string dir = ::testing::TempDir() + "/fake_xdg_open";
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream script(dir + "/xdg-open");
+        script << "#!/bin/sh\nsleep 0.2\n";
+    }
+    std::filesystem::permissions(dir + "/xdg-open", std::filesystem::perms::owner_all);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (dir + ":" + oldPath).c_str(), 1);
+    DesktopPlatform platform("", /*headless=*/false);
+    const bool opened = platform.OpenUrl("https://example.org/");
+    setenv("PATH", oldPath.c_str(), 1);
+    ASSERT_TRUE(opened);
+    // The stand-in ends after 0.2 s; give a reaper a moment, then look for an unreaped child.
+    bool childLeft = false;
+    for (int i = 0; i < 20; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // Looks for a child that has ended and waits to be reaped, without reaping it.
+        siginfo_t info{};
+        childLeft = waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0;
+    }
+    EXPECT_FALSE(childLeft) << "the opener is left as a zombie";
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -44,22 +44,22 @@ TEST(SceneFlow, EntryButtonOpensTheGameThroughLoadingAndTheGameComesBack) {
         const std::string game = "Game" + std::to_string(n);
         auto button = FindInDump(world.out, "EnterSceneButton", "sceneName", game);
         ASSERT_TRUE(button) << "no entry button for " << game;
-        // The games wait for the child; the back key brings each home, released before "World" opens.
-        auto run = RunProgram({"--seconds", "60"},
-                              Tap(0.5, button->x, button->y) + "5.0 key-down escape\n5.01 key-up escape\n");
+        // In the game, the back key brings the child home.
+        auto run = RunProgram({"--seconds", "30"},
+                              Tap(0.5, button->x, button->y) + "8 key-down escape\n8.2 key-up escape\n");
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const std::vector<std::string> expected = {"scene World", "scene Loading", "scene " + game,
                                                    "scene Loading", "scene World"};
         EXPECT_EQ(Scenes(run), expected) << game;
-        EXPECT_EQ(Events(run.trace, "play global click").size(), 2u) << game << ": the entry and the way back";
+        EXPECT_EQ(Events(run.trace, "play global click").size(), 2u) << game << ": the entry, then the exit";
     }
 }
 
-// Games still on the skeleton manager finish on their own: under the autoplayer each goes home.
-TEST(SceneFlow, EveryGameNotYetBuiltComesBackToWorldUnderTheAutoplayer) {
-    for (int n : {2, 3, 4, 5, 7, 8, 9}) {
+// Every game, played to its end by the built-in player as a child would, goes home and never quits.
+TEST(SceneFlow, EveryGameComesBackToWorldUnderTheAutoplayer) {
+    for (int n = 1; n <= 10; ++n) {
         const std::string game = "Game" + std::to_string(n);
-        auto run = RunProgram({"--scene", game, "--autoplay", "--seconds", "30"});
+        auto run = RunProgram({"--scene", game, "--autoplay", "--seconds", "3600"});
         ASSERT_EQ(run.exitCode, 0) << game << ": " << run.err;
         const std::vector<std::string> expected = {"scene " + game, "scene Loading", "scene World"};
         EXPECT_EQ(Scenes(run), expected) << game;
@@ -117,6 +117,32 @@ TEST(Program, RejectsUnknownSceneAndBadScript) {
     auto bad = RunProgram({"--frames", "1"}, "1 wiggle 1 2\n", false);
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.err.find(":1:"), std::string::npos) << bad.err;
+}
+
+} // namespace
+} // namespace barnlark::test
+
+namespace barnlark::test {
+namespace {
+
+// The dump shows the objects that survive scene changes too, each marked as app-wide, and only those.
+TEST(SceneDump, ListsTheAppWideObjectsMarkedAsSuch) {
+    auto run = RunProgram({"--frames", "3", "--dump-scene"}, "", false);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    int appWide = 0, sceneObjects = 0;
+    bool globalAudio = false;
+    for (auto& o : ParseDump(run.out)) {
+        const auto j = nlohmann::json::parse(o.json);
+        if (j.value("appWide", false)) {
+            ++appWide;
+            globalAudio |= o.path == "GlobalAudio";
+        } else {
+            ++sceneObjects;
+            EXPECT_NE(o.path, "GlobalAudio") << "the global catalogue is not World's own";
+        }
+    }
+    EXPECT_TRUE(globalAudio);
+    EXPECT_GT(sceneObjects, appWide);
 }
 
 } // namespace

@@ -166,6 +166,13 @@ def corner_buttons():
     return [music, quit_button]
 
 
+def fade_in():
+    """Coming home from a game that faded to black, the farm comes up out of the dark."""
+    cover = {"id": "homeCover", "name": "HomeCover", "active": False, "components": [
+        sprite("shared/fade", "UI", 1000, size=[60, 34], tint=[0, 0, 0, 1])]}
+    return [cover, obj("SceneFadeIn", components=[{"type": "SceneFadeIn", "cover": "@homeCover", "fadeTime": 0.6}])]
+
+
 def scene():
     objects = [
         obj("Camera", components=[{"type": "CameraManager", "size": [19.2, 10.8]}]),
@@ -176,6 +183,7 @@ def scene():
     objects += sky_and_clouds()
     objects.append(landscape())
     objects += corner_buttons()
+    objects += fade_in()
     return {"camera": {"position": [0, 0, -10], "orthographicSize": 5.4, "background": SKY_COLOUR},
             "objects": objects}
 

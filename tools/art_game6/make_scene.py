@@ -172,7 +172,9 @@ def scene():
                  "_pauseTime": 0.8, "_offset": [0.28, -0.53, 0]}]},
             {"name": "ExitButton", "position": [-8.7, 4.5, 0], "components": [
                 sprite("shared/exit_button", "UI", 10), {"type": "BoxCollider", "size": [1.4, 1.4]},
-                {"type": "ExitSceneButton", "sound": "click", "quit": False}]},
+                {"type": "ExitSceneButton", "sound": "click", "quit": False},
+                # in the top-left corner of whatever the screen shows, 0.9 units in
+                {"type": "ScreenCorner", "corner": [-1, 1], "inset": [0.9, 0.9]}]},
             {"id": "fade", "name": "ScreenFade", "components": [
                 sprite("shared/fade", "UI", 1000, size=[60, 34], tint=[0, 0, 0, 0])]},
             {"template": "shared/GlobalAudio"},

@@ -592,6 +592,15 @@ def sfx_chest():
     return lowpass(place(x, latch, 0.085), 6000)
 
 
+def sfx_chest_open():
+    # The toy chest's lid lifts: the latch springs with a small metal tick, then a heavier, lower creak
+    # than a door's as the lid swings up.
+    latch = bell_partials(2400, 0.18, [(1, 1.0, 0.03), (2.6, 0.3, 0.012)], attack=0.0008) * 0.3
+    x = mix(0.8, (0.0, latch), (0.06, wood(900, 0.05, tau=0.006, seed=231) * 0.4),
+            (0.12, lowpass(creak(0.6, 232), 2200) * 7))
+    return lowpass(x, 4500)
+
+
 def clap(seed, fc):
     d = 0.05
     t = timeline(d)
@@ -647,6 +656,7 @@ EFFECTS = {
     "machine": sfx_machine, "rumble": sfx_rumble, "waterpour": sfx_waterpour, "gulp": sfx_gulp,
     "falling": sfx_falling, "splash": sfx_splash, "frog": sfx_frog, "apple": sfx_apple,
     "door-open": sfx_door_open, "door-closed": sfx_door_closed, "chest": sfx_chest, "bite": sfx_bite,
+    "chest-open": sfx_chest_open,
     "springy-loop": sfx_springy_loop, "impact": sfx_impact, "click": sfx_click,
 }
 

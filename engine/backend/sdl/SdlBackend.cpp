@@ -65,6 +65,7 @@ struct SdlBackend::Impl {
         std::string svg; // the file's text, read once
         bool read = false;
         bool failed = false;
+        bool capped = false; // said once in the log when drawn larger than a raster may be
         std::vector<PictureTexture> textures;
     };
     struct TextTexture {
@@ -120,6 +121,8 @@ struct SdlBackend::Impl {
     bool focusLost = false;
     std::array<Finger, kMaxFingers> fingers{};
     bool pointerHeld = false; // the left button, as last reported
+    Uint64 lastMouseMotion = 0; // SDL ticks of the last real mouse movement
+    bool cursorHidden = false;
     Vec2 pointerAt;
 
     std::unordered_map<const Picture*, PictureRecord> pictures;
@@ -177,8 +180,19 @@ struct SdlBackend::Impl {
 
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  std::max(1, options.width), std::max(1, options.height), flags);
+        // Display 0 is the primary one; a full-screen window covers it at the desktop's resolution. It
+        // is made at that size from the start: a window that grows into full screen after the renderer
+        // exists keeps drawing into its first size with some drivers.
+        int width = options.width, height = options.height;
+        SDL_DisplayMode desktop;
+        if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 &&
+            desktop.h > 0) {
+            width = desktop.w;
+            height = desktop.h;
+        }
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
+                                  SDL_WINDOWPOS_CENTERED_DISPLAY(0), std::max(1, width), std::max(1, height),
+                                  flags);
         if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
 
         Uint32 rflags = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
@@ -201,6 +215,19 @@ struct SdlBackend::Impl {
 
         counterFrequency = static_cast<double>(SDL_GetPerformanceFrequency());
         lastCounter = SDL_GetPerformanceCounter();
+        lastMouseMotion = SDL_GetTicks64();
+    }
+
+    // A child playing full screen should not see an arrow left over the farm; a grown-up who moves the
+    // mouse gets it back at once. In a window the pointer always shows.
+    void UpdateCursor() {
+        const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+        const double idle = static_cast<double>(SDL_GetTicks64() - lastMouseMotion) / 1000.0;
+        const bool hide =
+            fullscreen && options.hideCursorAfterSeconds > 0 && idle >= options.hideCursorAfterSeconds;
+        if (hide == cursorHidden) return;
+        cursorHidden = hide;
+        SDL_ShowCursor(hide ? SDL_DISABLE : SDL_ENABLE);
     }
 
     void OpenAudio() {
@@ -337,6 +364,7 @@ struct SdlBackend::Impl {
                 input.Queue(e);
                 break;
             case SDL_MOUSEMOTION:
+                if (ev.motion.which != SDL_TOUCH_MOUSEID) lastMouseMotion = SDL_GetTicks64();
                 e.kind = InputEvent::Kind::PointerMove;
                 e.position = mouseToScreen(static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y));
                 pointerAt = e.position;
@@ -382,6 +410,7 @@ struct SdlBackend::Impl {
         }
         for (int slot = 0; slot < kMaxFingers; ++slot)
             flushMove(slot);
+        UpdateCursor();
         return running;
     }
 
@@ -498,7 +527,18 @@ struct SdlBackend::Impl {
         float ph = pic.size.y > 0 ? pic.size.y : h;
         float scale = std::max(w / pw, h / ph); // pixels per picture unit
         bool wide = pw >= ph;
-        int side = std::min(QuantiseSide(scale * (wide ? pw : ph)), maxTextureSide);
+        int side = QuantiseSide(scale * (wide ? pw : ph));
+        // A picture drawn far larger than the screen (a content mistake, or a stretch) is rasterised no
+        // larger than twice the screen's long side: it stays quick to make and small in memory.
+        const Vec2 screen = OutputSize();
+        const int cap = std::min(maxTextureSide, std::max(256, 2 * static_cast<int>(std::max(screen.x, screen.y))));
+        if (side > cap) {
+            if (!rec.capped)
+                std::fprintf(stderr, "barnlark: picture \"%s\" is drawn %d px across; rasterised at %d px\n",
+                             pic.id.c_str(), side, cap);
+            rec.capped = true;
+            side = cap;
+        }
 
         PictureTexture* best = nullptr;
         for (auto& t : rec.textures) {
@@ -856,6 +896,18 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
 
 bool SdlBackend::audioOpen() const {
     return _impl->audio;
+}
+
+bool SdlBackend::cursorVisible() const {
+    return !_impl->cursorHidden;
+}
+
+std::string SdlBackend::ProgramFolder() {
+    char* base = SDL_GetBasePath();
+    if (!base) return "";
+    std::string folder = base;
+    SDL_free(base);
+    return folder;
 }
 
 std::string SdlBackend::rendererName() const {

@@ -14,7 +14,10 @@ public:
     struct Options {
         std::string title = "Barnlark";
         int width = 1280, height = 720; // window size in the desktop's units (not pixels on high-DPI)
-        bool fullscreen = false;
+        bool fullscreen = false;        // the whole of the primary display, at the desktop's resolution
+        // While full screen, the mouse pointer hides after this long without moving, and shows again
+        // when it moves (<= 0: never hidden).
+        float hideCursorAfterSeconds = 3;
         bool mute = false;
         float fixedDt = -1; // <= 0: real frame time, capped at 0.1 s
         bool vsync = true;
@@ -51,6 +54,11 @@ public:
 
     bool audioOpen() const;
     std::string rendererName() const;
+    bool cursorVisible() const;
+
+    // The folder holding the running program (SDL's base path, with a trailing slash); empty when the
+    // system cannot tell. Needs no window.
+    static std::string ProgramFolder();
 
     // Counters for benchmarks: pictures rasterised and texts rendered since the start.
     struct Stats {

@@ -52,6 +52,11 @@ private:
     mutable std::vector<int> _values;
     mutable std::vector<SceneObject*> _targets; // per state and track, resolved once
     mutable std::vector<std::size_t> _trackBase;
+    // Nothing can fire before a parameter changes: the last look found no transition, and the
+    // controller has none that waits for the end of a state. Spares the per-frame look at large
+    // controllers (a chick of ten colours and six poses has hundreds of transitions).
+    mutable bool _settled = false;
+    mutable bool _anyAtEnd = false;
 };
 
 } // namespace engine

@@ -5,7 +5,10 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -36,8 +39,15 @@ public:
     // Builds a copy of a template (no creation steps yet). Throws ContentError.
     SceneObject* BuildTemplate(const Template& t, Scene& scene, SceneObject* parent);
 
-    // Loads every scene and template and reports the errors; returns the number of errors.
+    // Loads every scene and template and reports the errors; returns the number of errors. A scene name
+    // given in content that names no scene is an error here too.
     int CheckAll(std::string& report);
+    // A scene name met while loading content, with where it stands, for CheckAll.
+    void NoteSceneName(std::string where, std::string name);
+
+    // Objects may nest this deep in a scene or template; deeper is a content error, found before the
+    // loader's recursion could run out of stack.
+    static constexpr int kMaxObjectDepth = 64;
 
 private:
     const AnimationController& ParseController(const std::string& id, const std::string& path, const Json& j);
@@ -46,6 +56,8 @@ private:
     std::string _root;
     ComponentRegistry& _registry;
     int _templateNesting = 0; // templates placed inside templates, against files that include each other
+    int _objectDepth = 0;     // objects inside objects, templates included
+    std::set<std::pair<std::string, std::string>> _sceneNames; // where, name: each place once
     std::map<std::string, std::unique_ptr<Picture>> _pictures;
     std::map<std::string, std::unique_ptr<AudioClip>> _clips;
     std::map<std::string, std::unique_ptr<AnimationController>> _controllers;
@@ -54,5 +66,9 @@ private:
 
 // Reads a JSON file that may contain comments; throws ContentError naming the file.
 Json ReadJsonFile(const std::string& path);
+
+// True when `name` can name content: parts of letters, digits, '_', '-' and '.' between single '/',
+// none of them empty, "." or "..", nor starting with '.'. Such a name stays inside its folder.
+bool IsContentName(const std::string& name);
 
 } // namespace engine

@@ -43,7 +43,16 @@ public:
     std::function<SceneObject*(const std::string& id)> resolve;
     std::vector<std::function<void()>>* fixups = nullptr;
 
+    // "file: object \"path\": field \"name\"", as far as known.
+    std::string Where() const;
     [[noreturn]] void Fail(const std::string& what) const;
+};
+
+// The name of a scene, as content gives it to a button that opens one. Its form is checked at load
+// (it must not reach outside the scenes folder); whether such a scene exists is for the content check
+// to say, since the game sends an unknown name home.
+struct SceneName {
+    std::string name;
 };
 
 // Converts one kind of value between content JSON and memory.
@@ -145,6 +154,10 @@ template <class E> struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
         v = static_cast<E>(j.get<int>());
     }
     static Json Dump(E v) { return static_cast<int>(v); }
+};
+template <> struct FieldTraits<SceneName> {
+    static void Load(SceneName& v, const Json& j, LoadContext& ctx);
+    static Json Dump(const SceneName& v) { return v.name; }
 };
 template <> struct FieldTraits<Vec2> {
     static void Load(Vec2& v, const Json& j, LoadContext& ctx);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -7,12 +8,18 @@ namespace engine {
 
 class Trace;
 
-// Text values by key, kept in a file in the user's data folder. Written atomically (a temporary file,
-// then a rename); a damaged or unreadable file reads as empty. Without a folder it lives in memory.
+// Text values by key, kept in a file in the user's data folder. The file is read once, when the store
+// is made, so play never waits on it; only a regular file of at most kMaxBytes is read, and a damaged,
+// unreadable or oversized one reads as empty (with a line in the developer log). Each write goes to a
+// temporary file of its own, flushed to the disk, renamed over the store, and the folder is flushed, so
+// a power cut leaves the old store or the new one and two copies of the game never share a temporary.
+// Without a folder it lives in memory.
 class Settings {
 public:
+    static constexpr std::uintmax_t kMaxBytes = 64 * 1024;
+
     Settings() = default;
-    explicit Settings(std::string folder) : _folder(std::move(folder)) {}
+    explicit Settings(std::string folder);
     void SetTrace(Trace* trace) { _trace = trace; }
     // Returns nothing when the value is absent or the store cannot be read.
     std::optional<std::string> Get(const std::string& key);
@@ -21,11 +28,10 @@ public:
     std::string FilePath() const;
 
 private:
-    bool Load();
+    void Load();
+    bool Write() const;
     std::string _folder;
     std::map<std::string, std::string> _values;
-    bool _loaded = false;
-    bool _readable = true;
     Trace* _trace = nullptr;
 };
 

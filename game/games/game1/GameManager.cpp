@@ -23,10 +23,10 @@ namespace barnlark {
 namespace {
 constexpr int kColorCount = 10;
 constexpr int kColorsPerGame = 9;
-// Where the chicks fly: a whole x from -11 (included) to 10 (excluded), above the view.
+// Where the chicks fly: a whole x from -11 (included) to 10 (excluded), at the authored height above
+// the view.
 constexpr int kFlightMinX = -11;
 constexpr int kFlightMaxX = 10;
-constexpr float kFlightY = 7;
 // A walker counts as arrived below this squared distance.
 constexpr float kArrived = 1e-10f;
 // Chickens on screen at once: the next hen sets off only once the one before has walked off.
@@ -68,6 +68,7 @@ void GameManager::Describe(engine::FieldSet<GameManager>& f) {
     f.Field("chickenSpeed", &GameManager::chickenSpeed);
     f.Field("eggOffset", &GameManager::eggOffset);
     f.Field("chickFlightTime", &GameManager::chickFlightTime);
+    f.Field("chickFlightY", &GameManager::chickFlightY);
 }
 
 void GameManager::OnCreate() {
@@ -358,7 +359,7 @@ engine::Sequence GameManager::FlyAway() {
     for (engine::SceneObject* chick : _flyingChicks) {
         if (engine::Animator* animator = AnimatorOf(chick)) animator->SetBool("fly", true);
         const engine::Vec3 away{static_cast<float>(engine().random().Range(kFlightMinX, kFlightMaxX)),
-                                kFlightY, 0};
+                                chickFlightY, 0};
         if (motionHelper)
             StartSequence(motionHelper->MoveGameObjectTowardsTarget(chick, away, chickFlightTime));
     }

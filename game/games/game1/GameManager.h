@@ -65,6 +65,8 @@ public:
     float chickenSpeed = 1;
     engine::Vec3 eggOffset;
     float chickFlightTime = 1;
+    // The height the chicks fly up to: above the top of every screen shape (7.2 on 4:3).
+    float chickFlightY = 7;
 
     const GameConfig& gameConfig() const { return _gameConfig; }
     int levelIndex() const { return _levelIndex; }

@@ -3,6 +3,7 @@
 #include "TestApp.h"
 #include "TraceCapture.h"
 
+#include "framework/BalloonSpawner.h"
 #include "games/game1/Egg.h"
 #include "games/game1/GameManager.h"
 #include "games/game1/NestTarget.h"
@@ -290,7 +291,8 @@ TEST_F(Game1, AWholeLevelByTouchEndsWithApplauseFlightAndNewNests) {
     for (std::size_t i = 0; i < chicks.size(); ++i) {
         const engine::Vec3 way = (chicks[i]->WorldPosition() - first1[i]) * (1 / (t61 - t1));
         const engine::Vec3 aim = first1[i] - way * t1 + way;
-        EXPECT_NEAR(aim.y, 7, 0.02);
+        EXPECT_NEAR(aim.y, manager->chickFlightY, 0.02);
+        EXPECT_GT(aim.y - 0.6f, 7.2f) << "out of sight on every screen shape, the 4:3 one the tallest";
         EXPECT_NEAR(aim.x, std::round(aim.x), 0.02) << "a whole x";
         EXPECT_GE(std::round(aim.x), -11);
         EXPECT_LE(std::round(aim.x), 9);
@@ -311,6 +313,29 @@ TEST_F(Game1, AWholeLevelByTouchEndsWithApplauseFlightAndNewNests) {
         const NestTarget* target = targetObject->GetComponent<NestTarget>();
         EXPECT_FALSE(target->chickPosition1 || target->chickPosition2 || target->chickPosition3);
     }
+}
+
+} // namespace
+} // namespace barnlark::test
+
+namespace barnlark::test {
+namespace {
+
+// The view is 19.2 × 10.8 units and grows with the screen: 26.4 wide on 22:9, 14.4 high on 4:3. Hens
+// and balloons appear and vanish only outside the widest and the tallest of these views.
+TEST(Game1Screens, HensAndBalloonsComeAndGoOutsideEveryView) {
+    constexpr float kWidestHalfWidth = 13.2f, kTallestHalfHeight = 7.2f;
+    TestApp app;
+    ASSERT_TRUE(app.Load("Game1"));
+    const auto* manager = app.scene().FindFirst<GameManager>();
+    const auto* spawner = app.scene().FindFirst<BalloonSpawner>();
+    ASSERT_TRUE(manager && spawner && manager->chickenSpawnpoint);
+    const float henHalf = app.content->GetPicture("game1/hen_walk_0").size.x / 2;
+    EXPECT_GT(manager->chickenSpawnpoint->WorldPosition().x - henHalf, kWidestHalfWidth);
+    EXPECT_LT(manager->chickenEndXPosition + henHalf, -kWidestHalfWidth);
+    const float balloonHalf = app.content->GetPicture("shared/balloon_red").size.y / 2;
+    EXPECT_LT(spawner->gameObject().WorldPosition().y + balloonHalf, -kTallestHalfHeight);
+    EXPECT_GT(spawner->endY - balloonHalf, kTallestHalfHeight);
 }
 
 } // namespace
