@@ -53,7 +53,7 @@ def fill(name, y, size, tint, order):
 
 def backdrop():
     children = [
-        fill("SkyFill", 0, [48, 24], [0.45, 0.76, 0.93, 1], 0),
+        fill("SkyFill", 0, [48, 24], [0.455, 0.765, 0.925, 1], 0),
         {"name": "Sky", "components": [sprite("game1/sky", "Background", 1)]},
         {"name": "Cloud1", "position": [-3.4, 3.9, 0], "scale": [0.7, 0.7],
          "components": [sprite("shared/cloud_1", "Background", 2)]},
