@@ -1,9 +1,11 @@
 #include "Autoplayer.h"
 #include "Game1Autoplayer.h"
+#include "Game10Autoplayer.h"
 #include "Game2Autoplayer.h"
 #include "Game3Autoplayer.h"
 #include "Game4Autoplayer.h"
 #include "Game5Autoplayer.h"
+#include "Game6Autoplayer.h"
 #include "Game7Autoplayer.h"
 #include "Game8Autoplayer.h"
 #include "Game9Autoplayer.h"
@@ -25,9 +27,11 @@ const std::map<std::string, Factory>& Players() {
         {"Game3", [] { return std::make_unique<Game3Autoplayer>(); }},
         {"Game4", [] { return std::make_unique<Game4Autoplayer>(); }},
         {"Game5", [] { return std::make_unique<Game5Autoplayer>(); }},
+        {"Game6", [] { return std::make_unique<Game6Autoplayer>(); }},
         {"Game7", [] { return std::make_unique<Game7Autoplayer>(); }},
         {"Game8", [] { return std::make_unique<Game8Autoplayer>(); }},
         {"Game9", [] { return std::make_unique<Game9Autoplayer>(); }},
+        {"Game10", [] { return std::make_unique<Game10Autoplayer>(); }},
     };
     return players;
 }

@@ -136,12 +136,42 @@ void Animator::EvaluateTransitions(bool atFrame) const {
 void Animator::Advance(float dt) {
     Bind();
     if (!enabled || !controller || controller->states.empty()) return;
+    const float before = _stateTime;
     _stateTime += dt * speed;
     const auto& state = controller->states[static_cast<std::size_t>(_state)];
-    if (state.loop && state.length > 0)
-        while (_stateTime >= state.length)
+    if (state.loop && state.length > 0) {
+        bool wrapped = false;
+        while (_stateTime >= state.length) {
             _stateTime -= state.length;
+            wrapped = true;
+        }
+        if (wrapped) {
+            RaiseEvents(before, state.length);
+            RaiseEvents(-1, _stateTime);
+        } else {
+            RaiseEvents(before, _stateTime);
+        }
+    } else {
+        RaiseEvents(before, _stateTime);
+    }
     EvaluateTransitions(true);
+}
+
+void Animator::RaiseEvents(float from, float to) const {
+    const auto si = static_cast<std::size_t>(_state);
+    const auto& state = controller->states[si];
+    for (std::size_t k = 0; k < state.tracks.size(); ++k) {
+        const auto& track = state.tracks[k];
+        if (track.property != AnimationController::Property::Event) continue;
+        SceneObject* target = _targets[_trackBase[si] + k];
+        if (!target) continue;
+        for (const auto& key : track.keys) {
+            if (key.time <= from || key.time > to) continue;
+            // A handler may change the parameters or the object; the state's own data stays put.
+            for (const auto& c : target->components())
+                c->OnAnimationEvent(key.event);
+        }
+    }
 }
 
 namespace {
@@ -199,6 +229,7 @@ void Animator::Apply() {
         case P::Active:
             if (target != &gameObject()) target->SetActive(v[0] != 0);
             break;
+        case P::Event: break;
         }
     }
 }

@@ -317,6 +317,8 @@ const AnimationController& ContentLibrary::ParseController(const std::string& id
                 tr.property = P::Tint;
             else if (prop == "active")
                 tr.property = P::Active;
+            else if (prop == "event")
+                tr.property = P::Event;
             else
                 fail("state \"" + name + "\"", "unknown track property \"" + prop + "\"");
             for (auto& k : t.value("keys", Json::array())) {
@@ -332,6 +334,10 @@ const AnimationController& ContentLibrary::ParseController(const std::string& id
                     } catch (const ContentError& e) {
                         fail("state \"" + name + "\"", e.what());
                     }
+                } else if (tr.property == P::Event) {
+                    if (!v.is_string() || v.get<std::string>().empty())
+                        fail("state \"" + name + "\"", "an event key names the event");
+                    key.event = v.get<std::string>();
                 } else if (tr.property == P::Active) {
                     key.v[0] = v.is_boolean() ? (v.get<bool>() ? 1.f : 0.f) : 0.f;
                 } else if (v.is_number()) {

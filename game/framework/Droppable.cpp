@@ -140,7 +140,8 @@ void Droppable::Drop() {
     }
     bool onWrongTarget = false;
     for (DropTarget* target : invalidTargets) {
-        if (target && target->Contains(position)) {
+        // A wrong place that the game has hidden (a marker already filled) is not there to the child.
+        if (target && target->IsActive() && target->Contains(position)) {
             onWrongTarget = true;
             break;
         }

@@ -39,6 +39,7 @@ public:
     enum class Modes { Draggable = 0, Touch = 1 };
 
     DropTarget* dropTarget = nullptr;
+    // Wrong places; one whose object is hidden catches nothing.
     std::vector<DropTarget*> invalidTargets;
     Modes Mode = Modes::Draggable;
 

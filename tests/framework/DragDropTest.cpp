@@ -130,6 +130,20 @@ INSTANTIATE_TEST_SUITE_P(
                       DropCase{"ElsewhereReturnsWithMinusOne", {-8, 4, 0}, -1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DragFixture, AWrongTargetThatIsHiddenCatchesNothing) {
+    DropTarget* right = Target("Right", {4, 0, 0}, 1);
+    DropTarget* filled = Target("Filled", {-4, 0, 0}, 1);
+    Droppable* d = Item("Egg", {0, -3, 0}, right, {filled});
+    app.Step();
+    d->gameObject().SetWorldPosition({-4, 0, 0});
+    TapNowhere();
+    filled->gameObject().SetActive(false);
+    d->gameObject().SetWorldPosition({-4, 0, 0});
+    TapNowhere();
+    EXPECT_EQ(log, (Lines{"Egg 0", "Egg -1"})) << "shown it is a wrong place, hidden it is nowhere";
+    ExpectAt(At(d), {0, -3, 0});
+}
+
 TEST_F(DragFixture, WithoutWrongTargetsOrTargetAMissReturnsWithMinusOne) {
     DropTarget* right = Target("Right", {4, 0, 0}, 1);
     Droppable* plain = Item("Plain", {0, -3, 0}, right);

@@ -1,5 +1,6 @@
 // The skeleton game manager: a scene that plays no game, waits, fades its music and the screen out
-// and returns to "World"; and the skeleton scenes of the games that carry it, seen through the dump.
+// and returns to "World" (every game now has its own manager; the fixture keeps this one honest);
+// and a game scene seen through the dump.
 #include "Program.h"
 #include "TestApp.h"
 #include "TraceCapture.h"
@@ -171,42 +172,6 @@ TEST(CommonEnding, ApplauseBalloonsPauseFadeAndHomeFrameByFrame) {
     step(1);
     EXPECT_EQ(frameOf("scene Loading"), start + 193);
 }
-
-// Every skeleton scene of the games: the music "Main" is faded and the manager goes home
-// fadeOutDelay + fadeTime after the start, give or take a frame; no balloon is ever released.
-class SkeletonScene : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(SkeletonScene, GoesHomeAfterItsPauseAndFadeWithoutReleasingBalloons) {
-    TestApp app;
-    TraceCapture trace{*app.engine};
-    ASSERT_TRUE(app.Load(GetParam()));
-    auto* manager = app.scene().FindFirst<GameManagerTemplate>();
-    ASSERT_NE(manager, nullptr);
-    ASSERT_NE(manager->screenFade, nullptr);
-    ASSERT_NE(manager->balloonSpawner, nullptr);
-    ASSERT_NE(app.scene().FindFirst<AudioManager>()->Find("Main"), nullptr);
-    EXPECT_GT(manager->fadeTime, 0.f) << "a visible fade";
-    const auto& pool = manager->balloonSpawner->balloonPool();
-    EXPECT_EQ(static_cast<int>(pool.size()), manager->balloonSpawner->poolSize)
-        << "the pool is made up front";
-    const double expected = 1 + (manager->fadeOutDelay + manager->fadeTime) * 60;
-    for (int i = 0; i < 60 * 30 && app.scene().name() != "Loading"; ++i) {
-        // The pool is checked before each frame: the frame that opens "Loading" ends the game scene.
-        for (auto* b : pool)
-            ASSERT_FALSE(b->activeSelf()) << "frame " << app.engine->time().frame;
-        app.Step();
-    }
-    ASSERT_EQ(app.scene().name(), "Loading");
-    const std::uint64_t loading = trace.Lines("scene Loading").at(0).frame;
-    // The request comes one frame before "Loading" opens.
-    EXPECT_NEAR(static_cast<double>(loading - 1), expected, 1.0);
-    EXPECT_EQ(trace.Lines("stop scene Main").size(), 1u);
-    EXPECT_EQ(app.scene().FindFirst<LoadingScreen>()->sceneToLoad(), "World");
-}
-
-INSTANTIATE_TEST_SUITE_P(Games, SkeletonScene,
-                         ::testing::Values("Game6",
-                                           "Game10"));
 
 // One line of the dump per object: path of names, tag, active flag, world position, components with
 // their authored values, references as the path of the object they name.

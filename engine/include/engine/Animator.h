@@ -29,7 +29,10 @@ public:
     const std::string& CurrentStateName() const;
     float stateTime() const { return _stateTime; }
 
-    void Advance(float dt); // the engine's animation step
+    // The engine's animation step. Event keys that the playing state passes on the way (after the time
+    // it had, up to and including the time it reaches, round the end of a loop too) are raised here,
+    // before the transitions; a key at 0 is passed only when a loop comes round.
+    void Advance(float dt);
     void Apply();
 
 protected:
@@ -37,6 +40,7 @@ protected:
 
 private:
     void SetParameter(const std::string& name, int value);
+    void RaiseEvents(float from, float to) const;
     void EvaluateTransitions(bool atFrame) const;
     void EnterState(int state) const;
     // Takes up `controller` if it is not the one the state below belongs to.

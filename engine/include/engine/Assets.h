@@ -32,11 +32,13 @@ struct AnimationController {
         ParamType type = ParamType::Bool;
         int defaultValue = 0;
     };
-    enum class Property : std::uint8_t { Picture, Position, Scale, Rotation, Tint, Active };
+    // Event keys name a call made to the components of the track's object when the state passes them.
+    enum class Property : std::uint8_t { Picture, Position, Scale, Rotation, Tint, Active, Event };
     struct Key {
         float time = 0;
         float v[4] = {0, 0, 0, 0};
         const Picture* picture = nullptr;
+        std::string event;
     };
     struct Track {
         std::string path;

@@ -13,12 +13,16 @@
 //   on it ended (wherever the pointer is then).
 // - OnTriggerEntered: a collider entered this object's trigger area (reported once per entry).
 // - OnFocusRegained: the app got the focus back.
+// - OnAnimationEvent: the animation of this object (or of an ancestor's controller whose event track
+//   names this object) passed an event key; called in the animation step.
 // Deactivating the object stops every sequence started on its components; removing it ends them.
 // Removal (SceneObject::Destroy) hides the object at once and takes it out of its parent; the object
 // itself stays in memory until its scene ends, so references held by sequences never dangle: they see
 // IsDestroyed().
 #include "engine/Math.h"
 #include "engine/Sequence.h"
+
+#include <string>
 
 namespace engine {
 
@@ -53,6 +57,7 @@ protected:
     friend class SceneObject;
     friend class Scene;
     friend class Engine;
+    friend class Animator;
     virtual void OnCreate() {}
     virtual void OnStart() {}
     virtual void Update() {}
@@ -60,6 +65,7 @@ protected:
     virtual void OnPressEnded() {}
     virtual void OnTriggerEntered(Collider& /*other*/) {}
     virtual void OnFocusRegained() {}
+    virtual void OnAnimationEvent(const std::string& /*name*/) {}
 
 private:
     SceneObject* _object = nullptr;

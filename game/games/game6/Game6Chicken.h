@@ -1,0 +1,38 @@
+#pragma once
+// The chicken of the farm picture: when she appears she clucks and walks off to the left, out of the
+// picture, and from then on paces across the farm and back, ten seconds each way. Her picture looks
+// left; it is mirrored while she walks right.
+#include "engine/Component.h"
+#include "engine/Fields.h"
+#include "engine/Sequence.h"
+
+namespace engine {
+class Animator;
+class Sprite;
+} // namespace engine
+
+namespace barnlark {
+
+class MotionHelper;
+
+class Game6Chicken : public engine::Component {
+public:
+    static constexpr float kWalkX = 12; // beyond the view's edges on either side
+    static constexpr float kFirstWalk = 4;
+    static constexpr float kPaceWalk = 10;
+
+    static void Describe(engine::FieldSet<Game6Chicken>&) {}
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    engine::Sequence Pace();
+
+    MotionHelper* _motionHelper = nullptr;
+    engine::Sprite* _sprite = nullptr;
+    engine::Animator* _animator = nullptr;
+};
+
+} // namespace barnlark
