@@ -342,6 +342,17 @@ std::vector<std::string> ContentChecker::CheckSvg(const std::string& path) {
             problems.push_back(std::string("uses <") + element +
                                ">, which the game's rasteriser does not draw");
     }
+    // A gradient in the shape's own box with a coordinate written as a bare fraction: the rasteriser
+    // reads "1" as one pixel, so the whole shape takes the last stop's colour.
+    static const std::regex gradient(R"(<(linear|radial)Gradient\b[^>]*>)"),
+        bare(R"(\s(x1|y1|x2|y2|cx|cy|r)\s*=\s*["']0*\.?[0-9]*[1-9][0-9.]*["'])");
+    for (std::sregex_iterator it(text.begin(), text.end(), gradient), end; it != end; ++it) {
+        const std::string g = it->str();
+        if (g.find("userSpaceOnUse") == std::string::npos && std::regex_search(g, bare)) {
+            problems.push_back("a gradient's coordinates in the shape's box must be percentages (\"100%\", not \"1\")");
+            break;
+        }
+    }
     if (width <= 0 || height <= 0) return problems;
 
     // Draw it the way the game does, small, and look for a visible pixel.

@@ -100,6 +100,8 @@ TEST(ContentCheckerFixture, NamesEveryProblem) {
     ContentChecker checker(root + "/assets", root);
     checker.languages = {"English", "German"};
     const std::vector<std::string> expected = {
+        "pictures/shared/fraction_gradient.svg: a gradient's coordinates in the shape's box must be percentages "
+        "(\"100%\", not \"1\")",
         "pictures/shared/label.svg: uses <text>, which the game's rasteriser does not draw",
         "pictures/shared/wide.svg: the viewBox size 100x100 differs from 200x100",
         "sounds/sfx/loud.ogg: peak -0.7 dBFS, not below -1 dBFS",

@@ -114,7 +114,12 @@ def linear_gradient(gid, stops, x1=0, y1=0, x2=0, y2=1, user=None):
         head = (f'<linearGradient id="{gid}" gradientUnits="userSpaceOnUse" x1="{f(x1)}" y1="{f(y1)}" '
                 f'x2="{f(x2)}" y2="{f(y2)}">')
     else:
-        head = f'<linearGradient id="{gid}" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">'
+        # Fractions of the shape's box are written as percentages: the game's rasteriser reads a bare
+        # "1" as one pixel, which paints the whole shape in the last stop's colour.
+        def pct(v):
+            return f"{v * 100:g}%"
+        head = (f'<linearGradient id="{gid}" x1="{pct(x1)}" y1="{pct(y1)}" x2="{pct(x2)}" '
+                f'y2="{pct(y2)}">')
     body = "".join(f'<stop offset="{o:.3f}" stop-color="{c}"/>' for o, c in stops)
     return head + body + "</linearGradient>"
 
