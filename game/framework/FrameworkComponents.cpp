@@ -15,6 +15,7 @@
 #include "framework/LoadingScreen.h"
 #include "framework/SceneFadeIn.h"
 #include "framework/MotionHelper.h"
+#include "framework/QuitButtonGuard.h"
 
 namespace barnlark {
 
@@ -36,6 +37,7 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     registry.Register<Droppable>("Droppable");
     registry.Register<HelpingHand>("HelpingHand");
     registry.Register<DragDemo>("DragDemo");
+    registry.Register<QuitButtonGuard>("QuitButtonGuard");
 }
 
 } // namespace barnlark
