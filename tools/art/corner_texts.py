@@ -9,15 +9,15 @@ CODES = ["en", "de", "fr", "es", "it", "pt", "nl", "dk", "se", "pl", "ru"]
 GATE_PROMPT = {
     "English": "Enter your year of birth",
     "German": "Geben Sie Ihr Geburtsjahr ein",
-    "French": "Saisissez votre année de naissance",
+    "French": "Entrez votre année de naissance",
     "Spanish": "Introduce tu año de nacimiento",
     "Italian": "Inserisci il tuo anno di nascita",
-    "Portuguese": "Introduza o seu ano de nascimento",
+    "Portuguese": "Indique o seu ano de nascimento",
     "Dutch": "Voer je geboortejaar in",
     "Danish": "Indtast dit fødselsår",
     "Swedish": "Ange ditt födelseår",
     "Polish": "Podaj swój rok urodzenia",
-    "Russian": "Введите год своего рождения",
+    "Russian": "Введите год рождения",
 }
 
 RATE_TITLE = {
@@ -35,15 +35,15 @@ RATE_TITLE = {
 }
 
 RATE_LINE = {
-    "English": "Please rate the game in the store.",
-    "German": "Bitte bewerten Sie das Spiel im Store.",
-    "French": "Merci de noter le jeu dans la boutique.",
-    "Spanish": "Valora el juego en la tienda, por favor.",
-    "Italian": "Lascia una valutazione del gioco nello store.",
-    "Portuguese": "Avalie o jogo na loja, por favor.",
-    "Dutch": "Geef het spel een beoordeling in de winkel.",
-    "Danish": "Giv gerne spillet en bedømmelse i butikken.",
-    "Swedish": "Betygsätt gärna spelet i butiken.",
-    "Polish": "Prosimy o ocenę gry w sklepie.",
-    "Russian": "Пожалуйста, оцените игру в магазине.",
+    "English": "Please rate it in the store.",
+    "German": "Bitte bewerten Sie es im Store.",
+    "French": "Notez-le dans la boutique.",
+    "Spanish": "Valóralo en la tienda.",
+    "Italian": "Valutalo nello store.",
+    "Portuguese": "Avalie-o na loja.",
+    "Dutch": "Beoordeel het in de winkel.",
+    "Danish": "Bedøm det i butikken.",
+    "Swedish": "Betygsätt det i butiken.",
+    "Polish": "Oceń grę w sklepie.",
+    "Russian": "Оцените игру в магазине.",
 }

@@ -242,7 +242,7 @@ def language_overlay():
 
 KEY_XS = [-2.9, -1.45, 0.0, 1.45, 2.9]
 KEY_ROWS = [-0.55, -2.05]
-SLOT_XS = [-1.95, -0.65, 0.65, 1.95]
+SLOT_XS = [-2.6, -1.3, 0.0, 1.3]
 
 
 def gate():
@@ -254,7 +254,7 @@ def gate():
             {"type": "BoxCollider", "size": [1.3, 1.3]},
             {"type": "Button", "numberValue": d, "_defaultImage": "corner/key", "_activeImage": "corner/key_pressed"},
         ], children=[obj("Face", (0, 0), [sprite("corner/key", "UI", base + 10)])], scale=(1.0, 1.0)))
-    keys.append(obj("Delete", (3.45, 1.4), [
+    keys.append(obj("Delete", (2.95, 1.4), [
         sprite("corner/key_delete", "UI", base + 12),
         {"type": "BoxCollider", "size": [1.3, 1.3]},
         {"type": "Button", "textValue": "back", "_defaultImage": "corner/key", "_activeImage": "corner/key_pressed"},
@@ -270,15 +270,15 @@ def gate():
         obj("Keypad", components=[], children=keys),
         obj("Display", components=[], children=slots),
         obj("Panel", (0, 0), [sprite("corner/panel", "UI", base + 1)]),
-        localized_label("Prompt", (0, 2.75), "gate.prompt", T.GATE_PROMPT, 0.46, base + 12),
+        localized_label("Prompt", (0, 2.6), "gate.prompt", T.GATE_PROMPT, 0.38, base + 12),
     ])
 
 
 def rate_overlay():
     base = 200
     return obj("RateOverlay", (0, 0), dimmer(base), id="rateOverlay", active=False, children=[
-        close_button("Close", (3.25, 2.45), base + 12, {"type": "Button"}),
-        obj("Panel", (0, 0), [sprite("corner/panel", "UI", base + 1)], scale=(0.8, 0.78)),
+        close_button("Close", (3.95, 2.5), base + 12, {"type": "Button"}),
+        obj("Panel", (0, 0), [sprite("corner/panel", "UI", base + 1)], scale=(0.95, 0.8)),
         obj("Stars", (0, 1.45), [sprite("corner/stars", "UI", base + 12)]),
         localized_label("Title", (0, 0.45), "rate.title", T.RATE_TITLE, 0.5, base + 12),
         localized_label("Line", (0, -0.35), "rate.line", T.RATE_LINE, 0.36, base + 12),
