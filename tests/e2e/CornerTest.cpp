@@ -45,8 +45,9 @@ TEST(CornerProgram, TheChosenLanguageIsStoredAndKeptAfterARestart) {
 }
 
 // Opens the gate with the store button, reads where this seed's shuffle put the keys, then types
-// `year` on them in a second run with the same seed and touches.
-std::vector<std::string> StoreLinksAfterTyping(const std::string& year) {
+// `year` on them in a second run with the same seed and touches, a key every `pause` seconds (0: all
+// in the same instant, faster than frames).
+std::vector<std::string> StoreLinksAfterTyping(const std::string& year, double pause = 0.3) {
     const std::string open = TapLine(0.5, 4.7f, 4.55f);
     auto look = RunProgram({"--seconds", "1", "--seed", "7", "--dump-scene"}, open, false);
     EXPECT_EQ(look.exitCode, 0) << look.err;
@@ -57,8 +58,14 @@ std::vector<std::string> StoreLinksAfterTyping(const std::string& year) {
         const DumpedObject* key = ObjectAt(dump, std::string("AgeGate/Keypad/Key") + d);
         EXPECT_TRUE(key && key->active) << d;
         if (!key) return {};
-        script += TapLine(at, key->x, key->y);
-        at += 0.3;
+        if (pause > 0) {
+            script += TapLine(at, key->x, key->y);
+        } else {
+            char line[120];
+            std::snprintf(line, sizeof line, "%.3f touch-began %g %g\n%.3f touch-ended\n", at, key->x, key->y, at);
+            script += line;
+        }
+        at += pause;
     }
     auto run = RunProgram({"--seconds", "3", "--seed", "7"}, script);
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -67,6 +74,10 @@ std::vector<std::string> StoreLinksAfterTyping(const std::string& year) {
 
 TEST(CornerProgram, AGrownUpsYearOpensTheStorePageOnce) {
     EXPECT_EQ(StoreLinksAfterTyping("1980"), std::vector<std::string>{kStore});
+}
+
+TEST(CornerProgram, KeysFasterThanFramesAreEachTaken) {
+    EXPECT_EQ(StoreLinksAfterTyping("1980", 0), std::vector<std::string>{kStore});
 }
 
 TEST(CornerProgram, AChildsYearOpensNothing) {
