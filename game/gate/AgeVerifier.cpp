@@ -94,7 +94,8 @@ void AgeVerifier::Update() {
 void AgeVerifier::Button_OnPressed(Button& button) {
     PlayGlobal("plop");
     auto slot = [this](int i) -> engine::Sprite* {
-        return i >= 0 && i < static_cast<int>(_digits.size()) ? _digits[static_cast<std::size_t>(i)] : nullptr;
+        return i >= 0 && i < static_cast<int>(_digits.size()) ? _digits[static_cast<std::size_t>(i)]
+                                                              : nullptr;
     };
     if (button.textValue == "back") {
         if (engine::Sprite* s = slot(_cursorPosition)) s->enabled = false;

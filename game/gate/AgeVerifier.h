@@ -61,7 +61,7 @@ private:
     std::function<void(int)> _onClose;
     std::vector<Button*> _buttons;
     std::vector<engine::Sprite*> _digits;
-    std::vector<Button*> _digitKeys;          // the keys that change places
+    std::vector<Button*> _digitKeys;           // the keys that change places
     std::vector<engine::Vec3> _digitKeyPlaces; // their places as authored
     std::vector<int> _placeOrder;              // reused by every shuffle
     int _year = 0;

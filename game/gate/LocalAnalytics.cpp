@@ -9,7 +9,9 @@ void LocalAnalytics::FetchPrivacyUrl(std::function<void(const std::string& url)>
                                      std::function<void(const std::string& reason)> onFailure) {
     std::string url =
         OutsideLinks::PrivacyPageUrl(_contentRoot, GlobalSettings::CodeOf(GlobalSettings::currentLanguage()));
-    if (url.empty()) url = OutsideLinks::PrivacyPageUrl(_contentRoot, GlobalSettings::CodeOf(GlobalSettings::defaultLanguage));
+    if (url.empty())
+        url = OutsideLinks::PrivacyPageUrl(_contentRoot,
+                                           GlobalSettings::CodeOf(GlobalSettings::defaultLanguage));
     if (url.empty()) {
         if (onFailure) onFailure("no privacy page in " + _contentRoot + "/privacy");
         return;

@@ -18,7 +18,8 @@ void LocalizedImage::Describe(engine::FieldSet<LocalizedImage>& f) {
 }
 
 void LocalizedImage::OnCreate() {
-    if (const LocalizedSprite* entry = ChooseWithFallback(localizedSprites, GlobalSettings::currentLanguage()))
+    if (const LocalizedSprite* entry =
+            ChooseWithFallback(localizedSprites, GlobalSettings::currentLanguage()))
         Show(*entry);
 }
 

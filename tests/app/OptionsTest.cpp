@@ -86,7 +86,8 @@ TEST(DesktopPlatform, OpensOnlyTheAddressesOnItsListAndTracesThem) {
     };
     for (const char* url : refused)
         EXPECT_FALSE(platform.OpenUrl(url)) << url;
-    EXPECT_EQ(trace.Events("open-url"), (std::vector<std::string>{"open-url " + store, "open-url " + privacy}));
+    EXPECT_EQ(trace.Events("open-url"),
+              (std::vector<std::string>{"open-url " + store, "open-url " + privacy}));
 }
 
 // SDL's opener starts the browser in a child process; it must be reaped however long it takes, or it

@@ -36,11 +36,9 @@ struct KeysCase {
 
 TEST_F(GateTest, DigitsDeleteAndTheYearShown) {
     const KeysCase cases[] = {
-        {"19", "19__", 19, 2},
-        {"19<8", "18__", 18, 2},
-        {"<", "____", 0, 0},  // delete on an empty display changes nothing
-        {"1<<", "____", 0, 0},
-        {"007", "007_", 7, 3}, // leading zeros
+        {"19", "19__", 19, 2},   {"19<8", "18__", 18, 2},
+        {"<", "____", 0, 0},                            // delete on an empty display changes nothing
+        {"1<<", "____", 0, 0},   {"007", "007_", 7, 3}, // leading zeros
         {"198", "198_", 198, 3},
     };
     for (const KeysCase& c : cases) {
@@ -97,8 +95,8 @@ TEST_F(GateTest, CloseHandsOverWhatIsShown) {
 
 TEST_F(GateTest, KeysDuringTheLastPauseStillHandOverOnce) {
     Open();
-    Type("19805");  // the fifth digit overwrites the fourth and starts a second wait
-    Type("x");      // and the close key on top
+    Type("19805"); // the fifth digit overwrites the fourth and starts a second wait
+    Type("x");     // and the close key on top
     app->StepSeconds(1);
     EXPECT_EQ(handedOver, std::vector<int>{1985});
 }

@@ -27,7 +27,9 @@ struct ChooserTest : CornerFixture {
         out += Active("LanguageOverlay/Forward") ? ">" : ".";
         return out;
     }
-    std::string FlagShown() { return Find("Canvas/LanguageButton/Flag").GetComponent<engine::Sprite>()->picture->id; }
+    std::string FlagShown() {
+        return Find("Canvas/LanguageButton/Flag").GetComponent<engine::Sprite>()->picture->id;
+    }
 };
 
 TEST_F(ChooserTest, ElevenLanguagesMakeTwoPagesAndTheArrowsShowWhereThereIsMore) {
@@ -63,7 +65,8 @@ TEST_F(ChooserTest, AChoiceSwitchesTheLanguageStoresItAndShowsInTheNextFrame) {
     Start(folder.path());
     EXPECT_EQ(FlagShown(), "corner/flag_en");
     Tap("Canvas/LanguageButton");
-    app->TouchBegan(Find("LanguageOverlay/Slot3").WorldPosition().x, Find("LanguageOverlay/Slot3").WorldPosition().y);
+    app->TouchBegan(Find("LanguageOverlay/Slot3").WorldPosition().x,
+                    Find("LanguageOverlay/Slot3").WorldPosition().y);
     app->Step(); // the touch begins
     app->Step(); // the press is delivered: the language switches, the overlay closes
     EXPECT_EQ(GlobalSettings::currentLanguage(), Language::French);

@@ -40,7 +40,8 @@ TEST(OutsideLinks, TheStorePageAndOnePrivacyPagePerLanguage) {
 }
 
 TEST_F(CornerFixture, TheStoreOpensOnlyForAGrownUpsYearAndTheCanvasAlwaysComesBack) {
-    const std::pair<const char*, bool> cases[] = {{"1980", true}, {"2020", false}, {"19x", false}, {"1926", true}};
+    const std::pair<const char*, bool> cases[] = {
+        {"1980", true}, {"2020", false}, {"19x", false}, {"1926", true}};
     for (auto [keys, passes] : cases) {
         app->platform.lastUrl.clear();
         Tap("Canvas/StoreButton");
@@ -65,7 +66,8 @@ TEST_F(CornerFixture, TheStoreButtonDoesNotAnswerTheBackKey) {
 struct HeldAnalytics : engine::Analytics {
     std::function<void(const std::string&)> success, failure;
     int fetches = 0, refreshes = 0;
-    void FetchPrivacyUrl(std::function<void(const std::string&)> s, std::function<void(const std::string&)> f) override {
+    void FetchPrivacyUrl(std::function<void(const std::string&)> s,
+                         std::function<void(const std::string&)> f) override {
         ++fetches;
         success = std::move(s);
         failure = std::move(f);
@@ -123,7 +125,8 @@ TEST(LocalAnalytics, AnswersAtOnceWithTheShippedPageOfTheLanguageOrEnglish) {
     LocalAnalytics analytics(TestApp::gameAssets());
     auto fetch = [&] {
         std::string url, reason;
-        analytics.FetchPrivacyUrl([&](const std::string& u) { url = u; }, [&](const std::string& r) { reason = r; });
+        analytics.FetchPrivacyUrl([&](const std::string& u) { url = u; },
+                                  [&](const std::string& r) { reason = r; });
         EXPECT_TRUE(reason.empty()) << reason;
         return url;
     };

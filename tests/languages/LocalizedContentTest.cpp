@@ -54,10 +54,10 @@ struct CreationCase {
 TEST(LocalizedImage, ChoosesWithAFallbackWhenCreated) {
     const CreationCase cases[] = {
         {{Language::English, Language::French}, "fr", "fr"},
-        {{Language::English, Language::French}, "de", "en"},  // no German: English
-        {{Language::German, Language::French}, "xx", "de"},   // Japanese device, no English: the first
-        {{Language::French, Language::English}, "xx", "en"},  // English before the first
-        {{}, "fr", "authored"},                               // nothing of its own
+        {{Language::English, Language::French}, "de", "en"}, // no German: English
+        {{Language::German, Language::French}, "xx", "de"},  // Japanese device, no English: the first
+        {{Language::French, Language::English}, "xx", "en"}, // English before the first
+        {{}, "fr", "authored"},                              // nothing of its own
     };
     for (const CreationCase& c : cases) {
         TestApp app;
