@@ -66,7 +66,8 @@ struct HandOverCase {
 };
 
 TEST_F(GateTest, TheFourthDigitHandsTheYearOverAfterAPause) {
-    const HandOverCase cases[] = {{"1980", 1980}, {"0012", 12}, {"2009", 2009}};
+    // Between them the cases press every digit, so each key shows and reads back its own digit.
+    const HandOverCase cases[] = {{"1980", 1980}, {"0012", 12}, {"3456", 3456}, {"7777", 7777}};
     for (const HandOverCase& c : cases) {
         handedOver.clear();
         Open();
