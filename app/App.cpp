@@ -7,6 +7,8 @@
 #include "SceneDump.h"
 #include "autoplay/Autoplayer.h"
 #include "autoplay/Monkey.h"
+#include "gate/LocalAnalytics.h"
+#include "gate/OutsideLinks.h"
 #include "headless/HeadlessBackend.h"
 #include "sdl/SdlBackend.h"
 
@@ -120,6 +122,10 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     }
 
     DesktopPlatform platform(o.lang, o.headless);
+    platform.SetBackend(backend.get());
+    platform.AllowUrls(OutsideLinks::AllowedUrls(assets));
+    // No analytics leave the device: the service is the game's own, local one.
+    LocalAnalytics analytics(assets);
     // Headless runs keep their settings in memory unless a folder is given, so tests never touch the
     // user's own store.
     std::string settingsFolder = o.settingsDir;
@@ -130,6 +136,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     engine::Settings settings(settingsFolder);
     engine::Engine engine(*backend, platform, content, settings);
     engine.random().Seed(o.seed);
+    engine.SetAnalytics(&analytics);
     if (!o.traceFile.empty() && !engine.trace().Open(o.traceFile)) {
         err << o.traceFile << ": cannot write the trace\n";
         return 2;

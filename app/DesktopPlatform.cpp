@@ -1,16 +1,12 @@
 #include "DesktopPlatform.h"
 
+#include "engine/Backend.h"
 #include "engine/Trace.h"
 
+#include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdlib>
 #include <ctime>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <thread>
-
-extern char** environ;
 
 namespace barnlark::app {
 
@@ -44,22 +40,15 @@ int DesktopPlatform::LocalYear() {
 }
 
 bool DesktopPlatform::OpenUrl(const std::string& url) {
+    // A short list of the game's own pages, compared whole: nothing a content mistake or a damaged
+    // setting could slip in (another host, a script address, a local file elsewhere) leaves the app.
+    if (std::find(_allowed.begin(), _allowed.end(), url) == _allowed.end()) {
+        engine::LogWarning("refusing to open \"%s\": not one of the game's own pages", url.c_str());
+        return false;
+    }
     if (_trace) _trace->Event("open-url %s", url.c_str());
-    // Only web addresses leave the app, and the address is one argument to xdg-open: no shell ever
-    // sees it.
-    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return false;
     if (_headless) return true;
-    char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
-    // xdg-open may stay until the browser has taken the address; a thread of its own waits for it, so
-    // the child is always reaped and the frame never waits.
-    std::thread([pid] {
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
-    return true;
+    return _backend && _backend->OpenUrl(url);
 }
 
 void DesktopPlatform::Quit() {

@@ -21,7 +21,11 @@ void ExitSceneButton::Describe(engine::FieldSet<ExitSceneButton>& f) {
 bool ExitSceneButton::AnswersBackKey() const {
     // The back key means "leave this scene". Buttons derived from this one open something (a game, a
     // store page), and a back key must never do that.
-    return typeid(*this) == typeid(ExitSceneButton);
+    if (typeid(*this) != typeid(ExitSceneButton)) return false;
+    // A button made untouchable (an overlay lies over it) is deaf to the back key too: the key that
+    // closes the overlay must not also leave the scene behind it.
+    const auto* box = gameObject().GetComponent<engine::BoxCollider>();
+    return !box || box->enabled;
 }
 
 void ExitSceneButton::Update() {

@@ -16,6 +16,7 @@
 #include "framework/SceneFadeIn.h"
 #include "framework/ScreenCorner.h"
 #include "framework/MotionHelper.h"
+#include "framework/QuitButtonGuard.h"
 
 namespace barnlark {
 
@@ -38,6 +39,7 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     registry.Register<Droppable>("Droppable");
     registry.Register<HelpingHand>("HelpingHand");
     registry.Register<DragDemo>("DragDemo");
+    registry.Register<QuitButtonGuard>("QuitButtonGuard");
 }
 
 } // namespace barnlark

@@ -1,8 +1,22 @@
 #include "engine/Registry.h"
 
+#include "gate/AgeVerifier.h"
+#include "gate/GooglePlayButton.h"
+#include "gate/LanguageOverlayButton.h"
+#include "gate/LanguagePager.h"
+#include "gate/PrivacyButton.h"
+#include "gate/RateOverlayButton.h"
+
 namespace barnlark {
 
 // Makes this folder's component types known to the content loader by their names.
-void RegisterGateComponents(engine::ComponentRegistry& /*registry*/) {}
+void RegisterGateComponents(engine::ComponentRegistry& registry) {
+    registry.Register<AgeVerifier>("AgeVerifier");
+    registry.Register<GooglePlayButton>("GooglePlayButton");
+    registry.Register<PrivacyButton>("PrivacyButton");
+    registry.Register<RateOverlayButton>("RateOverlayButton");
+    registry.Register<LanguagePager>("LanguagePager");
+    registry.Register<LanguageOverlayButton>("LanguageOverlayButton");
+}
 
 } // namespace barnlark

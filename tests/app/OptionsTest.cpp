@@ -1,5 +1,8 @@
 #include "Options.h"
 #include "DesktopPlatform.h"
+#include "TestApp.h"
+#include "TraceCapture.h"
+#include "sdl/SdlBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +15,9 @@
 
 namespace barnlark::app {
 namespace {
+
+using test::TestApp;
+using test::TraceCapture;
 
 TEST(Options, ReadsEveryValueOption) {
     Options o;
@@ -72,16 +78,36 @@ TEST(DesktopPlatform, LanguageFromLocale) {
         EXPECT_EQ(DesktopPlatform::LanguageFromLocale(locale), code) << locale;
 }
 
-TEST(DesktopPlatform, OpensOnlyWebAddressesAndNeverHeadless) {
+TEST(DesktopPlatform, OpensOnlyTheAddressesOnItsListAndTracesThem) {
+    TestApp app;
+    TraceCapture trace(*app.engine);
     DesktopPlatform platform("", /*headless=*/true);
-    EXPECT_TRUE(platform.OpenUrl("https://example.org/page?id=1"));
-    EXPECT_FALSE(platform.OpenUrl("file:///etc/passwd"));
-    EXPECT_FALSE(platform.OpenUrl("; rm -rf ~"));
+    platform.SetTrace(&app.engine->trace());
+    const std::string store = "https://play.google.com/store/apps/details?id=com.Quillmoor.Barnlark";
+    const std::string privacy = "file:///usr/share/barnlark/privacy/en.html";
+    platform.AllowUrls({store, privacy});
+    EXPECT_TRUE(platform.OpenUrl(store));
+    EXPECT_TRUE(platform.OpenUrl(privacy));
+    const char* refused[] = {
+        "https://play.google.com/store/apps/details?id=com.other.App",
+        "https://play.google.com/store/apps/details?id=com.Quillmoor.Barnlark&x=1",
+        "http://play.google.com/store/apps/details?id=com.Quillmoor.Barnlark",
+        "https://example.org/",
+        "file:///etc/passwd",
+        "file:///usr/share/barnlark/privacy/../../../../etc/passwd",
+        "javascript:alert(1)",
+        "; rm -rf ~",
+        "",
+    };
+    for (const char* url : refused)
+        EXPECT_FALSE(platform.OpenUrl(url)) << url;
+    EXPECT_EQ(trace.Events("open-url"),
+              (std::vector<std::string>{"open-url " + store, "open-url " + privacy}));
 }
 
-// The browser opener is a child process; it must be reaped however long it takes, or it stays a
-// zombie. A stand-in xdg-open on PATH that lingers a little, then exits, shows it.
-TEST(DesktopPlatform, ReapsTheOpenerItStarts) {
+// SDL's opener starts the browser in a child process; it must be reaped however long it takes, or it
+// stays a zombie. A stand-in xdg-open on PATH that lingers a little, then exits, shows it.
+TEST(DesktopPlatform, SdlOpenerLeavesNoChildBehind) {
     const std::string dir = ::testing::TempDir() + "/fake_xdg_open";
     std::filesystem::create_directories(dir);
     {
@@ -91,11 +117,9 @@ TEST(DesktopPlatform, ReapsTheOpenerItStarts) {
     std::filesystem::permissions(dir + "/xdg-open", std::filesystem::perms::owner_all);
     const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", (dir + ":" + oldPath).c_str(), 1);
-    DesktopPlatform platform("", /*headless=*/false);
-    const bool opened = platform.OpenUrl("https://example.org/");
+    const bool opened = engine::SdlBackend::OpenUrlWithSdl("https://example.org/");
     setenv("PATH", oldPath.c_str(), 1);
     ASSERT_TRUE(opened);
-    // The stand-in ends after 0.2 s; give a reaper a moment, then look for an unreaped child.
     bool childLeft = false;
     for (int i = 0; i < 20; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

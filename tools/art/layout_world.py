@@ -11,6 +11,7 @@ import os
 import re
 import sys
 
+import corner_texts as T
 import world_layout as L
 from gen_world_buttons import ENTRY_PICTURES
 
@@ -146,6 +147,7 @@ def sky_and_clouds():
 
 
 def corner_buttons():
+    """The view's fixed buttons, under one Canvas that the store button hides while the gate is open."""
     music = obj("MusicButton", (-CORNER_X, CORNER_Y), [
         sprite("shared/music_button", "UI", 10),
         {"type": "BoxCollider", "size": [1.4, 1.4]},
@@ -162,8 +164,130 @@ def corner_buttons():
         sprite("shared/quit_button", "UI", 10),
         {"type": "BoxCollider", "size": [1.4, 1.4]},
         {"type": "ExitSceneButton", "sound": "click", "quit": True},
+        # untouchable while an overlay or the gate is open, and a second after
+        {"type": "QuitButtonGuard"},
+    ], id="quit")
+    return obj("Canvas", components=[], id="canvas", children=[music, quit_button] + grown_ups_buttons())
+
+
+def grown_ups_buttons():
+    size = [L.GROWN_UPS_SIZE, L.GROWN_UPS_SIZE]
+    y = L.GROWN_UPS_Y
+
+    def button(name, kind, picture, component, children=None):
+        return obj(name, (L.GROWN_UPS_X[kind], y), [
+            sprite("corner/" + picture, "UI", 10), {"type": "BoxCollider", "size": size}, component],
+            children=children)
+
+    flag = obj("Flag", (0, 0), [
+        sprite("corner/flag_en", "UI", 11),
+        {"type": "LocalizedImage", "localizedSprites": [
+            {"sprite": f"corner/flag_{c}", "language": lang} for c, lang in zip(T.CODES, T.LANGUAGES)]},
+    ], scale=(0.5, 0.5))
+    return [
+        button("LanguageButton", "language", "button_language",
+               {"type": "LanguageOverlayButton", "_languageOverlay": "@languageOverlay", "_quitButton": "@quit"},
+               children=[flag]),
+        button("StoreButton", "store", "button_store",
+               {"type": "GooglePlayButton", "sound": "click", "_ageVerifier": "@gate", "_canvas": "@canvas"}),
+        button("PrivacyButton", "privacy", "button_privacy", {"type": "PrivacyButton", "_ageVerifier": "@gate"}),
+        button("RateButton", "rate", "button_rate",
+               {"type": "RateOverlayButton", "_rateOverlay": "@rateOverlay", "_quitButton": "@quit"}),
+    ]
+
+
+# Overlays and the gate lie over everything; each dims the farm and catches every touch that misses
+# its own buttons, so nothing behind it can be reached.
+DIM = [0.12, 0.08, 0.06, 0.55]
+
+
+def dimmer(order):
+    return [sprite("shared/fade", "UI", order, size=[28, 16], tint=DIM), {"type": "BoxCollider", "size": [28, 16]}]
+
+
+def localized_label(name, position, key, texts, size, order):
+    return obj(name, position, [
+        {"type": "Label", "text": "", "fontSize": size, "layer": "UI", "order": order},
+        {"type": "LocalizedTexts", "localizedTexts": [
+            {"key": key, "text": texts[lang], "language": lang} for lang in T.LANGUAGES]},
     ])
-    return [music, quit_button]
+
+
+def close_button(name, position, order, component):
+    return obj(name, position, [
+        sprite("corner/close", "UI", order), {"type": "CircleCollider", "radius": 0.5}, component], scale=(0.9, 0.9))
+
+
+def language_overlay():
+    base = 200
+    children = [close_button("Close", (4.05, 3.15), base + 12, {"type": "Button"})]
+    for i in range(9):
+        col, row = i % 3, i // 3
+        children.append(obj(f"Slot{i + 1}", (-2.3 + 2.3 * col, 1.65 - 1.65 * row), [
+            sprite("corner/flag_en", "UI", base + 12),
+            {"type": "BoxCollider", "size": [1.4, 0.95]},
+            {"type": "Button"},
+        ], scale=(1.25, 1.25)))
+    children.append(obj("Panel", (0, 0), [sprite("corner/panel", "UI", base + 1)]))
+    children.append(obj("Back", (-3.8, 0), [
+        sprite("corner/arrow_back", "UI", base + 12), {"type": "CircleCollider", "radius": 0.6}, {"type": "Button"}]))
+    children.append(obj("Forward", (3.8, 0), [
+        sprite("corner/arrow_forward", "UI", base + 12), {"type": "CircleCollider", "radius": 0.6},
+        {"type": "Button"}]))
+    pager = {"type": "LanguagePager", "languages": [
+        {"icon": f"corner/flag_{c}", "TwoLetterIso": c} for c in T.CODES]}
+    return obj("LanguageOverlay", (0, 0), dimmer(base) + [pager], id="languageOverlay", active=False,
+               children=children)
+
+
+KEY_XS = [-2.9, -1.45, 0.0, 1.45, 2.9]
+KEY_ROWS = [-0.55, -2.05]
+SLOT_XS = [-2.6, -1.3, 0.0, 1.3]
+
+
+def gate():
+    base = 300
+    keys = []
+    for k, d in enumerate([1, 2, 3, 4, 5, 6, 7, 8, 9, 0]):
+        keys.append(obj(f"Key{d}", (KEY_XS[k % 5], KEY_ROWS[k // 5]), [
+            sprite(f"corner/digit_{d}", "UI", base + 12),
+            {"type": "BoxCollider", "size": [1.3, 1.3]},
+            {"type": "Button", "numberValue": d, "_defaultImage": "corner/key", "_activeImage": "corner/key_pressed"},
+        ], children=[obj("Face", (0, 0), [sprite("corner/key", "UI", base + 10)])], scale=(1.0, 1.0)))
+    keys.append(obj("Delete", (2.95, 1.4), [
+        sprite("corner/key_delete", "UI", base + 12),
+        {"type": "BoxCollider", "size": [1.3, 1.3]},
+        {"type": "Button", "textValue": "back", "_defaultImage": "corner/key", "_activeImage": "corner/key_pressed"},
+    ], children=[obj("Face", (0, 0), [sprite("corner/key", "UI", base + 10)])]))
+    keys.append(close_button("Close", (4.05, 3.15), base + 12, {"type": "Button", "textValue": "exit"}))
+    slots = [obj(f"Slot{i + 1}", (x, 1.4), [sprite("corner/digit_0", "UI", base + 12, enabled=False)],
+                 children=[obj("Frame", (0, 0), [sprite("corner/slot", "UI", base + 10)])])
+             for i, x in enumerate(SLOT_XS)]
+    return obj("AgeGate", (0, 0), dimmer(base) + [
+        {"type": "AgeVerifier", "_numbers": [f"corner/digit_{d}" for d in range(10)], "shuffleKeys": True,
+         "_quitButton": "@quit"},
+    ], id="gate", active=False, children=[
+        obj("Keypad", components=[], children=keys),
+        obj("Display", components=[], children=slots),
+        obj("Panel", (0, 0), [sprite("corner/panel", "UI", base + 1)]),
+        localized_label("Prompt", (0, 2.6), "gate.prompt", T.GATE_PROMPT, 0.38, base + 12),
+    ])
+
+
+def rate_overlay():
+    base = 200
+    return obj("RateOverlay", (0, 0), dimmer(base), id="rateOverlay", active=False, children=[
+        close_button("Close", (3.95, 2.5), base + 12, {"type": "Button"}),
+        obj("Panel", (0, 0), [sprite("corner/panel", "UI", base + 1)], scale=(0.95, 0.8)),
+        obj("Stars", (0, 1.45), [sprite("corner/stars", "UI", base + 12)]),
+        localized_label("Title", (0, 0.45), "rate.title", T.RATE_TITLE, 0.5, base + 12),
+        localized_label("Line", (0, -0.35), "rate.line", T.RATE_LINE, 0.36, base + 12),
+        # the overlay's one link: the store page, behind the gate like the corner's store button
+        obj("StoreButton", (0, -1.6), [
+            sprite("corner/button_store", "UI", base + 12), {"type": "CircleCollider", "radius": 0.5},
+            {"type": "GooglePlayButton", "sound": "click", "_ageVerifier": "@gate", "_canvas": "@rateOverlay"},
+        ], scale=(1.5, 1.5)),
+    ])
 
 
 def fade_in():
@@ -182,7 +306,10 @@ def scene():
     ]
     objects += sky_and_clouds()
     objects.append(landscape())
-    objects += corner_buttons()
+    objects.append(corner_buttons())
+    # after the canvas, so that in the frame in which the gate closes over the rating overlay the back
+    # key is seen by the gate alone
+    objects += [language_overlay(), rate_overlay(), gate()]
     objects += fade_in()
     return {"camera": {"position": [0, 0, -10], "orthographicSize": 5.4, "background": SKY_COLOUR},
             "objects": objects}

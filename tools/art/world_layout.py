@@ -78,3 +78,9 @@ PATH_BRANCHES = [
 POND = (18.6, -4.35, 3.7, 1.35)   # centre x, y, half width, half height
 GARDEN = (20.6, -1.45, 3.3, 0.75)  # flower beds around the balloon button
 CLOUD_SPAWNER = (11.8, 3.6)
+
+# The grown-ups' corner: four small, quiet buttons in a row in the sky, left of the quit button and
+# far above every entry (the entries stay below y = 3.4 at any drag).  Centres in view units.
+GROWN_UPS_Y = 4.55
+GROWN_UPS_X = {"language": 3.5, "store": 4.7, "privacy": 5.9, "rate": 7.1}
+GROWN_UPS_SIZE = 1.0

@@ -5,7 +5,9 @@ namespace engine {
 HeadlessBackend::HeadlessBackend(Vec2 screenSize, float fixedDt)
     : _screenSize(screenSize), _fixedDt(fixedDt > 0 ? fixedDt : 1.f / 60.f) {}
 
-bool HeadlessBackend::PollEvents(Input& /*input*/, bool& /*focusRegained*/) {
+bool HeadlessBackend::PollEvents(Input& /*input*/, bool& focusRegained) {
+    if (_focusRegained) focusRegained = true;
+    _focusRegained = false;
     return true;
 }
 

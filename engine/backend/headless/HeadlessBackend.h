@@ -23,6 +23,8 @@ public:
     bool headless() const override { return true; }
 
     void SetScreenSize(Vec2 size) { _screenSize = size; }
+    // The next frame reports that the app got the focus back (a return from the browser).
+    void RegainFocus() { _focusRegained = true; }
     std::uint64_t drawCount() const { return _drawCount; }
     // Items and camera of the latest Draw; the pointers inside are only valid while the scene lives.
     const std::vector<DrawItem>& lastItems() const { return _lastItems; }
@@ -40,6 +42,7 @@ private:
     Camera _lastCamera;
     int _nextVoice = 0;
     float _lastStartVolume = 0;
+    bool _focusRegained = false;
 };
 
 } // namespace engine

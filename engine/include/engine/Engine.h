@@ -16,6 +16,7 @@
 // Objects made during a frame start in the next one; a scene switch requested during a frame (press
 // callbacks of step 2 included) is carried out at step 3 of the next frame; one requested between
 // frames at step 3 of the coming frame.
+#include "engine/Analytics.h"
 #include "engine/Backend.h"
 #include "engine/Content.h"
 #include "engine/Input.h"
@@ -62,6 +63,9 @@ public:
     Random& random() { return _random; }
     Trace& trace() { return _trace; }
     Scheduler& scheduler() { return _scheduler; }
+    // The analytics service, or nullptr when the app has none.
+    Analytics* analytics() const { return _analytics; }
+    void SetAnalytics(Analytics* analytics) { _analytics = analytics; }
 
     // The active scene (never null after the first Step) and the one that holds surviving objects.
     Scene* activeScene() const { return _scene.get(); }
@@ -123,6 +127,7 @@ private:
     Random _random;
     Trace _trace;
     Scheduler _scheduler;
+    Analytics* _analytics = nullptr;
     std::unique_ptr<Scene> _persistent;
     std::unique_ptr<Scene> _scene;
     std::string _pendingScene;

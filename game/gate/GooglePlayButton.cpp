@@ -1,0 +1,32 @@
+#include "gate/GooglePlayButton.h"
+
+#include "audio/GlobalAudio.h"
+#include "gate/AgeRule.h"
+#include "gate/AgeVerifier.h"
+#include "gate/OutsideLinks.h"
+
+#include "engine/Engine.h"
+#include "engine/SceneObject.h"
+
+namespace barnlark {
+
+void GooglePlayButton::Describe(engine::FieldSet<GooglePlayButton>& f) {
+    f.Field("sound", &GooglePlayButton::sound);
+    f.Field("_ageVerifier", &GooglePlayButton::_ageVerifier);
+    f.Field("_canvas", &GooglePlayButton::_canvas);
+}
+
+void GooglePlayButton::Activate() {
+    if (_canvas) _canvas->SetActive(false);
+    Playsound();
+    if (_ageVerifier) _ageVerifier->Open([this](int year) { AgeVerifier_OnClose(year); });
+}
+
+void GooglePlayButton::AgeVerifier_OnClose(int year) {
+    if (_canvas) _canvas->SetActive(true); // whatever the year
+    if (!AgeRule::Passes(year, engine().platform().LocalYear())) return;
+    if (GlobalAudio* global = GlobalAudio::instance()) global->Play("bell");
+    engine().platform().OpenUrl(OutsideLinks::StorePageUrl());
+}
+
+} // namespace barnlark

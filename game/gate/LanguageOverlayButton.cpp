@@ -1,0 +1,73 @@
+#include "gate/LanguageOverlayButton.h"
+
+#include "audio/GlobalAudio.h"
+#include "framework/QuitButtonGuard.h"
+#include "languages/GlobalSettings.h"
+
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/SceneObject.h"
+
+namespace barnlark {
+
+namespace {
+void PlaySpringy() {
+    if (GlobalAudio* global = GlobalAudio::instance()) global->Play("springy");
+}
+} // namespace
+
+void LanguageOverlayButton::Describe(engine::FieldSet<LanguageOverlayButton>& f) {
+    f.Field("_languageOverlay", &LanguageOverlayButton::_languageOverlay);
+    f.Field("_quitButton", &LanguageOverlayButton::_quitButton);
+}
+
+void LanguageOverlayButton::OnCreate() {
+    if (_languageOverlay) {
+        if (engine::SceneObject* close = _languageOverlay->Child(0))
+            if (auto* button = close->GetComponent<Button>())
+                button->OnPressed.Subscribe([this](Button& b) { OverlayQuit_OnPressed(b); });
+        for (std::size_t i = 1; i <= 9; ++i)
+            if (engine::SceneObject* slot = _languageOverlay->Child(i))
+                if (auto* button = slot->GetComponent<Button>())
+                    button->OnPressed.Subscribe([this](Button& b) { LanguageOverlayButton_OnPressed(b); });
+    }
+    OnPressed.Subscribe([this](Button& b) { Activate(b); });
+}
+
+void LanguageOverlayButton::Update() {
+    Button::Update();
+    if (_languageOverlay && _languageOverlay->ActiveInHierarchy() &&
+        engine().input().GetKeyDown(engine::Key::Escape))
+        OverlayQuit_OnPressed(*this);
+}
+
+void LanguageOverlayButton::Activate(Button& /*button*/) {
+    PlaySpringy();
+    if (_languageOverlay) _languageOverlay->SetActive(true);
+    if (!_holdingQuitButton)
+        if (QuitButtonGuard* guard = QuitButtonGuard::Of(_quitButton)) {
+            guard->Hold();
+            _holdingQuitButton = true;
+        }
+}
+
+void LanguageOverlayButton::LanguageOverlayButton_OnPressed(Button& button) {
+    PlaySpringy();
+    GlobalSettings::SwitchLanguage(button.textValue);
+    CloseOverlay();
+}
+
+void LanguageOverlayButton::OverlayQuit_OnPressed(Button& /*button*/) {
+    PlaySpringy();
+    CloseOverlay();
+}
+
+void LanguageOverlayButton::CloseOverlay() {
+    if (_languageOverlay) _languageOverlay->SetActive(false);
+    if (_holdingQuitButton) {
+        if (QuitButtonGuard* guard = QuitButtonGuard::Of(_quitButton)) guard->Release(kQuitButtonDelay);
+        _holdingQuitButton = false;
+    }
+}
+
+} // namespace barnlark

@@ -1,0 +1,59 @@
+#include "gate/OutsideLinks.h"
+
+#include "languages/GlobalSettings.h"
+
+#include <array>
+#include <filesystem>
+
+namespace barnlark {
+
+namespace {
+constexpr std::array kPageLanguages{Language::English, Language::German,  Language::French,
+                                    Language::Spanish, Language::Italian, Language::Portuguese,
+                                    Language::Dutch,   Language::Danish,  Language::Swedish,
+                                    Language::Polish,  Language::Russian};
+
+std::filesystem::path PrivacyPagePath(const std::string& contentRoot, const std::string& code) {
+    std::error_code ec;
+    std::filesystem::path root = std::filesystem::absolute(contentRoot, ec);
+    return (root / "privacy" / (code + ".html")).lexically_normal();
+}
+} // namespace
+
+std::string OutsideLinks::StorePageUrl() {
+    return std::string("https://") + storeHost + "/store/apps/details?id=" + packageIdentifier;
+}
+
+std::string OutsideLinks::FileUrl(const std::string& absolutePath) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char c : absolutePath) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
+        if (plain) {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += kHex[c >> 4];
+            url += kHex[c & 15];
+        }
+    }
+    return url;
+}
+
+std::string OutsideLinks::PrivacyPageUrl(const std::string& contentRoot, const std::string& code) {
+    const std::filesystem::path page = PrivacyPagePath(contentRoot, code);
+    std::error_code ec;
+    if (code.empty() || !std::filesystem::is_regular_file(page, ec)) return "";
+    return FileUrl(page.string());
+}
+
+std::vector<std::string> OutsideLinks::AllowedUrls(const std::string& contentRoot) {
+    std::vector<std::string> urls{StorePageUrl()};
+    for (Language language : kPageLanguages)
+        if (std::string url = PrivacyPageUrl(contentRoot, GlobalSettings::CodeOf(language)); !url.empty())
+            urls.push_back(url);
+    return urls;
+}
+
+} // namespace barnlark
