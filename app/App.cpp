@@ -123,9 +123,9 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
 
     DesktopPlatform platform(o.lang, o.headless);
     platform.SetBackend(backend.get());
-    platform.AllowUrls(OutsideLinks::AllowedUrls(assets));
+    platform.AllowUrls(OutsideLinks::AllowedUrls(*assets));
     // No analytics leave the device: the service is the game's own, local one.
-    LocalAnalytics analytics(assets);
+    LocalAnalytics analytics(*assets);
     // Headless runs keep their settings in memory unless a folder is given, so tests never touch the
     // user's own store.
     std::string settingsFolder = o.settingsDir;
