@@ -1,5 +1,7 @@
 #include "sdl/SdlBackend.h"
 
+#include "sdl/PictureLayout.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
@@ -28,18 +30,6 @@ constexpr int kMaxFingers = 16;
 constexpr double kRasterBudgetSeconds = 0.004; // per frame, for re-rasterising at a new size
 constexpr std::size_t kMaxTexts = 256;
 
-// Pictures are rasterised at their long side rounded up to a step that grows with the size (1/16 to
-// 1/8 of it), so a scaling animation re-rasterises a dozen times, not every frame, and a picture is
-// never drawn more than an eighth larger than its texture.
-int QuantiseSide(float pixels) {
-    int side = static_cast<int>(std::ceil(pixels));
-    if (side < 1) side = 1;
-    int step = 16;
-    while (step * 16 < side)
-        step *= 2;
-    return (side + step - 1) / step * step;
-}
-
 Uint8 ToByte(float v) {
     if (!(v > 0)) return 0; // also NaN
     if (v >= 1) return 255;
@@ -55,18 +45,26 @@ bool Finite(float v) {
 struct SdlBackend::Impl {
     // One rasterisation of a picture.
     struct PictureTexture {
-        int side = 0; // long side in pixels, quantised
+        int side = 0; // long side asked for, in pixels
+        int w = 0, h = 0; // the texture's own size
         SDL_Texture* texture = nullptr;
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
     };
+    static constexpr std::size_t kSizeSlots = 6; // sizes of one picture remembered per frame
     struct PictureRecord {
         std::string path;
         std::string svg; // the file's text, read once
         bool read = false;
         bool failed = false;
         bool capped = false; // said once in the log when drawn larger than a raster may be
+        bool flat = false;   // one rectangle of one colour: drawn as a filled rectangle, never rasterised
+        std::uint32_t flatColour = 0; // 0xRRGGBBAA
         std::vector<PictureTexture> textures;
+        // The long sides asked for in the last frame that drew the picture and in the one before, to
+        // tell a picture at rest (rasterised at its exact size) from one whose size is changing.
+        std::array<int, kSizeSlots> sidesNow{}, sidesBefore{};
+        std::uint64_t sidesFrame = 0;
     };
     struct TextTexture {
         std::string text;
@@ -76,13 +74,18 @@ struct SdlBackend::Impl {
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
     };
-    // One copy as issued in Draw; kept so the last frame can be drawn again for a screenshot.
+    // One drawing operation as issued in Draw; kept so the last frame can be drawn again for a
+    // screenshot.
     struct Command {
-        SDL_Texture* texture;
-        SDL_FRect dst;
-        double angle;
-        SDL_RendererFlip flip;
-        Uint8 r, g, b, a;
+        enum class Op : std::uint8_t { Copy, CopyEx, Fill, Quad };
+        Op op = Op::Copy;
+        SDL_Texture* texture = nullptr;
+        SDL_Rect src{};
+        SDL_FRect dst{};
+        double angle = 0;
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        Uint8 r = 255, g = 255, b = 255, a = 255;
+        std::array<SDL_FPoint, 4> corners{}; // Quad
     };
     struct PitchedChunk {
         int key = 0; // pitch × kPitchSteps
@@ -388,29 +391,42 @@ struct SdlBackend::Impl {
 
     // ---- textures ----
 
+    // Frees the least recently used textures until the cache holds no more than its budget. It runs
+    // between frames, after the present, and never frees a texture drawn in this frame or the one
+    // before: a frame may need more than the budget, and a picture hidden for a frame keeps its texture.
     void EvictTextures() {
-        std::size_t cap = options.textureCacheBytes;
-        while (textureBytes > cap) {
-            // The least recently used texture that this frame does not draw.
-            std::uint64_t oldest = frame;
+        const std::uint64_t keepFrom = frame > 0 ? frame - 1 : 0;
+        while (texts.size() > kMaxTexts) {
+            auto oldest = std::min_element(texts.begin(), texts.end(), [](const TextTexture& a, const TextTexture& b) {
+                return a.lastUsed < b.lastUsed;
+            });
+            if (oldest->lastUsed >= keepFrom) break;
+            SDL_DestroyTexture(oldest->texture);
+            textureBytes -= oldest->bytes;
+            texts.erase(oldest);
+        }
+        while (textureBytes > options.textureCacheBytes) {
+            std::uint64_t oldest = keepFrom;
             PictureRecord* oldRec = nullptr;
             std::size_t oldIndex = 0;
-            bool isText = false;
+            bool found = false, isText = false;
             for (auto& [pic, rec] : pictures)
                 for (std::size_t i = 0; i < rec.textures.size(); ++i)
                     if (rec.textures[i].lastUsed < oldest) {
                         oldest = rec.textures[i].lastUsed;
                         oldRec = &rec;
                         oldIndex = i;
+                        found = true;
                         isText = false;
                     }
             for (std::size_t i = 0; i < texts.size(); ++i)
                 if (texts[i].lastUsed < oldest) {
                     oldest = texts[i].lastUsed;
                     oldIndex = i;
+                    found = true;
                     isText = true;
                 }
-            if (oldest == frame) return; // everything is in use this frame
+            if (!found) return; // everything left is in use
             if (isText) {
                 SDL_DestroyTexture(texts[oldIndex].texture);
                 textureBytes -= texts[oldIndex].bytes;
@@ -437,7 +453,7 @@ struct SdlBackend::Impl {
                      pic.path.c_str(), why);
     }
 
-    SDL_Texture* Rasterise(PictureRecord& rec, const Picture& pic, int side, bool wide) {
+    PictureTexture* Rasterise(PictureRecord& rec, const Picture& pic, int side, bool wide) {
         SDL_RWops* rw = SDL_RWFromConstMem(rec.svg.data(), static_cast<int>(rec.svg.size()));
         if (!rw) return nullptr;
         Uint64 t0 = SDL_GetPerformanceCounter();
@@ -462,17 +478,18 @@ struct SdlBackend::Impl {
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         PictureTexture entry;
         entry.side = side;
+        entry.w = w;
+        entry.h = h;
         entry.texture = texture;
         entry.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
         entry.lastUsed = frame;
         rec.textures.push_back(entry);
         textureBytes += entry.bytes;
-        EvictTextures();
-        return texture;
+        return &rec.textures.back();
     }
 
-    // The texture of a picture covering w × h pixels on screen, or nullptr when it cannot be drawn.
-    SDL_Texture* PictureTex(const Picture& pic, float w, float h) {
+    // The record of a picture with its file read, or nullptr when it cannot be drawn.
+    PictureRecord* Record(const Picture& pic) {
         PictureRecord& rec = pictures[&pic];
         if (rec.path != pic.path) { // a new picture at the address of a freed one
             ForgetPicture(rec);
@@ -494,50 +511,101 @@ struct SdlBackend::Impl {
                 FailPicture(rec, pic, "cannot read the file");
                 return nullptr;
             }
+            rec.flat = FlatFill(rec.svg, rec.flatColour);
         }
-        float pw = pic.size.x > 0 ? pic.size.x : w;
-        float ph = pic.size.y > 0 ? pic.size.y : h;
-        float scale = std::max(w / pw, h / ph); // pixels per picture unit
-        bool wide = pw >= ph;
-        int side = QuantiseSide(scale * (wide ? pw : ph));
-        // A picture drawn far larger than the screen (a content mistake, or a stretch) is rasterised no
-        // larger than twice the screen's long side: it stays quick to make and small in memory.
+        return &rec;
+    }
+
+    // Notes that the picture is drawn at `side` this frame; true when it was drawn at that side in the
+    // frame before too (it is at rest).
+    bool NoteSide(PictureRecord& rec, int side) {
+        if (rec.sidesFrame != frame) {
+            if (rec.sidesFrame + 1 == frame)
+                rec.sidesBefore = rec.sidesNow;
+            else
+                rec.sidesBefore.fill(0);
+            rec.sidesNow.fill(0);
+            rec.sidesFrame = frame;
+        }
+        bool noted = false;
+        for (int& s : rec.sidesNow)
+            if (s == side || s == 0) {
+                s = side;
+                noted = true;
+                break;
+            }
+        // A picture drawn at more sizes in one frame than are remembered counts as at rest.
+        if (!noted) return true;
+        return std::find(rec.sidesBefore.begin(), rec.sidesBefore.end(), side) != rec.sidesBefore.end();
+    }
+
+    // The largest raster a picture may have on this screen: a bad scale in the content (or a picture
+    // stretched far past the screen) stays quick to make and small in memory.
+    void RasterLimits(int& maxSide, double& maxArea) const {
         const Vec2 screen = OutputSize();
-        const int cap = std::min(maxTextureSide, std::max(256, 2 * static_cast<int>(std::max(screen.x, screen.y))));
-        if (side > cap) {
-            if (!rec.capped)
-                std::fprintf(stderr, "barnlark: picture \"%s\" is drawn %d px across; rasterised at %d px\n",
-                             pic.id.c_str(), side, cap);
-            rec.capped = true;
-            side = cap;
+        maxSide = std::min(maxTextureSide, std::max(256, 2 * static_cast<int>(std::max(screen.x, screen.y))));
+        maxArea = std::max(256.0 * 256.0, 2.0 * static_cast<double>(screen.x) * static_cast<double>(screen.y));
+    }
+
+    // The texture of a picture covering w × h pixels on screen, or nullptr when it cannot be drawn. A
+    // picture at rest is rasterised at its exact size, so that it is copied unscaled; one whose size
+    // changes from frame to frame uses sizes rounded up to a step, or, once this frame's time for
+    // rasterising is spent, the nearest texture it has.
+    PictureTexture* PictureTex(PictureRecord& rec, const Picture& pic, float w, float h) {
+        int maxSide = 0;
+        double maxArea = 0;
+        RasterLimits(maxSide, maxArea);
+        RasterSize size = ChooseRasterSize(pic.size, w, h, maxSide);
+        const float pw = pic.size.x > 0 ? pic.size.x : w, ph = pic.size.y > 0 ? pic.size.y : h;
+        const double aspect = size.wide ? ph / pw : pw / ph; // short side per long side
+        if (static_cast<double>(size.side) * size.side * aspect > maxArea) {
+            size.side = std::max(1, static_cast<int>(std::sqrt(maxArea / aspect)));
+            size.capped = true;
         }
+        if (size.capped && !rec.capped) {
+            std::fprintf(stderr, "barnlark: picture \"%s\" is drawn %.0f × %.0f px; rasterised at %d px across\n",
+                         pic.id.c_str(), static_cast<double>(w), static_cast<double>(h), size.side);
+            rec.capped = true;
+        }
+        const bool atRest = NoteSide(rec, size.side) || rec.textures.empty();
 
         PictureTexture* best = nullptr;
+        PictureTexture* snapped = nullptr;
+        int snapError = kSnapPixels * 2 + 1;
+        const int side = atRest ? size.side : std::min(QuantiseSide(static_cast<float>(size.side)), maxSide);
         for (auto& t : rec.textures) {
             if (t.side == side) {
                 t.lastUsed = frame;
-                return t.texture;
+                return &t;
+            }
+            const int error = static_cast<int>(std::lround(std::fabs(static_cast<float>(t.w) - w) + std::fabs(static_cast<float>(t.h) - h)));
+            PixelRect ignored;
+            if (SnapDestination(0, 0, w, h, t.w, t.h, ignored) && error < snapError) {
+                snapped = &t;
+                snapError = error;
             }
             // The best stand-in: the smallest larger texture, else the largest.
             if (!best || (best->side < side ? t.side > best->side : (t.side >= side && t.side < best->side)))
                 best = &t;
         }
+        if (snapped) { // within a pixel or two: drawn unscaled at its own size
+            snapped->lastUsed = frame;
+            return snapped;
+        }
         // Pictures that change size (a pop, a zoom) use a stand-in once this frame's time for
         // rasterising is spent, so a burst of them does not stall a frame.
         if (best && rasterThisFrame >= kRasterBudgetSeconds) {
             best->lastUsed = frame;
-            return best->texture;
+            return best;
         }
-        return Rasterise(rec, pic, side, wide);
+        return Rasterise(rec, pic, side, size.wide);
     }
 
-    SDL_Texture* TextTex(const std::string& text, int pixels, int& w, int& h) {
+    TextTexture* TextTex(const std::string& text, int pixels) {
         for (auto& t : texts)
             if (t.pixels == pixels && t.text == text) {
                 t.lastUsed = frame;
-                w = t.w;
-                h = t.h;
-                return t.texture;
+                return &t;
             }
         if (!ttfInit || fontFailed) return nullptr;
         if (!font) {
@@ -569,36 +637,77 @@ struct SdlBackend::Impl {
         entry.bytes = static_cast<std::size_t>(entry.w) * static_cast<std::size_t>(entry.h) * 4;
         entry.lastUsed = frame;
         ++stats.textsRendered;
-        w = entry.w;
-        h = entry.h;
-        if (texts.size() >= kMaxTexts) {
-            auto oldest =
-                std::min_element(texts.begin(), texts.end(), [](const TextTexture& a, const TextTexture& b) {
-                    return a.lastUsed < b.lastUsed;
-                });
-            if (oldest->lastUsed < frame) {
-                SDL_DestroyTexture(oldest->texture);
-                textureBytes -= oldest->bytes;
-                texts.erase(oldest);
-            }
-        }
         textureBytes += entry.bytes;
         texts.push_back(std::move(entry));
-        EvictTextures();
-        return texture;
+        return &texts.back();
     }
 
     // ---- drawing ----
 
     void Issue(const Command& c) {
-        SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(c.texture, c.a);
-        SDL_RenderCopyExF(renderer, c.texture, nullptr, &c.dst, c.angle, nullptr, c.flip);
+        switch (c.op) {
+        case Command::Op::Copy:
+            SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(c.texture, c.a);
+            SDL_RenderCopyF(renderer, c.texture, &c.src, &c.dst);
+            break;
+        case Command::Op::CopyEx:
+            SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(c.texture, c.a);
+            SDL_RenderCopyExF(renderer, c.texture, &c.src, &c.dst, c.angle, nullptr, c.flip);
+            break;
+        case Command::Op::Fill:
+            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(renderer, &c.dst);
+            break;
+        case Command::Op::Quad: {
+            const SDL_Color colour{c.r, c.g, c.b, c.a};
+            std::array<SDL_Vertex, 4> v{};
+            for (std::size_t i = 0; i < 4; ++i)
+                v[i] = SDL_Vertex{c.corners[i], colour, SDL_FPoint{0, 0}};
+            static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+            SDL_RenderGeometry(renderer, nullptr, v.data(), 4, kIndices, 6);
+            break;
+        }
+        }
     }
 
     void Clear() {
         SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
         SDL_RenderClear(renderer);
+    }
+
+    // A flat picture: a filled rectangle (on whole pixels, so strips laid edge to edge leave no seam),
+    // or a filled quadrilateral when it is turned.
+    bool FlatCommand(const PictureRecord& rec, const DrawItem& item, float x, float y, float w, float h,
+                     bool turned, Vec2 out, Command& c) {
+        auto channel = [](std::uint32_t rgba, int shift, float tint) {
+            return ToByte(static_cast<float>(rgba >> shift & 0xFF) / 255.f * tint);
+        };
+        c.r = channel(rec.flatColour, 24, item.tint.r);
+        c.g = channel(rec.flatColour, 16, item.tint.g);
+        c.b = channel(rec.flatColour, 8, item.tint.b);
+        w = std::fabs(w);
+        h = std::fabs(h);
+        if (!turned) {
+            const float x0 = std::max(0.f, std::round(x - w / 2)), x1 = std::min(out.x, std::round(x + w / 2));
+            const float y0 = std::max(0.f, std::round(y - h / 2)), y1 = std::min(out.y, std::round(y + h / 2));
+            if (!(x0 < x1) || !(y0 < y1)) return false;
+            c.op = Command::Op::Fill;
+            c.dst = {x0, y0, x1 - x0, y1 - y0};
+            return true;
+        }
+        c.op = Command::Op::Quad;
+        const float rad = item.rotation * 3.14159265f / 180.f;
+        const float cs = std::cos(rad), sn = std::sin(rad);
+        const float hx = w / 2, hy = h / 2;
+        const float corners[4][2] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
+        for (std::size_t i = 0; i < 4; ++i) {
+            // Counter-clockwise in the world is clockwise on the screen, whose y points down.
+            const float cx = corners[i][0], cy = corners[i][1];
+            c.corners[i] = {x + cx * cs - cy * sn, y - (cx * sn + cy * cs)};
+        }
+        return true;
     }
 
     void Draw(const Camera& camera, const std::vector<DrawItem>& items) {
@@ -612,6 +721,7 @@ struct SdlBackend::Impl {
         background = {ToByte(camera.background.r), ToByte(camera.background.g), ToByte(camera.background.b),
                       255};
         Clear();
+        const int screenW = static_cast<int>(out.x), screenH = static_cast<int>(out.y);
 
         for (const DrawItem& item : items) {
             Command c{};
@@ -621,6 +731,13 @@ struct SdlBackend::Impl {
             float w = item.size.x * ppu, h = item.size.y * ppu;
             Vec2 p = cam.WorldToScreenPoint({item.center.x, item.center.y, 0});
             float x = p.x, y = out.y - p.y;
+            // Turned by a whole half turn or not at all, a copy is a plain (flipped) blit.
+            const float turn = std::fmod(item.rotation, 180.f);
+            const bool upsideDown = std::fabs(std::fmod(item.rotation, 360.f)) > 90.f &&
+                                    std::fabs(std::fmod(item.rotation, 360.f)) < 270.f;
+            bool turned = std::fabs(turn) > 1e-3f && std::fabs(turn) < 180.f - 1e-3f;
+            SDL_Texture* texture = nullptr;
+            int texW = 0, texH = 0;
             if (item.kind == DrawItem::Kind::Picture) {
                 if (!item.picture) continue;
                 if (!(std::fabs(w) >= 0.5f) || !(std::fabs(h) >= 0.5f)) continue; // also NaN
@@ -628,30 +745,71 @@ struct SdlBackend::Impl {
                 // Off screen (by the circle around the rotated rectangle): not drawn, not rasterised.
                 float r = 0.5f * std::sqrt(w * w + h * h);
                 if (x + r < 0 || x - r > out.x || y + r < 0 || y - r > out.y) continue;
-                c.texture = PictureTex(*item.picture, std::fabs(w), std::fabs(h));
+                PictureRecord* rec = Record(*item.picture);
+                if (!rec) continue;
+                if (rec->flat) {
+                    if (FlatCommand(*rec, item, x, y, w, h, turned, out, c)) {
+                        commands.push_back(c);
+                        Issue(c);
+                    }
+                    continue;
+                }
+                PictureTexture* t = PictureTex(*rec, *item.picture, std::fabs(w), std::fabs(h));
+                if (!t) continue;
+                texture = t->texture;
+                texW = t->w;
+                texH = t->h;
             } else {
                 if (!item.text || item.text->empty()) continue;
                 if (!(std::fabs(h) >= 1.f) || !(std::fabs(h) < 2048.f)) continue;
-                int tw = 0, th = 0;
-                c.texture = TextTex(*item.text, static_cast<int>(std::lround(std::fabs(h))), tw, th);
-                w = std::copysign(static_cast<float>(tw), item.size.x);
-                h = std::copysign(static_cast<float>(th), item.size.y);
+                TextTexture* t = TextTex(*item.text, static_cast<int>(std::lround(std::fabs(h))));
+                if (!t) continue;
+                texture = t->texture;
+                texW = t->w;
+                texH = t->h;
+                w = std::copysign(static_cast<float>(t->w), item.size.x);
+                h = std::copysign(static_cast<float>(t->h), item.size.y);
             }
-            if (!c.texture) continue;
-            c.dst = {x - std::fabs(w) / 2, y - std::fabs(h) / 2, std::fabs(w), std::fabs(h)};
-            // Engine angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
-            c.angle = -static_cast<double>(item.rotation);
-            int flip = SDL_FLIP_NONE;
-            if (w < 0) flip |= SDL_FLIP_HORIZONTAL;
-            if (h < 0) flip |= SDL_FLIP_VERTICAL;
-            c.flip = static_cast<SDL_RendererFlip>(flip);
+            if (!texture || texW <= 0 || texH <= 0) continue;
+            bool flipX = w < 0, flipY = h < 0;
+            if (!turned && upsideDown) { // half a turn is both flips
+                flipX = !flipX;
+                flipY = !flipY;
+            }
+            c.texture = texture;
             c.r = ToByte(item.tint.r);
             c.g = ToByte(item.tint.g);
             c.b = ToByte(item.tint.b);
+            int flip = SDL_FLIP_NONE;
+            if (flipX) flip |= SDL_FLIP_HORIZONTAL;
+            if (flipY) flip |= SDL_FLIP_VERTICAL;
+            c.flip = static_cast<SDL_RendererFlip>(flip);
+            FloatRect dst{x - std::fabs(w) / 2, y - std::fabs(h) / 2, std::fabs(w), std::fabs(h)};
+            if (!turned) {
+                // Unturned: on whole pixels at the texture's own size when it is within a pixel or two
+                // of it (an unscaled blit), and only the part that is on the screen.
+                PixelRect snapped;
+                if (SnapDestination(x, y, w, h, texW, texH, snapped))
+                    dst = {static_cast<float>(snapped.x), static_cast<float>(snapped.y),
+                           static_cast<float>(snapped.w), static_cast<float>(snapped.h)};
+                PixelRect src;
+                FloatRect clipped;
+                if (!ClipCopy(dst, texW, texH, flipX, flipY, screenW, screenH, src, clipped)) continue;
+                c.op = flip == SDL_FLIP_NONE ? Command::Op::Copy : Command::Op::CopyEx;
+                c.src = {src.x, src.y, src.w, src.h};
+                c.dst = {clipped.x, clipped.y, clipped.w, clipped.h};
+            } else {
+                c.op = Command::Op::CopyEx;
+                c.src = {0, 0, texW, texH};
+                c.dst = {dst.x, dst.y, dst.w, dst.h};
+                // Engine angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
+                c.angle = -static_cast<double>(item.rotation);
+            }
             commands.push_back(c);
             Issue(c);
         }
         SDL_RenderPresent(renderer);
+        EvictTextures();
     }
 
     bool SaveScreenshot(const std::string& path) {
