@@ -9,12 +9,15 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -27,7 +30,9 @@ constexpr int kChannels = 64;
 constexpr int kChannelBits = 6; // a voice id is (generation << kChannelBits) | channel
 constexpr std::uint32_t kGenerationMask = (1u << (31 - kChannelBits)) - 1;
 constexpr int kMaxFingers = 16;
-constexpr double kRasterBudgetSeconds = 0.004; // per frame, for re-rasterising at a new size
+// Pixels per frame rasterised for pictures that change size while they have a stand-in (about 3 ms).
+constexpr double kRasterBudgetPixels = 128.0 * 1024;
+constexpr unsigned kMaxRasterThreads = 8;
 constexpr std::size_t kMaxTexts = 256;
 
 Uint8 ToByte(float v) {
@@ -86,6 +91,22 @@ struct SdlBackend::Impl {
         SDL_RendererFlip flip = SDL_FLIP_NONE;
         Uint8 r = 255, g = 255, b = 255, a = 255;
         std::array<SDL_FPoint, 4> corners{}; // Quad
+        // A copy whose texture is being rasterised this frame: its job, and where it is drawn.
+        int job = -1;
+        float x = 0, y = 0, w = 0, h = 0, rotation = 0;
+        bool turned = false, flipX = false, flipY = false;
+    };
+    // A picture to rasterise this frame; the jobs of a frame run side by side on worker threads.
+    struct RasterJob {
+        PictureRecord* rec = nullptr;
+        const Picture* pic = nullptr;
+        int side = 0;
+        bool wide = true;
+        double pixels = 0;
+        SDL_Surface* surface = nullptr; // made by a worker
+        std::string error;
+        SDL_Texture* texture = nullptr; // made on the main thread
+        int w = 0, h = 0;
     };
     struct PitchedChunk {
         int key = 0; // pitch × kPitchSteps
@@ -119,7 +140,8 @@ struct SdlBackend::Impl {
     Uint64 lastCounter = 0;
     double counterFrequency = 1;
     std::uint64_t frame = 0;
-    double rasterThisFrame = 0;
+    double rasterPixelsThisFrame = 0;
+    std::vector<RasterJob> jobs;
 
     bool focusLost = false;
     std::array<Finger, kMaxFingers> fingers{};
@@ -453,39 +475,91 @@ struct SdlBackend::Impl {
                      pic.path.c_str(), why);
     }
 
-    PictureTexture* Rasterise(PictureRecord& rec, const Picture& pic, int side, bool wide) {
-        SDL_RWops* rw = SDL_RWFromConstMem(rec.svg.data(), static_cast<int>(rec.svg.size()));
-        if (!rw) return nullptr;
-        Uint64 t0 = SDL_GetPerformanceCounter();
-        SDL_Surface* surface = wide ? IMG_LoadSizedSVG_RW(rw, side, 0) : IMG_LoadSizedSVG_RW(rw, 0, side);
+    // Queues a rasterisation for this frame (once per picture and size, sizes a pixel or two apart
+    // sharing one); returns its index.
+    int QueueRaster(PictureRecord& rec, const Picture& pic, int side, bool wide, double pixels) {
+        for (std::size_t i = 0; i < jobs.size(); ++i)
+            if (jobs[i].rec == &rec && std::abs(jobs[i].side - side) <= kSnapPixels) return static_cast<int>(i);
+        RasterJob job;
+        job.rec = &rec;
+        job.pic = &pic;
+        job.side = side;
+        job.wide = wide;
+        job.pixels = pixels;
+        rasterPixelsThisFrame += pixels;
+        jobs.push_back(std::move(job));
+        return static_cast<int>(jobs.size() - 1);
+    }
+
+    // Worker side: SVG to pixels. Touches nothing but the job and the picture's text.
+    static void RasteriseSurface(RasterJob& job) {
+        const std::string& svg = job.rec->svg;
+        SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+        if (!rw) {
+            job.error = SDL_GetError();
+            return;
+        }
+        job.surface = job.wide ? IMG_LoadSizedSVG_RW(rw, job.side, 0) : IMG_LoadSizedSVG_RW(rw, 0, job.side);
         SDL_RWclose(rw);
-        if (!surface) {
-            FailPicture(rec, pic, IMG_GetError());
-            return nullptr;
+        if (!job.surface) job.error = IMG_GetError();
+    }
+
+    // Rasterises this frame's jobs, the larger ones first, on up to kMaxRasterThreads threads, and
+    // makes their textures on this thread (the renderer's).
+    void RunRasterJobs() {
+        if (jobs.empty()) return;
+        Uint64 t0 = SDL_GetPerformanceCounter();
+        std::vector<std::size_t> order(jobs.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return jobs[a].pixels > jobs[b].pixels; });
+        std::atomic<std::size_t> next{0};
+        auto work = [&] {
+            for (std::size_t i; (i = next.fetch_add(1)) < order.size();)
+                RasteriseSurface(jobs[order[i]]);
+        };
+        unsigned threads = std::min<unsigned>(static_cast<unsigned>(jobs.size()),
+                                              std::clamp(std::thread::hardware_concurrency(), 1u, kMaxRasterThreads));
+        std::vector<std::thread> helpers;
+        if (threads > 1) {
+            try {
+                for (unsigned t = 1; t < threads; ++t)
+                    helpers.emplace_back(work);
+            } catch (const std::system_error&) {
+                // No more threads: the ones made (and this one) do the rest.
+            }
         }
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-        int w = surface->w, h = surface->h;
-        SDL_FreeSurface(surface);
-        double seconds = static_cast<double>(SDL_GetPerformanceCounter() - t0) / counterFrequency;
-        rasterThisFrame += seconds;
-        stats.rasterSeconds += seconds;
-        ++stats.rasterised;
-        if (!texture) {
-            FailPicture(rec, pic, SDL_GetError());
-            return nullptr;
+        work();
+        for (auto& t : helpers)
+            t.join();
+        for (RasterJob& job : jobs) {
+            ++stats.rasterised;
+            if (!job.surface) {
+                FailPicture(*job.rec, *job.pic, job.error.c_str());
+                continue;
+            }
+            job.texture = SDL_CreateTextureFromSurface(renderer, job.surface);
+            job.w = job.surface->w;
+            job.h = job.surface->h;
+            SDL_FreeSurface(job.surface);
+            job.surface = nullptr;
+            if (!job.texture) {
+                FailPicture(*job.rec, *job.pic, SDL_GetError());
+                continue;
+            }
+            SDL_SetTextureBlendMode(job.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(job.texture, SDL_ScaleModeLinear);
+            PictureTexture entry;
+            entry.side = job.side;
+            entry.w = job.w;
+            entry.h = job.h;
+            entry.texture = job.texture;
+            entry.bytes = static_cast<std::size_t>(job.w) * static_cast<std::size_t>(job.h) * 4;
+            entry.lastUsed = frame;
+            job.rec->textures.push_back(entry);
+            textureBytes += entry.bytes;
         }
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        PictureTexture entry;
-        entry.side = side;
-        entry.w = w;
-        entry.h = h;
-        entry.texture = texture;
-        entry.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-        entry.lastUsed = frame;
-        rec.textures.push_back(entry);
-        textureBytes += entry.bytes;
-        return &rec.textures.back();
+        stats.rasterSeconds += static_cast<double>(SDL_GetPerformanceCounter() - t0) / counterFrequency;
     }
 
     // The record of a picture with its file read, or nullptr when it cannot be drawn.
@@ -551,7 +625,8 @@ struct SdlBackend::Impl {
     // picture at rest is rasterised at its exact size, so that it is copied unscaled; one whose size
     // changes from frame to frame uses sizes rounded up to a step, or, once this frame's time for
     // rasterising is spent, the nearest texture it has.
-    PictureTexture* PictureTex(PictureRecord& rec, const Picture& pic, float w, float h) {
+    PictureTexture* PictureTex(PictureRecord& rec, const Picture& pic, float w, float h, int& job) {
+        job = -1;
         int maxSide = 0;
         double maxArea = 0;
         RasterLimits(maxSide, maxArea);
@@ -594,11 +669,12 @@ struct SdlBackend::Impl {
         }
         // Pictures that change size (a pop, a zoom) use a stand-in once this frame's time for
         // rasterising is spent, so a burst of them does not stall a frame.
-        if (best && rasterThisFrame >= kRasterBudgetSeconds) {
+        if (best && rasterPixelsThisFrame >= kRasterBudgetPixels) {
             best->lastUsed = frame;
             return best;
         }
-        return Rasterise(rec, pic, side, size.wide);
+        job = QueueRaster(rec, pic, side, size.wide, static_cast<double>(side) * side * aspect);
+        return nullptr;
     }
 
     TextTexture* TextTex(const std::string& text, int pixels) {
@@ -710,9 +786,37 @@ struct SdlBackend::Impl {
         return true;
     }
 
+    // Completes a copy once its texture is known: unturned, on whole pixels at the texture's own size
+    // when it is within a pixel or two of it (an unscaled blit), and only the part on the screen.
+    bool FinishCopy(Command& c, SDL_Texture* texture, int texW, int texH, int screenW, int screenH) {
+        if (!texture || texW <= 0 || texH <= 0) return false;
+        c.texture = texture;
+        FloatRect dst{c.x - std::fabs(c.w) / 2, c.y - std::fabs(c.h) / 2, std::fabs(c.w), std::fabs(c.h)};
+        if (c.turned) {
+            c.op = Command::Op::CopyEx;
+            c.src = {0, 0, texW, texH};
+            c.dst = {dst.x, dst.y, dst.w, dst.h};
+            // Engine angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
+            c.angle = -static_cast<double>(c.rotation);
+            return true;
+        }
+        PixelRect snapped;
+        if (SnapDestination(c.x, c.y, c.w, c.h, texW, texH, snapped))
+            dst = {static_cast<float>(snapped.x), static_cast<float>(snapped.y), static_cast<float>(snapped.w),
+                   static_cast<float>(snapped.h)};
+        PixelRect src;
+        FloatRect clipped;
+        if (!ClipCopy(dst, texW, texH, c.flipX, c.flipY, screenW, screenH, src, clipped)) return false;
+        c.op = c.flip == SDL_FLIP_NONE ? Command::Op::Copy : Command::Op::CopyEx;
+        c.src = {src.x, src.y, src.w, src.h};
+        c.dst = {clipped.x, clipped.y, clipped.w, clipped.h};
+        return true;
+    }
+
     void Draw(const Camera& camera, const std::vector<DrawItem>& items) {
         ++frame;
-        rasterThisFrame = 0;
+        rasterPixelsThisFrame = 0;
+        jobs.clear();
         commands.clear();
         Vec2 out = OutputSize();
         Camera cam = camera;
@@ -720,9 +824,10 @@ struct SdlBackend::Impl {
         float ppu = cam.orthographicSize > 0 ? out.y / (2 * cam.orthographicSize) : 1.f;
         background = {ToByte(camera.background.r), ToByte(camera.background.g), ToByte(camera.background.b),
                       255};
-        Clear();
         const int screenW = static_cast<int>(out.x), screenH = static_cast<int>(out.y);
 
+        // First every item finds its texture or queues its rasterisation; the pictures missing in
+        // this frame are rasterised together; then everything is drawn in order.
         for (const DrawItem& item : items) {
             Command c{};
             c.a = ToByte(item.tint.a);
@@ -733,9 +838,9 @@ struct SdlBackend::Impl {
             float x = p.x, y = out.y - p.y;
             // Turned by a whole half turn or not at all, a copy is a plain (flipped) blit.
             const float turn = std::fmod(item.rotation, 180.f);
-            const bool upsideDown = std::fabs(std::fmod(item.rotation, 360.f)) > 90.f &&
-                                    std::fabs(std::fmod(item.rotation, 360.f)) < 270.f;
-            bool turned = std::fabs(turn) > 1e-3f && std::fabs(turn) < 180.f - 1e-3f;
+            const float spin = std::fabs(std::fmod(item.rotation, 360.f));
+            const bool turned = std::fabs(turn) > 1e-3f && std::fabs(turn) < 180.f - 1e-3f;
+            const bool upsideDown = !turned && spin > 90.f && spin < 270.f;
             SDL_Texture* texture = nullptr;
             int texW = 0, texH = 0;
             if (item.kind == DrawItem::Kind::Picture) {
@@ -748,17 +853,17 @@ struct SdlBackend::Impl {
                 PictureRecord* rec = Record(*item.picture);
                 if (!rec) continue;
                 if (rec->flat) {
-                    if (FlatCommand(*rec, item, x, y, w, h, turned, out, c)) {
-                        commands.push_back(c);
-                        Issue(c);
-                    }
+                    if (FlatCommand(*rec, item, x, y, w, h, turned, out, c)) commands.push_back(c);
                     continue;
                 }
-                PictureTexture* t = PictureTex(*rec, *item.picture, std::fabs(w), std::fabs(h));
-                if (!t) continue;
-                texture = t->texture;
-                texW = t->w;
-                texH = t->h;
+                PictureTexture* t = PictureTex(*rec, *item.picture, std::fabs(w), std::fabs(h), c.job);
+                if (t) {
+                    texture = t->texture;
+                    texW = t->w;
+                    texH = t->h;
+                } else if (c.job < 0) {
+                    continue;
+                }
             } else {
                 if (!item.text || item.text->empty()) continue;
                 if (!(std::fabs(h) >= 1.f) || !(std::fabs(h) < 2048.f)) continue;
@@ -770,43 +875,36 @@ struct SdlBackend::Impl {
                 w = std::copysign(static_cast<float>(t->w), item.size.x);
                 h = std::copysign(static_cast<float>(t->h), item.size.y);
             }
-            if (!texture || texW <= 0 || texH <= 0) continue;
-            bool flipX = w < 0, flipY = h < 0;
-            if (!turned && upsideDown) { // half a turn is both flips
-                flipX = !flipX;
-                flipY = !flipY;
-            }
-            c.texture = texture;
+            c.x = x;
+            c.y = y;
+            c.w = w;
+            c.h = h;
+            c.rotation = item.rotation;
+            c.turned = turned;
+            c.flipX = (w < 0) != upsideDown; // half a turn is both flips
+            c.flipY = (h < 0) != upsideDown;
             c.r = ToByte(item.tint.r);
             c.g = ToByte(item.tint.g);
             c.b = ToByte(item.tint.b);
             int flip = SDL_FLIP_NONE;
-            if (flipX) flip |= SDL_FLIP_HORIZONTAL;
-            if (flipY) flip |= SDL_FLIP_VERTICAL;
+            if (c.flipX) flip |= SDL_FLIP_HORIZONTAL;
+            if (c.flipY) flip |= SDL_FLIP_VERTICAL;
             c.flip = static_cast<SDL_RendererFlip>(flip);
-            FloatRect dst{x - std::fabs(w) / 2, y - std::fabs(h) / 2, std::fabs(w), std::fabs(h)};
-            if (!turned) {
-                // Unturned: on whole pixels at the texture's own size when it is within a pixel or two
-                // of it (an unscaled blit), and only the part that is on the screen.
-                PixelRect snapped;
-                if (SnapDestination(x, y, w, h, texW, texH, snapped))
-                    dst = {static_cast<float>(snapped.x), static_cast<float>(snapped.y),
-                           static_cast<float>(snapped.w), static_cast<float>(snapped.h)};
-                PixelRect src;
-                FloatRect clipped;
-                if (!ClipCopy(dst, texW, texH, flipX, flipY, screenW, screenH, src, clipped)) continue;
-                c.op = flip == SDL_FLIP_NONE ? Command::Op::Copy : Command::Op::CopyEx;
-                c.src = {src.x, src.y, src.w, src.h};
-                c.dst = {clipped.x, clipped.y, clipped.w, clipped.h};
-            } else {
-                c.op = Command::Op::CopyEx;
-                c.src = {0, 0, texW, texH};
-                c.dst = {dst.x, dst.y, dst.w, dst.h};
-                // Engine angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
-                c.angle = -static_cast<double>(item.rotation);
-            }
+            if (c.job < 0 && !FinishCopy(c, texture, texW, texH, screenW, screenH)) continue;
             commands.push_back(c);
-            Issue(c);
+        }
+        RunRasterJobs();
+        Clear();
+        for (Command& c : commands) {
+            if (c.job >= 0) {
+                const RasterJob& job = jobs[static_cast<std::size_t>(c.job)];
+                c.job = -1;
+                if (!FinishCopy(c, job.texture, job.w, job.h, screenW, screenH)) {
+                    c.texture = nullptr; // nothing to draw; kept out of a screenshot too
+                    continue;
+                }
+            }
+            if (c.texture || c.op == Command::Op::Fill || c.op == Command::Op::Quad) Issue(c);
         }
         SDL_RenderPresent(renderer);
         EvictTextures();
@@ -816,7 +914,8 @@ struct SdlBackend::Impl {
         // The back buffer is undefined after a present, so the last frame is drawn again.
         Clear();
         for (const Command& c : commands)
-            Issue(c);
+            if (c.texture || c.op == Command::Op::Fill || c.op == Command::Op::Quad) Issue(c);
+
         Vec2 out = OutputSize();
         int w = static_cast<int>(out.x), h = static_cast<int>(out.y);
         if (w <= 0 || h <= 0) return false;
