@@ -123,7 +123,10 @@ bool HexColour(std::string_view s, std::uint32_t& rgb) {
     if (s.front() != '#') return false;
     std::uint32_t v = 0;
     for (char c : s.substr(1)) {
-        int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        int d = c >= '0' && c <= '9'   ? c - '0'
+                : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                       : -1;
         if (d < 0) return false;
         v = v << 4 | static_cast<std::uint32_t>(d);
     }
