@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -177,6 +178,24 @@ TEST(PictureLayout, OnlyAOneColourRectangleFillingThePictureIsFlat) {
     }
 }
 
+TEST(PictureLayout, BandsOfAPictureShowItsRowsOneBelowTheOther) {
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 400 200">)"
+        "<circle cx=\"200\" cy=\"100\" r=\"90\" fill=\"#E53935\"/></svg>";
+    float view[4];
+    ASSERT_TRUE(engine::SvgView(svg, view));
+    EXPECT_EQ(view[2], 400);
+    EXPECT_EQ(view[3], 200);
+    // Rasterised 800 px wide: 2 px a view unit; rows 100 to 250 are view rows 50 to 125.
+    std::string band;
+    ASSERT_TRUE(engine::SvgBand(svg, 2.0, 800, 100, 250, band));
+    EXPECT_NE(band.find(R"(width="800" height="150" viewBox="0.000000 50.000000 400.000000 75.000000")"),
+              std::string::npos);
+    EXPECT_EQ(band.find(R"(width="200")"), std::string::npos);
+    EXPECT_NE(band.find("<circle"), std::string::npos);
+    EXPECT_FALSE(engine::SvgBand("<g/>", 2.0, 800, 0, 10, band));
+}
+
 // The window backend on SDL's offscreen driver and software renderer, 960 × 540 pixels (50 px a unit).
 struct WindowPictures : ::testing::Test {
     std::unique_ptr<engine::SdlBackend> backend;
@@ -267,6 +286,33 @@ TEST_F(WindowPictures, AFlatPictureStretchedOverTheScreenIsAFilledRectangle) {
         EXPECT_NEAR(p[2], 26, 1);
     }
     SDL_FreeSurface(s);
+}
+
+// A large picture is rasterised in bands on several threads: no seam shows where two bands meet.
+TEST_F(WindowPictures, ALargePictureRasterisedInBandsHasNoSeams) {
+    Open(std::size_t{64} << 20);
+    engine::Picture sky = Game("world/sky");
+    sky.size = {24, 14};
+    Frame({Item(sky, {0, 0}, {24, 14})}); // 1200 × 700 px: several bands
+    EXPECT_EQ(backend->stats().rasterised, 1u);
+    const std::string png = dir + "/sky.png";
+    ASSERT_TRUE(backend->SaveScreenshot(png));
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(s, nullptr);
+    // The sky is a smooth gradient from top to bottom: no row differs from the next by more than a step.
+    const int x = 40; // left of the sun
+    int worst = 0;
+    for (int y = 1; y < s->h; ++y) {
+        const auto* a = static_cast<const Uint8*>(s->pixels) + (y - 1) * s->pitch + x * 4;
+        const auto* b = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+        for (int c = 0; c < 3; ++c)
+            worst = std::max(worst, std::abs(int(a[c]) - int(b[c])));
+    }
+    SDL_FreeSurface(s);
+    EXPECT_LE(worst, 3);
 }
 
 TEST_F(WindowPictures, APictureDrawnHugeIsRasterisedNoLargerThanTheScreenAllows) {

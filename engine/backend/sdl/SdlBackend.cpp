@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,12 @@ constexpr int kMaxFingers = 16;
 // Pixels per frame rasterised for pictures that change size while they have a stand-in (about 3 ms).
 constexpr double kRasterBudgetPixels = 128.0 * 1024;
 constexpr unsigned kMaxRasterThreads = 8;
+// A large picture is rasterised in bands of about this many pixels, side by side with the others.
+constexpr double kBandPixels = 256.0 * 1024;
+constexpr int kMaxBands = 8;
+// The renderers' own format: a texture made from a surface in it is a plain copy, and a copy of it onto
+// the screen takes the blitter's fast path. Workers convert to it, the renderer's thread does not.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr std::size_t kMaxTexts = 256;
 
 Uint8 ToByte(float v) {
@@ -52,6 +59,7 @@ struct SdlBackend::Impl {
     struct PictureTexture {
         int side = 0; // long side asked for, in pixels
         int w = 0, h = 0; // the texture's own size
+        bool exact = false; // made for a picture at rest, at the size it was drawn
         SDL_Texture* texture = nullptr;
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
@@ -102,9 +110,12 @@ struct SdlBackend::Impl {
         const Picture* pic = nullptr;
         int side = 0;
         bool wide = true;
+        bool exact = false;
         double pixels = 0;
-        SDL_Surface* surface = nullptr; // made by a worker
-        std::string error;
+        SDL_Surface* surface = nullptr; // made by a worker, or here for one in bands
+        int bands = 1;
+        double pixelsPerUnit = 0; // of the picture's view, when in bands
+        std::string error; // the first band's to fail
         SDL_Texture* texture = nullptr; // made on the main thread
         int w = 0, h = 0;
     };
@@ -475,33 +486,96 @@ struct SdlBackend::Impl {
                      pic.path.c_str(), why);
     }
 
-    // Queues a rasterisation for this frame (once per picture and size, sizes a pixel or two apart
-    // sharing one); returns its index.
-    int QueueRaster(PictureRecord& rec, const Picture& pic, int side, bool wide, double pixels) {
-        for (std::size_t i = 0; i < jobs.size(); ++i)
-            if (jobs[i].rec == &rec && std::abs(jobs[i].side - side) <= kSnapPixels) return static_cast<int>(i);
+    // Queues a rasterisation for this frame (once per picture and size, sizes close together sharing
+    // one); returns its index.
+    int QueueRaster(PictureRecord& rec, const Picture& pic, int side, bool wide, bool exact, double pixels) {
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            RasterJob& j = jobs[i];
+            if (j.rec != &rec) continue;
+            // One raster serves sizes within a quarter of each other: the largest of them.
+            if (j.side >= side && j.side * 4 <= side * 5) return static_cast<int>(i);
+            if (side > j.side && side * 4 <= j.side * 5) {
+                rasterPixelsThisFrame += pixels - j.pixels;
+                j.side = side;
+                j.pixels = pixels;
+                return static_cast<int>(i);
+            }
+        }
         RasterJob job;
         job.rec = &rec;
         job.pic = &pic;
         job.side = side;
         job.wide = wide;
+        job.exact = exact;
         job.pixels = pixels;
         rasterPixelsThisFrame += pixels;
         jobs.push_back(std::move(job));
         return static_cast<int>(jobs.size() - 1);
     }
 
-    // Worker side: SVG to pixels. Touches nothing but the job and the picture's text.
-    static void RasteriseSurface(RasterJob& job) {
+    // Worker side: SVG to pixels, the whole picture or one band of it. Touches nothing but its job,
+    // its band's rows of the job's surface and the picture's text.
+    static void RasteriseSurface(RasterJob& job, int band) {
         const std::string& svg = job.rec->svg;
-        SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-        if (!rw) {
-            job.error = SDL_GetError();
+        if (job.bands <= 1) {
+            SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+            if (!rw) {
+                job.error = SDL_GetError();
+                return;
+            }
+            SDL_Surface* s = job.wide ? IMG_LoadSizedSVG_RW(rw, job.side, 0) : IMG_LoadSizedSVG_RW(rw, 0, job.side);
+            SDL_RWclose(rw);
+            if (s && s->format->format != kTextureFormat) {
+                job.surface = SDL_ConvertSurfaceFormat(s, kTextureFormat, 0);
+                SDL_FreeSurface(s);
+            } else {
+                job.surface = s;
+            }
+            if (!job.surface) job.error = IMG_GetError();
             return;
         }
-        job.surface = job.wide ? IMG_LoadSizedSVG_RW(rw, job.side, 0) : IMG_LoadSizedSVG_RW(rw, 0, job.side);
-        SDL_RWclose(rw);
-        if (!job.surface) job.error = IMG_GetError();
+        SDL_Surface* whole = job.surface;
+        const int row0 = whole->h * band / job.bands, row1 = whole->h * (band + 1) / job.bands;
+        std::string text;
+        SDL_Surface* part = nullptr;
+        if (SvgBand(svg, job.pixelsPerUnit, whole->w, row0, row1, text)) {
+            if (SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()))) {
+                part = IMG_LoadSizedSVG_RW(rw, whole->w, 0);
+                SDL_RWclose(rw);
+            }
+        }
+        if (part && part->format->format != whole->format->format) {
+            SDL_Surface* converted = SDL_ConvertSurfaceFormat(part, whole->format->format, 0);
+            SDL_FreeSurface(part);
+            part = converted;
+        }
+        if (!part) {
+            if (band == 0) job.error = IMG_GetError();
+            return;
+        }
+        const int rows = std::min(part->h, row1 - row0);
+        const std::size_t bytes = static_cast<std::size_t>(std::min(part->w, whole->w)) * 4;
+        for (int r = 0; r < rows; ++r)
+            std::memcpy(static_cast<Uint8*>(whole->pixels) + static_cast<std::ptrdiff_t>(row0 + r) * whole->pitch,
+                        static_cast<const Uint8*>(part->pixels) + static_cast<std::ptrdiff_t>(r) * part->pitch, bytes);
+        SDL_FreeSurface(part);
+    }
+
+    // Splits a large job into bands: its surface is made here, each band fills its own rows.
+    void PlanBands(RasterJob& job) {
+        if (job.pixels < 2 * kBandPixels) return;
+        float view[4];
+        if (!SvgView(job.rec->svg, view)) return;
+        const double ppu = job.side / static_cast<double>(job.wide ? view[2] : view[3]);
+        const int w = job.wide ? job.side : static_cast<int>(view[2] * ppu);
+        const int h = job.wide ? static_cast<int>(view[3] * ppu) : job.side;
+        if (w <= 0 || h < 2) return;
+        SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kTextureFormat);
+        if (!whole) return;
+        SDL_memset(whole->pixels, 0, static_cast<std::size_t>(whole->pitch) * static_cast<std::size_t>(h));
+        job.surface = whole;
+        job.pixelsPerUnit = ppu;
+        job.bands = std::clamp(static_cast<int>(job.pixels / kBandPixels), 2, std::min(kMaxBands, h));
     }
 
     // Rasterises this frame's jobs, the larger ones first, on up to kMaxRasterThreads threads, and
@@ -509,16 +583,22 @@ struct SdlBackend::Impl {
     void RunRasterJobs() {
         if (jobs.empty()) return;
         Uint64 t0 = SDL_GetPerformanceCounter();
-        std::vector<std::size_t> order(jobs.size());
-        for (std::size_t i = 0; i < order.size(); ++i)
-            order[i] = i;
-        std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return jobs[a].pixels > jobs[b].pixels; });
+        // Work items: (job, band), the larger ones first.
+        std::vector<std::pair<std::size_t, int>> order;
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            PlanBands(jobs[i]);
+            for (int b = 0; b < jobs[i].bands; ++b)
+                order.emplace_back(i, b);
+        }
+        std::sort(order.begin(), order.end(), [this](const auto& a, const auto& b) {
+            return jobs[a.first].pixels / jobs[a.first].bands > jobs[b.first].pixels / jobs[b.first].bands;
+        });
         std::atomic<std::size_t> next{0};
         auto work = [&] {
             for (std::size_t i; (i = next.fetch_add(1)) < order.size();)
-                RasteriseSurface(jobs[order[i]]);
+                RasteriseSurface(jobs[order[i].first], order[i].second);
         };
-        unsigned threads = std::min<unsigned>(static_cast<unsigned>(jobs.size()),
+        unsigned threads = std::min<unsigned>(static_cast<unsigned>(order.size()),
                                               std::clamp(std::thread::hardware_concurrency(), 1u, kMaxRasterThreads));
         std::vector<std::thread> helpers;
         if (threads > 1) {
@@ -534,6 +614,10 @@ struct SdlBackend::Impl {
             t.join();
         for (RasterJob& job : jobs) {
             ++stats.rasterised;
+            if (job.bands > 1 && !job.error.empty()) {
+                SDL_FreeSurface(job.surface);
+                job.surface = nullptr;
+            }
             if (!job.surface) {
                 FailPicture(*job.rec, *job.pic, job.error.c_str());
                 continue;
@@ -551,6 +635,7 @@ struct SdlBackend::Impl {
             SDL_SetTextureScaleMode(job.texture, SDL_ScaleModeLinear);
             PictureTexture entry;
             entry.side = job.side;
+            entry.exact = job.exact;
             entry.w = job.w;
             entry.h = job.h;
             entry.texture = job.texture;
@@ -667,13 +752,24 @@ struct SdlBackend::Impl {
             snapped->lastUsed = frame;
             return snapped;
         }
+        // A picture drawn again a little smaller than a texture it has (a cloud of a random size, a
+        // frame of a pop) is drawn from that texture, scaled down a little; at rest only a texture made
+        // for a picture at rest serves, so that what stays on screen is as sharp as it can be.
+        PictureTexture* larger = nullptr;
+        for (auto& t : rec.textures)
+            if ((t.exact || !atRest) && t.side >= side && t.side * 4 <= side * 5 && (!larger || t.side < larger->side))
+                larger = &t;
+        if (larger) {
+            larger->lastUsed = frame;
+            return larger;
+        }
         // Pictures that change size (a pop, a zoom) use a stand-in once this frame's time for
         // rasterising is spent, so a burst of them does not stall a frame.
         if (best && rasterPixelsThisFrame >= kRasterBudgetPixels) {
             best->lastUsed = frame;
             return best;
         }
-        job = QueueRaster(rec, pic, side, size.wide, static_cast<double>(side) * side * aspect);
+        job = QueueRaster(rec, pic, side, size.wide, atRest, static_cast<double>(side) * side * aspect);
         return nullptr;
     }
 
