@@ -149,9 +149,10 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     if (o.stats) {
         if (auto* window = dynamic_cast<engine::SdlBackend*>(backend.get())) {
             const engine::SdlBackend::Stats s = window->stats();
-            err << "stats: rasterised " << s.rasterised << " in " << s.rasterSeconds << " s, texts "
-                << s.textsRendered << ", textures held " << s.cachedTextures << " of " << s.textureBytes
-                << " bytes, renderer " << window->rendererName() << '\n';
+            err << "stats: rasterised " << s.rasterised << " (" << s.rasterisedAgain
+                << " of pictures rasterised before) in " << s.rasterSeconds << " s, texts " << s.textsRendered
+                << ", textures held " << s.cachedTextures << " of " << s.textureBytes << " bytes, renderer "
+                << window->rendererName() << '\n';
         }
     }
     if (!o.screenshot.empty() && !backend->SaveScreenshot(o.screenshot))

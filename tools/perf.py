@@ -105,8 +105,8 @@ def rasterisations(args, tmp):
     drag_script(script)
     _, err = run(game_cmd(args, "World", "--seconds", "20", "--dt", "0.016667", "--input", script, "--stats"),
                  window_env("software"))
-    m = re.search(r"stats: rasterised (\d+)", err)
-    return (int(m.group(1)) if m else None), err
+    m = re.search(r"stats: rasterised (\d+) \((\d+) of", err)
+    return (f"{m.group(1)}, {m.group(2)} of them of a picture rasterised before" if m else None), err
 
 
 def callgrind_objects(path):

@@ -73,6 +73,7 @@ struct SdlBackend::Impl {
         bool capped = false; // said once in the log when drawn larger than a raster may be
         bool flat = false;   // one rectangle of one colour: drawn as a filled rectangle, never rasterised
         std::uint32_t flatColour = 0; // 0xRRGGBBAA
+        std::size_t rasterised = 0;   // times, at any size
         std::vector<PictureTexture> textures;
         // The long sides asked for in the last frame that drew the picture and in the one before, to
         // tell a picture at rest (rasterised at its exact size) from one whose size is changing.
@@ -614,6 +615,7 @@ struct SdlBackend::Impl {
             t.join();
         for (RasterJob& job : jobs) {
             ++stats.rasterised;
+            if (job.rec->rasterised++ > 0) ++stats.rasterisedAgain;
             if (job.bands > 1 && !job.error.empty()) {
                 SDL_FreeSurface(job.surface);
                 job.surface = nullptr;

@@ -55,6 +55,7 @@ public:
     // Counters for benchmarks: pictures rasterised and texts rendered since the start.
     struct Stats {
         std::size_t rasterised = 0, textsRendered = 0, cachedTextures = 0, textureBytes = 0;
+        std::size_t rasterisedAgain = 0; // rasterisations of a picture rasterised before (at any size)
         double rasterSeconds = 0; // time spent rasterising SVGs
     };
     Stats stats() const;
