@@ -196,20 +196,21 @@ TEST(PictureLayout, BandsOfAPictureShowItsRowsOneBelowTheOther) {
     EXPECT_FALSE(engine::SvgBand("<g/>", 2.0, 800, 0, 10, band));
 }
 
-// The window backend on SDL's offscreen driver and software renderer, 960 × 540 pixels (50 px a unit).
+// The window backend on SDL's offscreen driver and software renderer, 960 × 540 pixels (50 px a unit)
+// unless a test asks for another size.
 struct WindowPictures : ::testing::Test {
     std::unique_ptr<engine::SdlBackend> backend;
     engine::Camera camera;
     std::vector<engine::Picture> pictures;
     std::string dir;
 
-    void Open(std::size_t cacheBytes) {
+    void Open(std::size_t cacheBytes, int width = 960, int height = 540) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
         engine::SdlBackend::Options o;
-        o.width = 960;
-        o.height = 540;
+        o.width = width;
+        o.height = height;
         o.mute = true;
         o.vsync = false;
         o.renderDriver = "software";
@@ -290,10 +291,10 @@ TEST_F(WindowPictures, AFlatPictureStretchedOverTheScreenIsAFilledRectangle) {
 
 // A large picture is rasterised in bands on several threads: no seam shows where two bands meet.
 TEST_F(WindowPictures, ALargePictureRasterisedInBandsHasNoSeams) {
-    Open(std::size_t{64} << 20);
+    Open(std::size_t{64} << 20, 1280, 720);
     engine::Picture sky = Game("world/sky");
     sky.size = {24, 14};
-    Frame({Item(sky, {0, 0}, {24, 14})}); // 1200 × 700 px: several bands
+    Frame({Item(sky, {0, 0}, {24, 14})}); // 1600 × 933 px: two bands
     EXPECT_EQ(backend->stats().rasterised, 1u);
     const std::string png = dir + "/sky.png";
     ASSERT_TRUE(backend->SaveScreenshot(png));

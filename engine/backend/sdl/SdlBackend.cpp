@@ -35,8 +35,8 @@ constexpr int kMaxFingers = 16;
 constexpr double kRasterBudgetPixels = 128.0 * 1024;
 constexpr unsigned kMaxRasterThreads = 8;
 // A large picture is rasterised in bands of about this many pixels, side by side with the others.
-constexpr double kBandPixels = 256.0 * 1024;
-constexpr int kMaxBands = 8;
+constexpr double kBandPixels = 512.0 * 1024;
+constexpr int kMaxBands = 4; // each band parses and flattens every shape again
 // The renderers' own format: a texture made from a surface in it is a plain copy, and a copy of it onto
 // the screen takes the blitter's fast path. Workers convert to it, the renderer's thread does not.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
