@@ -551,14 +551,26 @@ struct SdlBackend::Impl {
             part = converted;
         }
         if (!part) {
+            // Left clear; the first band's failure (the only one that writes to the job) fails it.
+            for (int r = row0; r < row1; ++r)
+                std::memset(static_cast<Uint8*>(whole->pixels) + static_cast<std::ptrdiff_t>(r) * whole->pitch, 0,
+                            static_cast<std::size_t>(whole->w) * 4);
             if (band == 0) job.error = IMG_GetError();
             return;
         }
-        const int rows = std::min(part->h, row1 - row0);
+        // The band's rows, made on this thread (the whole surface is not cleared beforehand); a pixel
+        // the band did not reach is left clear.
+        const std::size_t rowBytes = static_cast<std::size_t>(whole->w) * 4;
         const std::size_t bytes = static_cast<std::size_t>(std::min(part->w, whole->w)) * 4;
-        for (int r = 0; r < rows; ++r)
-            std::memcpy(static_cast<Uint8*>(whole->pixels) + static_cast<std::ptrdiff_t>(row0 + r) * whole->pitch,
-                        static_cast<const Uint8*>(part->pixels) + static_cast<std::ptrdiff_t>(r) * part->pitch, bytes);
+        for (int r = 0; r < row1 - row0; ++r) {
+            auto* to = static_cast<Uint8*>(whole->pixels) + static_cast<std::ptrdiff_t>(row0 + r) * whole->pitch;
+            if (r < part->h) {
+                std::memcpy(to, static_cast<const Uint8*>(part->pixels) + static_cast<std::ptrdiff_t>(r) * part->pitch, bytes);
+                if (bytes < rowBytes) std::memset(to + bytes, 0, rowBytes - bytes);
+            } else {
+                std::memset(to, 0, rowBytes);
+            }
+        }
         SDL_FreeSurface(part);
     }
 
@@ -573,7 +585,6 @@ struct SdlBackend::Impl {
         if (w <= 0 || h < 2) return;
         SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kTextureFormat);
         if (!whole) return;
-        SDL_memset(whole->pixels, 0, static_cast<std::size_t>(whole->pitch) * static_cast<std::size_t>(h));
         job.surface = whole;
         job.pixelsPerUnit = ppu;
         job.bands = std::clamp(static_cast<int>(job.pixels / kBandPixels), 2, std::min(kMaxBands, h));
