@@ -21,6 +21,9 @@
 #include <thread>
 #include <unordered_map>
 #include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace engine {
 
@@ -34,9 +37,10 @@ constexpr int kMaxFingers = 16;
 // Pixels per frame rasterised for pictures that change size while they have a stand-in (about 3 ms).
 constexpr double kRasterBudgetPixels = 128.0 * 1024;
 constexpr unsigned kMaxRasterThreads = 8;
-// A large picture is rasterised in bands of about this many pixels, side by side with the others.
-constexpr double kBandPixels = 512.0 * 1024;
-constexpr int kMaxBands = 4; // each band parses and flattens every shape again
+// A large picture is rasterised in bands of about this many pixels, side by side with the others:
+// more bands cost more time (each parses every shape again) but hold less memory at once.
+constexpr double kBandPixels = 256.0 * 1024;
+constexpr int kMaxBands = 8;
 // The renderers' own format: a texture made from a surface in it is a plain copy, and a copy of it onto
 // the screen takes the blitter's fast path. Workers convert to it, the renderer's thread does not.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
@@ -657,6 +661,11 @@ struct SdlBackend::Impl {
             job.rec->textures.push_back(entry);
             textureBytes += entry.bytes;
         }
+#if defined(__GLIBC__)
+        // The workers' rasterisers freed their buffers into per-thread heaps that would otherwise stay
+        // resident: hand them back.
+        if (threads > 1) malloc_trim(0);
+#endif
         stats.rasterSeconds += static_cast<double>(SDL_GetPerformanceCounter() - t0) / counterFrequency;
     }
 
