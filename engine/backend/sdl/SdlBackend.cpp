@@ -61,8 +61,8 @@ bool Finite(float v) {
 struct SdlBackend::Impl {
     // One rasterisation of a picture.
     struct PictureTexture {
-        int side = 0; // long side asked for, in pixels
-        int w = 0, h = 0; // the texture's own size
+        int side = 0;       // long side asked for, in pixels
+        int w = 0, h = 0;   // the texture's own size
         bool exact = false; // made for a picture at rest, at the size it was drawn
         SDL_Texture* texture = nullptr;
         std::size_t bytes = 0;
@@ -119,8 +119,8 @@ struct SdlBackend::Impl {
         double pixels = 0;
         SDL_Surface* surface = nullptr; // made by a worker, or here for one in bands
         int bands = 1;
-        double pixelsPerUnit = 0; // of the picture's view, when in bands
-        std::string error; // the first band's to fail
+        double pixelsPerUnit = 0;       // of the picture's view, when in bands
+        std::string error;              // the first band's to fail
         SDL_Texture* texture = nullptr; // made on the main thread
         int w = 0, h = 0;
     };
@@ -435,9 +435,10 @@ struct SdlBackend::Impl {
     void EvictTextures() {
         const std::uint64_t keepFrom = frame > 0 ? frame - 1 : 0;
         while (texts.size() > kMaxTexts) {
-            auto oldest = std::min_element(texts.begin(), texts.end(), [](const TextTexture& a, const TextTexture& b) {
-                return a.lastUsed < b.lastUsed;
-            });
+            auto oldest =
+                std::min_element(texts.begin(), texts.end(), [](const TextTexture& a, const TextTexture& b) {
+                    return a.lastUsed < b.lastUsed;
+                });
             if (oldest->lastUsed >= keepFrom) break;
             SDL_DestroyTexture(oldest->texture);
             textureBytes -= oldest->bytes;
@@ -528,7 +529,8 @@ struct SdlBackend::Impl {
                 job.error = SDL_GetError();
                 return;
             }
-            SDL_Surface* s = job.wide ? IMG_LoadSizedSVG_RW(rw, job.side, 0) : IMG_LoadSizedSVG_RW(rw, 0, job.side);
+            SDL_Surface* s =
+                job.wide ? IMG_LoadSizedSVG_RW(rw, job.side, 0) : IMG_LoadSizedSVG_RW(rw, 0, job.side);
             SDL_RWclose(rw);
             if (s && s->format->format != kTextureFormat) {
                 job.surface = SDL_ConvertSurfaceFormat(s, kTextureFormat, 0);
@@ -557,8 +559,9 @@ struct SdlBackend::Impl {
         if (!part) {
             // Left clear; the first band's failure (the only one that writes to the job) fails it.
             for (int r = row0; r < row1; ++r)
-                std::memset(static_cast<Uint8*>(whole->pixels) + static_cast<std::ptrdiff_t>(r) * whole->pitch, 0,
-                            static_cast<std::size_t>(whole->w) * 4);
+                std::memset(static_cast<Uint8*>(whole->pixels) +
+                                static_cast<std::ptrdiff_t>(r) * whole->pitch,
+                            0, static_cast<std::size_t>(whole->w) * 4);
             if (band == 0) job.error = IMG_GetError();
             return;
         }
@@ -567,9 +570,13 @@ struct SdlBackend::Impl {
         const std::size_t rowBytes = static_cast<std::size_t>(whole->w) * 4;
         const std::size_t bytes = static_cast<std::size_t>(std::min(part->w, whole->w)) * 4;
         for (int r = 0; r < row1 - row0; ++r) {
-            auto* to = static_cast<Uint8*>(whole->pixels) + static_cast<std::ptrdiff_t>(row0 + r) * whole->pitch;
+            auto* to =
+                static_cast<Uint8*>(whole->pixels) + static_cast<std::ptrdiff_t>(row0 + r) * whole->pitch;
             if (r < part->h) {
-                std::memcpy(to, static_cast<const Uint8*>(part->pixels) + static_cast<std::ptrdiff_t>(r) * part->pitch, bytes);
+                std::memcpy(to,
+                            static_cast<const Uint8*>(part->pixels) +
+                                static_cast<std::ptrdiff_t>(r) * part->pitch,
+                            bytes);
                 if (bytes < rowBytes) std::memset(to + bytes, 0, rowBytes - bytes);
             } else {
                 std::memset(to, 0, rowBytes);
@@ -614,8 +621,9 @@ struct SdlBackend::Impl {
             for (std::size_t i; (i = next.fetch_add(1)) < order.size();)
                 RasteriseSurface(jobs[order[i].first], order[i].second);
         };
-        unsigned threads = std::min<unsigned>(static_cast<unsigned>(order.size()),
-                                              std::clamp(std::thread::hardware_concurrency(), 1u, kMaxRasterThreads));
+        unsigned threads =
+            std::min<unsigned>(static_cast<unsigned>(order.size()),
+                               std::clamp(std::thread::hardware_concurrency(), 1u, kMaxRasterThreads));
         std::vector<std::thread> helpers;
         if (threads > 1) {
             try {
@@ -725,7 +733,8 @@ struct SdlBackend::Impl {
     void RasterLimits(int& maxSide, double& maxArea) const {
         const Vec2 screen = OutputSize();
         maxSide = std::min(maxTextureSide, std::max(256, 2 * static_cast<int>(std::max(screen.x, screen.y))));
-        maxArea = std::max(256.0 * 256.0, 2.0 * static_cast<double>(screen.x) * static_cast<double>(screen.y));
+        maxArea =
+            std::max(256.0 * 256.0, 2.0 * static_cast<double>(screen.x) * static_cast<double>(screen.y));
     }
 
     // The texture of a picture covering w × h pixels on screen, or nullptr when it cannot be drawn. A
@@ -745,7 +754,8 @@ struct SdlBackend::Impl {
             size.capped = true;
         }
         if (size.capped && !rec.capped) {
-            std::fprintf(stderr, "barnlark: picture \"%s\" is drawn %.0f × %.0f px; rasterised at %d px across\n",
+            std::fprintf(stderr,
+                         "barnlark: picture \"%s\" is drawn %.0f × %.0f px; rasterised at %d px across\n",
                          pic.id.c_str(), static_cast<double>(w), static_cast<double>(h), size.side);
             rec.capped = true;
         }
@@ -760,7 +770,8 @@ struct SdlBackend::Impl {
                 t.lastUsed = frame;
                 return &t;
             }
-            const int error = static_cast<int>(std::lround(std::fabs(static_cast<float>(t.w) - w) + std::fabs(static_cast<float>(t.h) - h)));
+            const int error = static_cast<int>(
+                std::lround(std::fabs(static_cast<float>(t.w) - w) + std::fabs(static_cast<float>(t.h) - h)));
             PixelRect ignored;
             if (SnapDestination(0, 0, w, h, t.w, t.h, ignored) && error < snapError) {
                 snapped = &t;
@@ -779,7 +790,8 @@ struct SdlBackend::Impl {
         // for a picture at rest serves, so that what stays on screen is as sharp as it can be.
         PictureTexture* larger = nullptr;
         for (auto& t : rec.textures)
-            if ((t.exact || !atRest) && t.side >= side && t.side * 4 <= side * 5 && (!larger || t.side < larger->side))
+            if ((t.exact || !atRest) && t.side >= side && t.side * 4 <= side * 5 &&
+                (!larger || t.side < larger->side))
                 larger = &t;
         if (larger) {
             larger->lastUsed = frame;
@@ -884,8 +896,10 @@ struct SdlBackend::Impl {
         w = std::fabs(w);
         h = std::fabs(h);
         if (!turned) {
-            const float x0 = std::max(0.f, std::round(x - w / 2)), x1 = std::min(out.x, std::round(x + w / 2));
-            const float y0 = std::max(0.f, std::round(y - h / 2)), y1 = std::min(out.y, std::round(y + h / 2));
+            const float x0 = std::max(0.f, std::round(x - w / 2)),
+                        x1 = std::min(out.x, std::round(x + w / 2));
+            const float y0 = std::max(0.f, std::round(y - h / 2)),
+                        y1 = std::min(out.y, std::round(y + h / 2));
             if (!(x0 < x1) || !(y0 < y1)) return false;
             c.op = Command::Op::Fill;
             c.dst = {x0, y0, x1 - x0, y1 - y0};
@@ -920,8 +934,8 @@ struct SdlBackend::Impl {
         }
         PixelRect snapped;
         if (SnapDestination(c.x, c.y, c.w, c.h, texW, texH, snapped))
-            dst = {static_cast<float>(snapped.x), static_cast<float>(snapped.y), static_cast<float>(snapped.w),
-                   static_cast<float>(snapped.h)};
+            dst = {static_cast<float>(snapped.x), static_cast<float>(snapped.y),
+                   static_cast<float>(snapped.w), static_cast<float>(snapped.h)};
         PixelRect src;
         FloatRect clipped;
         if (!ClipCopy(dst, texW, texH, c.flipX, c.flipY, screenW, screenH, src, clipped)) return false;

@@ -22,7 +22,7 @@ public:
         // A left-button drag also arrives as a touch, so a mouse plays like a finger on a phone (where a
         // tap arrives as a touch and as a pointer press).
         bool mouseMakesTouches = true;
-        std::size_t textureCacheBytes = std::size_t{64} << 20; // rasterised pictures and texts
+        std::size_t textureCacheBytes = std::size_t{64} << 20;  // rasterised pictures and texts
         std::size_t soundCacheBytes = std::size_t{128} << 20;   // decoded clips
     };
 
