@@ -178,6 +178,15 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
         err << "monkey: " << c.taps << " taps, " << c.drags << " drags, " << c.backKeys << " back keys in "
             << engine.time().now << " s\n";
     }
+    if (o.stats) {
+        if (auto* window = dynamic_cast<engine::SdlBackend*>(backend.get())) {
+            const engine::SdlBackend::Stats s = window->stats();
+            err << "stats: rasterised " << s.rasterised << " (" << s.rasterisedAgain
+                << " of pictures rasterised before) in " << s.rasterSeconds << " s, texts " << s.textsRendered
+                << ", textures held " << s.cachedTextures << " of " << s.textureBytes << " bytes, renderer "
+                << window->rendererName() << '\n';
+        }
+    }
     if (!o.screenshot.empty() && !backend->SaveScreenshot(o.screenshot))
         err << o.screenshot << ": no screenshot (the headless backend draws nothing)\n";
     if (o.dumpScene) {

@@ -54,6 +54,7 @@ const char* UsageText() {
            "  --autoplay          play the current game through synthetic touches\n"
            "  --monkey            random taps and drags (soak runs); --monkey-back adds the back key\n"
            "  --until-left        stop once the first scene has given way to another\n"
+           "  --stats             at the end, print the pictures rasterised and the textures held\n"
            "  --screenshot FILE   save the last frame as PNG (window backend)\n"
            "  --dump-scene        print the active scene's objects as JSON lines at the end\n"
            "  --check-content     load every scene and template, report errors, exit\n"
@@ -83,6 +84,8 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
             o.autoplay = true;
         else if (a == "--until-left")
             o.untilLeft = true;
+        else if (a == "--stats")
+            o.stats = true;
         else if (a == "--monkey")
             o.monkey = true;
         else if (a == "--monkey-back")

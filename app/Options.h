@@ -28,6 +28,7 @@ struct Options {
     bool monkey = false;        // random touches for soak runs
     bool monkeyBackKey = false; // ... including the back key
     bool untilLeft = false;     // stop once the first scene has given way to another (Loading aside)
+    bool stats = false;         // print the window's picture counters at the end
     std::string screenshot;
     bool dumpScene = false;
     bool checkContent = false;

@@ -11,6 +11,10 @@ desktop-file-utils appstream"
 if [ "${BARNLARK_CONTENT_TOOLS:-0}" = 1 ]; then
   PACKAGES="$PACKAGES espeak-ng sox libsox-fmt-all fluidsynth fluid-soundfont-gm vorbis-tools imagemagick librsvg2-bin python3"
 fi
+# Only for the performance figures (tools/perf.sh): set BARNLARK_PERF_TOOLS=1.
+if [ "${BARNLARK_PERF_TOOLS:-0}" = 1 ]; then
+  PACKAGES="$PACKAGES valgrind python3"
+fi
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -17,6 +17,8 @@ Engine::Engine(Backend& backend, Platform& platform, ContentLibrary& content, Se
     _persistent = std::make_unique<Scene>(*this, "");
     _settings.SetTrace(&_trace);
     _frameComponents.reserve(4096);
+    _frameAnimators.reserve(256);
+    _frameDrawn.reserve(2048);
     _drawItems.reserve(2048);
 }
 
@@ -58,6 +60,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
     // The old scene ends before the new one is created, so that app-wide singletons see only one.
     _scene.reset();
     _scene = std::move(next);
+    NoteStructureChanged();
     _scene->camera.screenSize = _backend.ScreenSize();
     // A creation step may move its root to the persistent scene or remove it; none is skipped.
     _scene->RunCreationSteps();
@@ -71,6 +74,7 @@ void Engine::LoadEmptyScene(const std::string& name) {
     _contacts.clear();
     _scene.reset();
     _scene = std::make_unique<Scene>(*this, name);
+    NoteStructureChanged();
     _scene->camera.screenSize = _backend.ScreenSize();
     _trace.Event("scene %s", name.c_str());
 }
@@ -133,11 +137,23 @@ Collider* Engine::OverlapPoint(Vec2 p) const {
 }
 
 void Engine::CollectActive() {
+    if (_collectedVersion == _structureVersion) return; // nothing was shown, hidden, made or removed
+    _collectedVersion = _structureVersion;
     _frameComponents.clear();
+    _frameAnimators.clear();
+    _frameDrawn.clear();
     auto collect = [this](SceneObject& o) {
         if (!o.ActiveInHierarchy()) return;
-        for (auto& c : o.components())
-            _frameComponents.push_back(c.get());
+        for (auto& c : o.components()) {
+            Component* comp = c.get();
+            _frameComponents.push_back(comp);
+            switch (comp->kind()) {
+            case ComponentKind::Animator: _frameAnimators.push_back(static_cast<Animator*>(comp)); break;
+            case ComponentKind::Sprite:
+            case ComponentKind::Label: _frameDrawn.push_back(comp); break;
+            case ComponentKind::Other: break;
+            }
+        }
     };
     _persistent->Visit(collect);
     if (_scene) _scene->Visit(collect);
@@ -221,11 +237,12 @@ void Engine::RunUpdates() {
 }
 
 void Engine::RunAnimation() {
-    // The list is rebuilt, since updates and sequences may have shown or hidden objects.
+    // The lists are rebuilt if updates and sequences have shown or hidden objects. An animator may
+    // show or hide objects too; the list is not rebuilt while it runs.
     CollectActive();
-    for (Component* c : _frameComponents) {
-        auto* a = dynamic_cast<Animator*>(c);
-        if (!a || !a->_created) continue;
+    for (std::size_t i = 0, n = _frameAnimators.size(); i < n; ++i) {
+        Animator* a = _frameAnimators[i];
+        if (!a->_created) continue;
         a->Advance(_time.delta);
         a->Apply();
     }
@@ -274,27 +291,27 @@ void Engine::Draw() {
     static thread_local std::vector<std::pair<Key, DrawItem>> entries;
     entries.clear();
     std::uint32_t seq = 0;
-    auto add = [&](SceneObject& o) {
-        if (!o.ActiveInHierarchy()) return;
-        for (auto& c : o.components()) {
-            if (auto* s = dynamic_cast<Sprite*>(c.get())) {
-                if (!s->enabled || !s->picture || s->tint.a <= 0) continue;
-                Vec3 p = o.WorldPosition();
-                DrawItem item{DrawItem::Kind::Picture, s->picture,        nullptr, {p.x, p.y},
-                              s->DrawSize(),           o.WorldRotation(), s->tint};
-                entries.push_back({Key{s->layerIndex(), s->order, p.z, seq++}, item});
-            } else if (auto* l = dynamic_cast<Label*>(c.get())) {
-                if (l->text.empty()) continue;
-                Vec3 p = o.WorldPosition();
-                DrawItem item{
-                    DrawItem::Kind::Text, nullptr, &l->text, {p.x, p.y}, {0, l->fontSize * o.WorldScale().y},
-                    o.WorldRotation(),    l->color};
-                entries.push_back({Key{l->layerIndex(), l->order, p.z, seq++}, item});
-            }
+    // Animation may have shown or hidden objects.
+    CollectActive();
+    for (Component* c : _frameDrawn) {
+        SceneObject& o = c->gameObject();
+        if (c->kind() == ComponentKind::Sprite) {
+            auto* s = static_cast<Sprite*>(c);
+            if (!s->enabled || !s->picture || s->tint.a <= 0) continue;
+            Vec3 p = o.WorldPosition();
+            DrawItem item{DrawItem::Kind::Picture, s->picture,        nullptr, {p.x, p.y},
+                          s->DrawSize(),           o.WorldRotation(), s->tint};
+            entries.push_back({Key{s->layerIndex(), s->order, p.z, seq++}, item});
+        } else {
+            auto* l = static_cast<Label*>(c);
+            if (l->text.empty()) continue;
+            Vec3 p = o.WorldPosition();
+            DrawItem item{
+                DrawItem::Kind::Text, nullptr, &l->text, {p.x, p.y}, {0, l->fontSize * o.WorldScale().y},
+                o.WorldRotation(),    l->color};
+            entries.push_back({Key{l->layerIndex(), l->order, p.z, seq++}, item});
         }
-    };
-    _persistent->Visit(add);
-    _scene->Visit(add);
+    }
     std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
         if (a.first.layer != b.first.layer) return a.first.layer < b.first.layer;
         if (a.first.order != b.first.order) return a.first.order < b.first.order;

@@ -26,6 +26,7 @@ SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
     _objects.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
     SceneObject* o = _objects.back().get();
     o->_serial = _engine ? _engine->NextObjectSerial() : 0;
+    NoteChanged();
     if (parent) {
         o->_parent = parent;
         parent->_children.push_back(o);
@@ -70,9 +71,14 @@ void Scene::RunCreationSteps() {
 
 void Scene::AddRoot(SceneObject* o) {
     _roots.push_back(o);
+    NoteChanged();
 }
 void Scene::RemoveRoot(SceneObject* o) {
     _roots.erase(std::remove(_roots.begin(), _roots.end(), o), _roots.end());
+    NoteChanged();
+}
+void Scene::NoteChanged() const {
+    if (_engine) _engine->NoteStructureChanged();
 }
 
 void Scene::MoveRootTo(SceneObject* root, Scene& other) {
@@ -92,6 +98,8 @@ void Scene::MoveRootTo(SceneObject* root, Scene& other) {
             stack.push_back(c);
     }
     other._roots.push_back(root);
+    NoteChanged();
+    other.NoteChanged();
 }
 
 } // namespace engine

@@ -32,6 +32,7 @@ void SceneObject::SetActive(bool active) {
     if (_activeSelf == active || _destroyed) return;
     bool was = ActiveInHierarchy();
     _activeSelf = active;
+    _scene->NoteChanged();
     if (was && !active) StopSequencesInTree();
     if (!was && ActiveInHierarchy()) RunCreationSteps();
 }
@@ -46,6 +47,7 @@ void SceneObject::StopSequencesInTree() {
 
 void SceneObject::Destroy() {
     if (_destroyed) return;
+    _scene->NoteChanged();
     StopSequencesInTree();
     // Mark the whole subtree so that references see it gone.
     std::vector<SceneObject*> stack{this};
@@ -107,6 +109,7 @@ float SceneObject::WorldRotation() const {
 
 void SceneObject::SetParent(SceneObject* parent) {
     if (parent == _parent) return;
+    _scene->NoteChanged();
     if (_parent) {
         auto& sib = _parent->_children;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
@@ -139,6 +142,7 @@ std::string SceneObject::Path() const {
 Component* SceneObject::AttachLoaded(std::unique_ptr<Component> c) {
     c->_object = this;
     _components.push_back(std::move(c));
+    _scene->NoteChanged();
     return _components.back().get();
 }
 

@@ -1,5 +1,7 @@
 #include "sdl/SdlBackend.h"
 
+#include "sdl/PictureLayout.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
@@ -7,14 +9,21 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace engine {
 
@@ -25,20 +34,17 @@ constexpr int kChannels = 64;
 constexpr int kChannelBits = 6; // a voice id is (generation << kChannelBits) | channel
 constexpr std::uint32_t kGenerationMask = (1u << (31 - kChannelBits)) - 1;
 constexpr int kMaxFingers = 16;
-constexpr double kRasterBudgetSeconds = 0.004; // per frame, for re-rasterising at a new size
+// Pixels per frame rasterised for pictures that change size while they have a stand-in (about 3 ms).
+constexpr double kRasterBudgetPixels = 128.0 * 1024;
+constexpr unsigned kMaxRasterThreads = 8;
+// A large picture is rasterised in bands of about this many pixels, side by side with the others:
+// more bands cost more time (each parses every shape again) but hold less memory at once.
+constexpr double kBandPixels = 256.0 * 1024;
+constexpr int kMaxBands = 8;
+// The renderers' own format: a texture made from a surface in it is a plain copy, and a copy of it onto
+// the screen takes the blitter's fast path. Workers convert to it, the renderer's thread does not.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr std::size_t kMaxTexts = 256;
-
-// Pictures are rasterised at their long side rounded up to a step that grows with the size (1/16 to
-// 1/8 of it), so a scaling animation re-rasterises a dozen times, not every frame, and a picture is
-// never drawn more than an eighth larger than its texture.
-int QuantiseSide(float pixels) {
-    int side = static_cast<int>(std::ceil(pixels));
-    if (side < 1) side = 1;
-    int step = 16;
-    while (step * 16 < side)
-        step *= 2;
-    return (side + step - 1) / step * step;
-}
 
 Uint8 ToByte(float v) {
     if (!(v > 0)) return 0; // also NaN
@@ -55,18 +61,28 @@ bool Finite(float v) {
 struct SdlBackend::Impl {
     // One rasterisation of a picture.
     struct PictureTexture {
-        int side = 0; // long side in pixels, quantised
+        int side = 0;       // long side asked for, in pixels
+        int w = 0, h = 0;   // the texture's own size
+        bool exact = false; // made for a picture at rest, at the size it was drawn
         SDL_Texture* texture = nullptr;
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
     };
+    static constexpr std::size_t kSizeSlots = 6; // sizes of one picture remembered per frame
     struct PictureRecord {
         std::string path;
         std::string svg; // the file's text, read once
         bool read = false;
         bool failed = false;
         bool capped = false; // said once in the log when drawn larger than a raster may be
+        bool flat = false;   // one rectangle of one colour: drawn as a filled rectangle, never rasterised
+        std::uint32_t flatColour = 0; // 0xRRGGBBAA
+        std::size_t rasterised = 0;   // times, at any size
         std::vector<PictureTexture> textures;
+        // The long sides asked for in the last frame that drew the picture and in the one before, to
+        // tell a picture at rest (rasterised at its exact size) from one whose size is changing.
+        std::array<int, kSizeSlots> sidesNow{}, sidesBefore{};
+        std::uint64_t sidesFrame = 0;
     };
     struct TextTexture {
         std::string text;
@@ -76,13 +92,37 @@ struct SdlBackend::Impl {
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
     };
-    // One copy as issued in Draw; kept so the last frame can be drawn again for a screenshot.
+    // One drawing operation as issued in Draw; kept so the last frame can be drawn again for a
+    // screenshot.
     struct Command {
-        SDL_Texture* texture;
-        SDL_FRect dst;
-        double angle;
-        SDL_RendererFlip flip;
-        Uint8 r, g, b, a;
+        enum class Op : std::uint8_t { Copy, CopyEx, Fill, Quad };
+        Op op = Op::Copy;
+        SDL_Texture* texture = nullptr;
+        SDL_Rect src{};
+        SDL_FRect dst{};
+        double angle = 0;
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        Uint8 r = 255, g = 255, b = 255, a = 255;
+        std::array<SDL_FPoint, 4> corners{}; // Quad
+        // A copy whose texture is being rasterised this frame: its job, and where it is drawn.
+        int job = -1;
+        float x = 0, y = 0, w = 0, h = 0, rotation = 0;
+        bool turned = false, flipX = false, flipY = false;
+    };
+    // A picture to rasterise this frame; the jobs of a frame run side by side on worker threads.
+    struct RasterJob {
+        PictureRecord* rec = nullptr;
+        const Picture* pic = nullptr;
+        int side = 0;
+        bool wide = true;
+        bool exact = false;
+        double pixels = 0;
+        SDL_Surface* surface = nullptr; // made by a worker, or here for one in bands
+        int bands = 1;
+        double pixelsPerUnit = 0;       // of the picture's view, when in bands
+        std::string error;              // the first band's to fail
+        SDL_Texture* texture = nullptr; // made on the main thread
+        int w = 0, h = 0;
     };
     struct PitchedChunk {
         int key = 0; // pitch × kPitchSteps
@@ -116,7 +156,8 @@ struct SdlBackend::Impl {
     Uint64 lastCounter = 0;
     double counterFrequency = 1;
     std::uint64_t frame = 0;
-    double rasterThisFrame = 0;
+    double rasterPixelsThisFrame = 0;
+    std::vector<RasterJob> jobs;
 
     bool focusLost = false;
     std::array<Finger, kMaxFingers> fingers{};
@@ -416,29 +457,43 @@ struct SdlBackend::Impl {
 
     // ---- textures ----
 
+    // Frees the least recently used textures until the cache holds no more than its budget. It runs
+    // between frames, after the present, and never frees a texture drawn in this frame or the one
+    // before: a frame may need more than the budget, and a picture hidden for a frame keeps its texture.
     void EvictTextures() {
-        std::size_t cap = options.textureCacheBytes;
-        while (textureBytes > cap) {
-            // The least recently used texture that this frame does not draw.
-            std::uint64_t oldest = frame;
+        const std::uint64_t keepFrom = frame > 0 ? frame - 1 : 0;
+        while (texts.size() > kMaxTexts) {
+            auto oldest =
+                std::min_element(texts.begin(), texts.end(), [](const TextTexture& a, const TextTexture& b) {
+                    return a.lastUsed < b.lastUsed;
+                });
+            if (oldest->lastUsed >= keepFrom) break;
+            SDL_DestroyTexture(oldest->texture);
+            textureBytes -= oldest->bytes;
+            texts.erase(oldest);
+        }
+        while (textureBytes > options.textureCacheBytes) {
+            std::uint64_t oldest = keepFrom;
             PictureRecord* oldRec = nullptr;
             std::size_t oldIndex = 0;
-            bool isText = false;
+            bool found = false, isText = false;
             for (auto& [pic, rec] : pictures)
                 for (std::size_t i = 0; i < rec.textures.size(); ++i)
                     if (rec.textures[i].lastUsed < oldest) {
                         oldest = rec.textures[i].lastUsed;
                         oldRec = &rec;
                         oldIndex = i;
+                        found = true;
                         isText = false;
                     }
             for (std::size_t i = 0; i < texts.size(); ++i)
                 if (texts[i].lastUsed < oldest) {
                     oldest = texts[i].lastUsed;
                     oldIndex = i;
+                    found = true;
                     isText = true;
                 }
-            if (oldest == frame) return; // everything is in use this frame
+            if (!found) return; // everything left is in use
             if (isText) {
                 SDL_DestroyTexture(texts[oldIndex].texture);
                 textureBytes -= texts[oldIndex].bytes;
@@ -465,42 +520,193 @@ struct SdlBackend::Impl {
                      pic.path.c_str(), why);
     }
 
-    SDL_Texture* Rasterise(PictureRecord& rec, const Picture& pic, int side, bool wide) {
-        SDL_RWops* rw = SDL_RWFromConstMem(rec.svg.data(), static_cast<int>(rec.svg.size()));
-        if (!rw) return nullptr;
-        Uint64 t0 = SDL_GetPerformanceCounter();
-        SDL_Surface* surface = wide ? IMG_LoadSizedSVG_RW(rw, side, 0) : IMG_LoadSizedSVG_RW(rw, 0, side);
-        SDL_RWclose(rw);
-        if (!surface) {
-            FailPicture(rec, pic, IMG_GetError());
-            return nullptr;
+    // Queues a rasterisation for this frame (once per picture and size, sizes close together sharing
+    // one); returns its index.
+    int QueueRaster(PictureRecord& rec, const Picture& pic, int side, bool wide, bool exact, double pixels) {
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            RasterJob& j = jobs[i];
+            if (j.rec != &rec) continue;
+            // One raster serves sizes within a quarter of each other: the largest of them.
+            if (j.side >= side && j.side * 4 <= side * 5) return static_cast<int>(i);
+            if (side > j.side && side * 4 <= j.side * 5) {
+                rasterPixelsThisFrame += pixels - j.pixels;
+                j.side = side;
+                j.pixels = pixels;
+                return static_cast<int>(i);
+            }
         }
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-        int w = surface->w, h = surface->h;
-        SDL_FreeSurface(surface);
-        double seconds = static_cast<double>(SDL_GetPerformanceCounter() - t0) / counterFrequency;
-        rasterThisFrame += seconds;
-        stats.rasterSeconds += seconds;
-        ++stats.rasterised;
-        if (!texture) {
-            FailPicture(rec, pic, SDL_GetError());
-            return nullptr;
-        }
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        PictureTexture entry;
-        entry.side = side;
-        entry.texture = texture;
-        entry.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-        entry.lastUsed = frame;
-        rec.textures.push_back(entry);
-        textureBytes += entry.bytes;
-        EvictTextures();
-        return texture;
+        RasterJob job;
+        job.rec = &rec;
+        job.pic = &pic;
+        job.side = side;
+        job.wide = wide;
+        job.exact = exact;
+        job.pixels = pixels;
+        rasterPixelsThisFrame += pixels;
+        jobs.push_back(std::move(job));
+        return static_cast<int>(jobs.size() - 1);
     }
 
-    // The texture of a picture covering w × h pixels on screen, or nullptr when it cannot be drawn.
-    SDL_Texture* PictureTex(const Picture& pic, float w, float h) {
+    // Worker side: SVG to pixels, the whole picture or one band of it. Touches nothing but its job,
+    // its band's rows of the job's surface and the picture's text.
+    static void RasteriseSurface(RasterJob& job, int band) {
+        const std::string& svg = job.rec->svg;
+        if (job.bands <= 1) {
+            SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+            if (!rw) {
+                job.error = SDL_GetError();
+                return;
+            }
+            SDL_Surface* s =
+                job.wide ? IMG_LoadSizedSVG_RW(rw, job.side, 0) : IMG_LoadSizedSVG_RW(rw, 0, job.side);
+            SDL_RWclose(rw);
+            if (s && s->format->format != kTextureFormat) {
+                job.surface = SDL_ConvertSurfaceFormat(s, kTextureFormat, 0);
+                SDL_FreeSurface(s);
+            } else {
+                job.surface = s;
+            }
+            if (!job.surface) job.error = IMG_GetError();
+            return;
+        }
+        SDL_Surface* whole = job.surface;
+        const int row0 = whole->h * band / job.bands, row1 = whole->h * (band + 1) / job.bands;
+        std::string text;
+        SDL_Surface* part = nullptr;
+        if (SvgBand(svg, job.pixelsPerUnit, whole->w, row0, row1, text)) {
+            if (SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()))) {
+                part = IMG_LoadSizedSVG_RW(rw, whole->w, 0);
+                SDL_RWclose(rw);
+            }
+        }
+        if (part && part->format->format != whole->format->format) {
+            SDL_Surface* converted = SDL_ConvertSurfaceFormat(part, whole->format->format, 0);
+            SDL_FreeSurface(part);
+            part = converted;
+        }
+        if (!part) {
+            // Left clear; the first band's failure (the only one that writes to the job) fails it.
+            for (int r = row0; r < row1; ++r)
+                std::memset(static_cast<Uint8*>(whole->pixels) +
+                                static_cast<std::ptrdiff_t>(r) * whole->pitch,
+                            0, static_cast<std::size_t>(whole->w) * 4);
+            if (band == 0) job.error = IMG_GetError();
+            return;
+        }
+        // The band's rows, made on this thread (the whole surface is not cleared beforehand); a pixel
+        // the band did not reach is left clear.
+        const std::size_t rowBytes = static_cast<std::size_t>(whole->w) * 4;
+        const std::size_t bytes = static_cast<std::size_t>(std::min(part->w, whole->w)) * 4;
+        for (int r = 0; r < row1 - row0; ++r) {
+            auto* to =
+                static_cast<Uint8*>(whole->pixels) + static_cast<std::ptrdiff_t>(row0 + r) * whole->pitch;
+            if (r < part->h) {
+                std::memcpy(to,
+                            static_cast<const Uint8*>(part->pixels) +
+                                static_cast<std::ptrdiff_t>(r) * part->pitch,
+                            bytes);
+                if (bytes < rowBytes) std::memset(to + bytes, 0, rowBytes - bytes);
+            } else {
+                std::memset(to, 0, rowBytes);
+            }
+        }
+        SDL_FreeSurface(part);
+    }
+
+    // Splits a large job into bands: its surface is made here, each band fills its own rows.
+    void PlanBands(RasterJob& job) {
+        if (job.pixels < 2 * kBandPixels) return;
+        float view[4];
+        if (!SvgView(job.rec->svg, view)) return;
+        const double ppu = job.side / static_cast<double>(job.wide ? view[2] : view[3]);
+        const int w = job.wide ? job.side : static_cast<int>(view[2] * ppu);
+        const int h = job.wide ? static_cast<int>(view[3] * ppu) : job.side;
+        if (w <= 0 || h < 2) return;
+        SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kTextureFormat);
+        if (!whole) return;
+        job.surface = whole;
+        job.pixelsPerUnit = ppu;
+        job.bands = std::clamp(static_cast<int>(job.pixels / kBandPixels), 2, std::min(kMaxBands, h));
+    }
+
+    // Rasterises this frame's jobs, the larger ones first, on up to kMaxRasterThreads threads, and
+    // makes their textures on this thread (the renderer's).
+    void RunRasterJobs() {
+        if (jobs.empty()) return;
+        Uint64 t0 = SDL_GetPerformanceCounter();
+        // Work items: (job, band), the larger ones first.
+        std::vector<std::pair<std::size_t, int>> order;
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            PlanBands(jobs[i]);
+            for (int b = 0; b < jobs[i].bands; ++b)
+                order.emplace_back(i, b);
+        }
+        std::sort(order.begin(), order.end(), [this](const auto& a, const auto& b) {
+            return jobs[a.first].pixels / jobs[a.first].bands > jobs[b.first].pixels / jobs[b.first].bands;
+        });
+        std::atomic<std::size_t> next{0};
+        auto work = [&] {
+            for (std::size_t i; (i = next.fetch_add(1)) < order.size();)
+                RasteriseSurface(jobs[order[i].first], order[i].second);
+        };
+        unsigned threads =
+            std::min<unsigned>(static_cast<unsigned>(order.size()),
+                               std::clamp(std::thread::hardware_concurrency(), 1u, kMaxRasterThreads));
+        std::vector<std::thread> helpers;
+        if (threads > 1) {
+            try {
+                for (unsigned t = 1; t < threads; ++t)
+                    helpers.emplace_back(work);
+            } catch (const std::system_error&) {
+                // No more threads: the ones made (and this one) do the rest.
+            }
+        }
+        work();
+        for (auto& t : helpers)
+            t.join();
+        for (RasterJob& job : jobs) {
+            ++stats.rasterised;
+            if (job.rec->rasterised++ > 0) ++stats.rasterisedAgain;
+            if (job.bands > 1 && !job.error.empty()) {
+                SDL_FreeSurface(job.surface);
+                job.surface = nullptr;
+            }
+            if (!job.surface) {
+                FailPicture(*job.rec, *job.pic, job.error.c_str());
+                continue;
+            }
+            job.texture = SDL_CreateTextureFromSurface(renderer, job.surface);
+            job.w = job.surface->w;
+            job.h = job.surface->h;
+            SDL_FreeSurface(job.surface);
+            job.surface = nullptr;
+            if (!job.texture) {
+                FailPicture(*job.rec, *job.pic, SDL_GetError());
+                continue;
+            }
+            SDL_SetTextureBlendMode(job.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(job.texture, SDL_ScaleModeLinear);
+            PictureTexture entry;
+            entry.side = job.side;
+            entry.exact = job.exact;
+            entry.w = job.w;
+            entry.h = job.h;
+            entry.texture = job.texture;
+            entry.bytes = static_cast<std::size_t>(job.w) * static_cast<std::size_t>(job.h) * 4;
+            entry.lastUsed = frame;
+            job.rec->textures.push_back(entry);
+            textureBytes += entry.bytes;
+        }
+#if defined(__GLIBC__)
+        // The workers' rasterisers freed their buffers into per-thread heaps that would otherwise stay
+        // resident: hand them back.
+        if (threads > 1) malloc_trim(0);
+#endif
+        stats.rasterSeconds += static_cast<double>(SDL_GetPerformanceCounter() - t0) / counterFrequency;
+    }
+
+    // The record of a picture with its file read, or nullptr when it cannot be drawn.
+    PictureRecord* Record(const Picture& pic) {
         PictureRecord& rec = pictures[&pic];
         if (rec.path != pic.path) { // a new picture at the address of a freed one
             ForgetPicture(rec);
@@ -522,50 +728,118 @@ struct SdlBackend::Impl {
                 FailPicture(rec, pic, "cannot read the file");
                 return nullptr;
             }
+            rec.flat = FlatFill(rec.svg, rec.flatColour);
         }
-        float pw = pic.size.x > 0 ? pic.size.x : w;
-        float ph = pic.size.y > 0 ? pic.size.y : h;
-        float scale = std::max(w / pw, h / ph); // pixels per picture unit
-        bool wide = pw >= ph;
-        int side = QuantiseSide(scale * (wide ? pw : ph));
-        // A picture drawn far larger than the screen (a content mistake, or a stretch) is rasterised no
-        // larger than twice the screen's long side: it stays quick to make and small in memory.
+        return &rec;
+    }
+
+    // Notes that the picture is drawn at `side` this frame; true when it was drawn at that side in the
+    // frame before too (it is at rest).
+    bool NoteSide(PictureRecord& rec, int side) {
+        if (rec.sidesFrame != frame) {
+            if (rec.sidesFrame + 1 == frame)
+                rec.sidesBefore = rec.sidesNow;
+            else
+                rec.sidesBefore.fill(0);
+            rec.sidesNow.fill(0);
+            rec.sidesFrame = frame;
+        }
+        bool noted = false;
+        for (int& s : rec.sidesNow)
+            if (s == side || s == 0) {
+                s = side;
+                noted = true;
+                break;
+            }
+        // A picture drawn at more sizes in one frame than are remembered counts as at rest.
+        if (!noted) return true;
+        return std::find(rec.sidesBefore.begin(), rec.sidesBefore.end(), side) != rec.sidesBefore.end();
+    }
+
+    // The largest raster a picture may have on this screen: a bad scale in the content (or a picture
+    // stretched far past the screen) stays quick to make and small in memory.
+    void RasterLimits(int& maxSide, double& maxArea) const {
         const Vec2 screen = OutputSize();
-        const int cap = std::min(maxTextureSide, std::max(256, 2 * static_cast<int>(std::max(screen.x, screen.y))));
-        if (side > cap) {
-            if (!rec.capped)
-                std::fprintf(stderr, "barnlark: picture \"%s\" is drawn %d px across; rasterised at %d px\n",
-                             pic.id.c_str(), side, cap);
-            rec.capped = true;
-            side = cap;
+        maxSide = std::min(maxTextureSide, std::max(256, 2 * static_cast<int>(std::max(screen.x, screen.y))));
+        maxArea =
+            std::max(256.0 * 256.0, 2.0 * static_cast<double>(screen.x) * static_cast<double>(screen.y));
+    }
+
+    // The texture of a picture covering w × h pixels on screen, or nullptr when it cannot be drawn. A
+    // picture at rest is rasterised at its exact size, so that it is copied unscaled; one whose size
+    // changes from frame to frame uses sizes rounded up to a step, or, once this frame's time for
+    // rasterising is spent, the nearest texture it has.
+    PictureTexture* PictureTex(PictureRecord& rec, const Picture& pic, float w, float h, int& job) {
+        job = -1;
+        int maxSide = 0;
+        double maxArea = 0;
+        RasterLimits(maxSide, maxArea);
+        RasterSize size = ChooseRasterSize(pic.size, w, h, maxSide);
+        const float pw = pic.size.x > 0 ? pic.size.x : w, ph = pic.size.y > 0 ? pic.size.y : h;
+        const double aspect = size.wide ? ph / pw : pw / ph; // short side per long side
+        if (static_cast<double>(size.side) * size.side * aspect > maxArea) {
+            size.side = std::max(1, static_cast<int>(std::sqrt(maxArea / aspect)));
+            size.capped = true;
         }
+        if (size.capped && !rec.capped) {
+            std::fprintf(stderr,
+                         "barnlark: picture \"%s\" is drawn %.0f × %.0f px; rasterised at %d px across\n",
+                         pic.id.c_str(), static_cast<double>(w), static_cast<double>(h), size.side);
+            rec.capped = true;
+        }
+        const bool atRest = NoteSide(rec, size.side) || rec.textures.empty();
 
         PictureTexture* best = nullptr;
+        PictureTexture* snapped = nullptr;
+        int snapError = kSnapPixels * 2 + 1;
+        const int side = atRest ? size.side : std::min(QuantiseSide(static_cast<float>(size.side)), maxSide);
         for (auto& t : rec.textures) {
             if (t.side == side) {
                 t.lastUsed = frame;
-                return t.texture;
+                return &t;
+            }
+            const int error = static_cast<int>(
+                std::lround(std::fabs(static_cast<float>(t.w) - w) + std::fabs(static_cast<float>(t.h) - h)));
+            PixelRect ignored;
+            if (SnapDestination(0, 0, w, h, t.w, t.h, ignored) && error < snapError) {
+                snapped = &t;
+                snapError = error;
             }
             // The best stand-in: the smallest larger texture, else the largest.
             if (!best || (best->side < side ? t.side > best->side : (t.side >= side && t.side < best->side)))
                 best = &t;
         }
+        if (snapped) { // within a pixel or two: drawn unscaled at its own size
+            snapped->lastUsed = frame;
+            return snapped;
+        }
+        // A picture drawn again a little smaller than a texture it has (a cloud of a random size, a
+        // frame of a pop) is drawn from that texture, scaled down a little; at rest only a texture made
+        // for a picture at rest serves, so that what stays on screen is as sharp as it can be.
+        PictureTexture* larger = nullptr;
+        for (auto& t : rec.textures)
+            if ((t.exact || !atRest) && t.side >= side && t.side * 4 <= side * 5 &&
+                (!larger || t.side < larger->side))
+                larger = &t;
+        if (larger) {
+            larger->lastUsed = frame;
+            return larger;
+        }
         // Pictures that change size (a pop, a zoom) use a stand-in once this frame's time for
         // rasterising is spent, so a burst of them does not stall a frame.
-        if (best && rasterThisFrame >= kRasterBudgetSeconds) {
+        if (best && rasterPixelsThisFrame >= kRasterBudgetPixels) {
             best->lastUsed = frame;
-            return best->texture;
+            return best;
         }
-        return Rasterise(rec, pic, side, wide);
+        job = QueueRaster(rec, pic, side, size.wide, atRest, static_cast<double>(side) * side * aspect);
+        return nullptr;
     }
 
-    SDL_Texture* TextTex(const std::string& text, int pixels, int& w, int& h) {
+    TextTexture* TextTex(const std::string& text, int pixels) {
         for (auto& t : texts)
             if (t.pixels == pixels && t.text == text) {
                 t.lastUsed = frame;
-                w = t.w;
-                h = t.h;
-                return t.texture;
+                return &t;
             }
         if (!ttfInit || fontFailed) return nullptr;
         if (!font) {
@@ -597,31 +871,39 @@ struct SdlBackend::Impl {
         entry.bytes = static_cast<std::size_t>(entry.w) * static_cast<std::size_t>(entry.h) * 4;
         entry.lastUsed = frame;
         ++stats.textsRendered;
-        w = entry.w;
-        h = entry.h;
-        if (texts.size() >= kMaxTexts) {
-            auto oldest =
-                std::min_element(texts.begin(), texts.end(), [](const TextTexture& a, const TextTexture& b) {
-                    return a.lastUsed < b.lastUsed;
-                });
-            if (oldest->lastUsed < frame) {
-                SDL_DestroyTexture(oldest->texture);
-                textureBytes -= oldest->bytes;
-                texts.erase(oldest);
-            }
-        }
         textureBytes += entry.bytes;
         texts.push_back(std::move(entry));
-        EvictTextures();
-        return texture;
+        return &texts.back();
     }
 
     // ---- drawing ----
 
     void Issue(const Command& c) {
-        SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(c.texture, c.a);
-        SDL_RenderCopyExF(renderer, c.texture, nullptr, &c.dst, c.angle, nullptr, c.flip);
+        switch (c.op) {
+        case Command::Op::Copy:
+            SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(c.texture, c.a);
+            SDL_RenderCopyF(renderer, c.texture, &c.src, &c.dst);
+            break;
+        case Command::Op::CopyEx:
+            SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(c.texture, c.a);
+            SDL_RenderCopyExF(renderer, c.texture, &c.src, &c.dst, c.angle, nullptr, c.flip);
+            break;
+        case Command::Op::Fill:
+            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(renderer, &c.dst);
+            break;
+        case Command::Op::Quad: {
+            const SDL_Color colour{c.r, c.g, c.b, c.a};
+            std::array<SDL_Vertex, 4> v{};
+            for (std::size_t i = 0; i < 4; ++i)
+                v[i] = SDL_Vertex{c.corners[i], colour, SDL_FPoint{0, 0}};
+            static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+            SDL_RenderGeometry(renderer, nullptr, v.data(), 4, kIndices, 6);
+            break;
+        }
+        }
     }
 
     void Clear() {
@@ -629,9 +911,72 @@ struct SdlBackend::Impl {
         SDL_RenderClear(renderer);
     }
 
+    // A flat picture: a filled rectangle (on whole pixels, so strips laid edge to edge leave no seam),
+    // or a filled quadrilateral when it is turned.
+    bool FlatCommand(const PictureRecord& rec, const DrawItem& item, float x, float y, float w, float h,
+                     bool turned, Vec2 out, Command& c) {
+        auto channel = [](std::uint32_t rgba, int shift, float tint) {
+            return ToByte(static_cast<float>(rgba >> shift & 0xFF) / 255.f * tint);
+        };
+        c.r = channel(rec.flatColour, 24, item.tint.r);
+        c.g = channel(rec.flatColour, 16, item.tint.g);
+        c.b = channel(rec.flatColour, 8, item.tint.b);
+        w = std::fabs(w);
+        h = std::fabs(h);
+        if (!turned) {
+            const float x0 = std::max(0.f, std::round(x - w / 2)),
+                        x1 = std::min(out.x, std::round(x + w / 2));
+            const float y0 = std::max(0.f, std::round(y - h / 2)),
+                        y1 = std::min(out.y, std::round(y + h / 2));
+            if (!(x0 < x1) || !(y0 < y1)) return false;
+            c.op = Command::Op::Fill;
+            c.dst = {x0, y0, x1 - x0, y1 - y0};
+            return true;
+        }
+        c.op = Command::Op::Quad;
+        const float rad = item.rotation * 3.14159265f / 180.f;
+        const float cs = std::cos(rad), sn = std::sin(rad);
+        const float hx = w / 2, hy = h / 2;
+        const float corners[4][2] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
+        for (std::size_t i = 0; i < 4; ++i) {
+            // Counter-clockwise in the world is clockwise on the screen, whose y points down.
+            const float cx = corners[i][0], cy = corners[i][1];
+            c.corners[i] = {x + cx * cs - cy * sn, y - (cx * sn + cy * cs)};
+        }
+        return true;
+    }
+
+    // Completes a copy once its texture is known: unturned, on whole pixels at the texture's own size
+    // when it is within a pixel or two of it (an unscaled blit), and only the part on the screen.
+    bool FinishCopy(Command& c, SDL_Texture* texture, int texW, int texH, int screenW, int screenH) {
+        if (!texture || texW <= 0 || texH <= 0) return false;
+        c.texture = texture;
+        FloatRect dst{c.x - std::fabs(c.w) / 2, c.y - std::fabs(c.h) / 2, std::fabs(c.w), std::fabs(c.h)};
+        if (c.turned) {
+            c.op = Command::Op::CopyEx;
+            c.src = {0, 0, texW, texH};
+            c.dst = {dst.x, dst.y, dst.w, dst.h};
+            // Engine angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
+            c.angle = -static_cast<double>(c.rotation);
+            return true;
+        }
+        PixelRect snapped;
+        if (SnapDestination(c.x, c.y, c.w, c.h, texW, texH, snapped))
+            dst = {static_cast<float>(snapped.x), static_cast<float>(snapped.y),
+                   static_cast<float>(snapped.w), static_cast<float>(snapped.h)};
+        PixelRect src;
+        FloatRect clipped;
+        if (!ClipCopy(dst, texW, texH, c.flipX, c.flipY, screenW, screenH, src, clipped)) return false;
+        c.op = c.flip == SDL_FLIP_NONE ? Command::Op::Copy : Command::Op::CopyEx;
+        c.src = {src.x, src.y, src.w, src.h};
+        c.dst = {clipped.x, clipped.y, clipped.w, clipped.h};
+        return true;
+    }
+
     void Draw(const Camera& camera, const std::vector<DrawItem>& items) {
         ++frame;
-        rasterThisFrame = 0;
+        rasterPixelsThisFrame = 0;
+        jobs.clear();
         commands.clear();
         Vec2 out = OutputSize();
         Camera cam = camera;
@@ -639,8 +984,10 @@ struct SdlBackend::Impl {
         float ppu = cam.orthographicSize > 0 ? out.y / (2 * cam.orthographicSize) : 1.f;
         background = {ToByte(camera.background.r), ToByte(camera.background.g), ToByte(camera.background.b),
                       255};
-        Clear();
+        const int screenW = static_cast<int>(out.x), screenH = static_cast<int>(out.y);
 
+        // First every item finds its texture or queues its rasterisation; the pictures missing in
+        // this frame are rasterised together; then everything is drawn in order.
         for (const DrawItem& item : items) {
             Command c{};
             c.a = ToByte(item.tint.a);
@@ -649,6 +996,13 @@ struct SdlBackend::Impl {
             float w = item.size.x * ppu, h = item.size.y * ppu;
             Vec2 p = cam.WorldToScreenPoint({item.center.x, item.center.y, 0});
             float x = p.x, y = out.y - p.y;
+            // Turned by a whole half turn or not at all, a copy is a plain (flipped) blit.
+            const float turn = std::fmod(item.rotation, 180.f);
+            const float spin = std::fabs(std::fmod(item.rotation, 360.f));
+            const bool turned = std::fabs(turn) > 1e-3f && std::fabs(turn) < 180.f - 1e-3f;
+            const bool upsideDown = !turned && spin > 90.f && spin < 270.f;
+            SDL_Texture* texture = nullptr;
+            int texW = 0, texH = 0;
             if (item.kind == DrawItem::Kind::Picture) {
                 if (!item.picture) continue;
                 if (!(std::fabs(w) >= 0.5f) || !(std::fabs(h) >= 0.5f)) continue; // also NaN
@@ -656,37 +1010,72 @@ struct SdlBackend::Impl {
                 // Off screen (by the circle around the rotated rectangle): not drawn, not rasterised.
                 float r = 0.5f * std::sqrt(w * w + h * h);
                 if (x + r < 0 || x - r > out.x || y + r < 0 || y - r > out.y) continue;
-                c.texture = PictureTex(*item.picture, std::fabs(w), std::fabs(h));
+                PictureRecord* rec = Record(*item.picture);
+                if (!rec) continue;
+                if (rec->flat) {
+                    if (FlatCommand(*rec, item, x, y, w, h, turned, out, c)) commands.push_back(c);
+                    continue;
+                }
+                PictureTexture* t = PictureTex(*rec, *item.picture, std::fabs(w), std::fabs(h), c.job);
+                if (t) {
+                    texture = t->texture;
+                    texW = t->w;
+                    texH = t->h;
+                } else if (c.job < 0) {
+                    continue;
+                }
             } else {
                 if (!item.text || item.text->empty()) continue;
                 if (!(std::fabs(h) >= 1.f) || !(std::fabs(h) < 2048.f)) continue;
-                int tw = 0, th = 0;
-                c.texture = TextTex(*item.text, static_cast<int>(std::lround(std::fabs(h))), tw, th);
-                w = std::copysign(static_cast<float>(tw), item.size.x);
-                h = std::copysign(static_cast<float>(th), item.size.y);
+                TextTexture* t = TextTex(*item.text, static_cast<int>(std::lround(std::fabs(h))));
+                if (!t) continue;
+                texture = t->texture;
+                texW = t->w;
+                texH = t->h;
+                w = std::copysign(static_cast<float>(t->w), item.size.x);
+                h = std::copysign(static_cast<float>(t->h), item.size.y);
             }
-            if (!c.texture) continue;
-            c.dst = {x - std::fabs(w) / 2, y - std::fabs(h) / 2, std::fabs(w), std::fabs(h)};
-            // Engine angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
-            c.angle = -static_cast<double>(item.rotation);
-            int flip = SDL_FLIP_NONE;
-            if (w < 0) flip |= SDL_FLIP_HORIZONTAL;
-            if (h < 0) flip |= SDL_FLIP_VERTICAL;
-            c.flip = static_cast<SDL_RendererFlip>(flip);
+            c.x = x;
+            c.y = y;
+            c.w = w;
+            c.h = h;
+            c.rotation = item.rotation;
+            c.turned = turned;
+            c.flipX = (w < 0) != upsideDown; // half a turn is both flips
+            c.flipY = (h < 0) != upsideDown;
             c.r = ToByte(item.tint.r);
             c.g = ToByte(item.tint.g);
             c.b = ToByte(item.tint.b);
+            int flip = SDL_FLIP_NONE;
+            if (c.flipX) flip |= SDL_FLIP_HORIZONTAL;
+            if (c.flipY) flip |= SDL_FLIP_VERTICAL;
+            c.flip = static_cast<SDL_RendererFlip>(flip);
+            if (c.job < 0 && !FinishCopy(c, texture, texW, texH, screenW, screenH)) continue;
             commands.push_back(c);
-            Issue(c);
+        }
+        RunRasterJobs();
+        Clear();
+        for (Command& c : commands) {
+            if (c.job >= 0) {
+                const RasterJob& job = jobs[static_cast<std::size_t>(c.job)];
+                c.job = -1;
+                if (!FinishCopy(c, job.texture, job.w, job.h, screenW, screenH)) {
+                    c.texture = nullptr; // nothing to draw; kept out of a screenshot too
+                    continue;
+                }
+            }
+            if (c.texture || c.op == Command::Op::Fill || c.op == Command::Op::Quad) Issue(c);
         }
         SDL_RenderPresent(renderer);
+        EvictTextures();
     }
 
     bool SaveScreenshot(const std::string& path) {
         // The back buffer is undefined after a present, so the last frame is drawn again.
         Clear();
         for (const Command& c : commands)
-            Issue(c);
+            if (c.texture || c.op == Command::Op::Fill || c.op == Command::Op::Quad) Issue(c);
+
         Vec2 out = OutputSize();
         int w = static_cast<int>(out.x), h = static_cast<int>(out.y);
         if (w <= 0 || h <= 0) return false;

@@ -25,7 +25,7 @@ public:
         // A left-button drag also arrives as a touch, so a mouse plays like a finger on a phone (where a
         // tap arrives as a touch and as a pointer press).
         bool mouseMakesTouches = true;
-        std::size_t textureCacheBytes = std::size_t{192} << 20; // rasterised pictures and texts
+        std::size_t textureCacheBytes = std::size_t{64} << 20;  // rasterised pictures and texts
         std::size_t soundCacheBytes = std::size_t{128} << 20;   // decoded clips
     };
 
@@ -68,6 +68,7 @@ public:
     // Counters for benchmarks: pictures rasterised and texts rendered since the start.
     struct Stats {
         std::size_t rasterised = 0, textsRendered = 0, cachedTextures = 0, textureBytes = 0;
+        std::size_t rasterisedAgain = 0; // rasterisations of a picture rasterised before (at any size)
         double rasterSeconds = 0; // time spent rasterising SVGs
     };
     Stats stats() const;

@@ -15,6 +15,7 @@ class SceneObject;
 // starts from its default state and default values at the next use.
 class Animator : public Component {
 public:
+    Animator() : Component(ComponentKind::Animator) {}
     const AnimationController* controller = nullptr;
     bool enabled = true;
     float speed = 1;

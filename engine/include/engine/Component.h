@@ -22,6 +22,7 @@
 #include "engine/Math.h"
 #include "engine/Sequence.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -30,6 +31,25 @@ class Engine;
 class Collider;
 class SceneObject;
 class Scene;
+
+// The engine's own kinds of component, told apart by a tag so that the frame (drawing, animation,
+// lookups of these kinds) needs no dynamic_cast. A class derived from one of them keeps its tag.
+enum class ComponentKind : std::uint8_t { Other, Sprite, Label, Animator };
+class Sprite;
+class Label;
+class Animator;
+template <class T> inline constexpr ComponentKind kKindOf = ComponentKind::Other;
+template <> inline constexpr ComponentKind kKindOf<Sprite> = ComponentKind::Sprite;
+template <> inline constexpr ComponentKind kKindOf<Label> = ComponentKind::Label;
+template <> inline constexpr ComponentKind kKindOf<Animator> = ComponentKind::Animator;
+
+// The component as a T, or nullptr when it is none.
+template <class T, class C> T* ComponentAs(C* c) {
+    if constexpr (kKindOf<T> != ComponentKind::Other)
+        return c->kind() == kKindOf<T> ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
+}
 
 class Component {
 public:
@@ -53,7 +73,10 @@ public:
     void StopAllSequences();
     bool IsRunning(SequenceHandle handle) const;
 
+    ComponentKind kind() const { return _kind; }
+
 protected:
+    explicit Component(ComponentKind kind) : _kind(kind) {}
     friend class SceneObject;
     friend class Scene;
     friend class Engine;
@@ -69,6 +92,7 @@ protected:
 
 private:
     SceneObject* _object = nullptr;
+    ComponentKind _kind = ComponentKind::Other;
     bool _created = false;
     bool _started = false;
 };

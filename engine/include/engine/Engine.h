@@ -107,6 +107,10 @@ public:
     // Creation order of scene objects across every scene of this engine ("the one made last").
     std::uint32_t NextObjectSerial() { return ++_objectSerial; }
 
+    // Called by scenes and objects whenever an object is made, removed, shown, hidden or moved in the
+    // hierarchy, or gets a component: the frame's lists of active components are then collected anew.
+    void NoteStructureChanged() { ++_structureVersion; }
+
 private:
     void SwitchScene(const std::string& name);
     void RoutePresses();
@@ -138,7 +142,13 @@ private:
     std::uint32_t _objectSerial = 0;
     std::vector<Collider*> _colliders;
     std::vector<SoundSource*> _sources;
-    std::vector<Component*> _frameComponents; // reused every frame
+    // The active components in hierarchy order (the persistent scene first), and the animators and
+    // the sprites and labels among them; collected when the structure changed since the last time.
+    std::vector<Component*> _frameComponents;
+    std::vector<Animator*> _frameAnimators;
+    std::vector<Component*> _frameDrawn;
+    std::uint64_t _structureVersion = 1;
+    std::uint64_t _collectedVersion = 0;
     std::vector<DrawItem> _drawItems;
     std::vector<std::pair<Collider*, Collider*>> _contacts;
     std::vector<std::pair<Collider*, Collider*>> _newContacts;

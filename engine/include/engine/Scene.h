@@ -47,7 +47,7 @@ public:
         Visit([&](SceneObject& o) {
             if (!o.ActiveInHierarchy()) return;
             for (auto& c : o.components())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
         });
     }
     void FindObjectsWithTag(const std::string& tag, std::vector<SceneObject*>& out) const;
@@ -71,6 +71,8 @@ private:
     }
     void AddRoot(SceneObject* o);
     void RemoveRoot(SceneObject* o);
+    // Tells the engine that which objects and components are active may have changed.
+    void NoteChanged() const;
     Engine* _engine = nullptr;
     std::string _name;
     std::vector<std::unique_ptr<SceneObject>> _objects;

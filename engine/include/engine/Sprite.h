@@ -16,6 +16,7 @@ struct Bounds {
 // (a negative scale flips it). Sorting: layer first, then order, then z (nearer the camera on top).
 class Sprite : public Component {
 public:
+    Sprite() : Component(ComponentKind::Sprite) {}
     const Picture* picture = nullptr;
     Color tint{1, 1, 1, 1};
     std::string layer = "Default";
@@ -40,6 +41,7 @@ private:
 // A line of text (the game keeps text to a minimum: numbers and short labels for parents).
 class Label : public Component {
 public:
+    Label() : Component(ComponentKind::Label) {}
     std::string text;
     float fontSize = 0.5f; // world units
     Color color{0.31f, 0.2f, 0.18f, 1};

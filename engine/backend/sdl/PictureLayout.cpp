@@ -1,0 +1,307 @@
+#include "sdl/PictureLayout.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace engine {
+
+RasterSize ChooseRasterSize(Vec2 pictureSize, float w, float h, int cap) {
+    RasterSize r;
+    w = std::fabs(w);
+    h = std::fabs(h);
+    const float pw = pictureSize.x > 0 ? pictureSize.x : w;
+    const float ph = pictureSize.y > 0 ? pictureSize.y : h;
+    if (!(pw > 0) || !(ph > 0)) {
+        r.side = 1;
+        return r;
+    }
+    const float scale = std::min(w / pw, h / ph); // pixels per picture unit
+    r.wide = pw >= ph;
+    const float side = scale * (r.wide ? pw : ph);
+    r.side = side >= 1 ? static_cast<int>(std::lround(std::min(side, 1e7f))) : 1;
+    if (cap > 0 && r.side > cap) {
+        r.side = cap;
+        r.capped = true;
+    }
+    return r;
+}
+
+int QuantiseSide(float pixels) {
+    int side = pixels >= 1 ? static_cast<int>(std::ceil(std::min(pixels, 1e7f))) : 1;
+    int step = 16;
+    while (step * 16 < side)
+        step *= 2;
+    return (side + step - 1) / step * step;
+}
+
+bool SnapDestination(float cx, float cy, float w, float h, int texW, int texH, PixelRect& dst) {
+    w = std::fabs(w);
+    h = std::fabs(h);
+    if (!(std::fabs(static_cast<float>(texW) - w) <= kSnapPixels) ||
+        !(std::fabs(static_cast<float>(texH) - h) <= kSnapPixels))
+        return false;
+    dst = {static_cast<int>(std::lround(cx - 0.5f * static_cast<float>(texW))),
+           static_cast<int>(std::lround(cy - 0.5f * static_cast<float>(texH))), texW, texH};
+    return true;
+}
+
+namespace {
+
+// One axis of ClipCopy: the texels [t0, t1) of a copy from `start` over `length` pixels that reach
+// [0, screen).
+bool ClipAxis(float start, float length, int texels, int screen, int& t0, int& t1) {
+    if (!(length > 0) || texels <= 0) return false;
+    const float lo = std::max(start, 0.f), hi = std::min(start + length, static_cast<float>(screen));
+    if (!(lo < hi)) return false;
+    const float perPixel = static_cast<float>(texels) / length;
+    // A hair of slack, so an edge that falls on a texel boundary does not take one texel more.
+    t0 = std::clamp(static_cast<int>(std::floor((lo - start) * perPixel + 1e-3f)), 0, texels);
+    t1 = std::clamp(static_cast<int>(std::ceil((hi - start) * perPixel - 1e-3f)), 0, texels);
+    return t0 < t1;
+}
+
+} // namespace
+
+bool ClipCopy(const FloatRect& dst, int texW, int texH, bool flipX, bool flipY, int screenW, int screenH,
+              PixelRect& src, FloatRect& clipped) {
+    int u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    if (!ClipAxis(dst.x, dst.w, texW, screenW, u0, u1) || !ClipAxis(dst.y, dst.h, texH, screenH, v0, v1))
+        return false;
+    const float pxPerU = dst.w / static_cast<float>(texW), pxPerV = dst.h / static_cast<float>(texH);
+    clipped = {dst.x + static_cast<float>(u0) * pxPerU, dst.y + static_cast<float>(v0) * pxPerV,
+               static_cast<float>(u1 - u0) * pxPerU, static_cast<float>(v1 - v0) * pxPerV};
+    // A mirrored copy shows the far end of the texture at the near end of the screen.
+    src = {flipX ? texW - u1 : u0, flipY ? texH - v1 : v0, u1 - u0, v1 - v0};
+    return true;
+}
+
+namespace {
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsSpace(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool Number(std::string_view s, float& v) {
+    s = Trim(s);
+    if (s.ends_with("px")) s.remove_suffix(2);
+    if (s.empty()) return false;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc{} && end == s.data() + s.size() && std::isfinite(v);
+}
+
+// Calls f(name, value) for each attribute of a tag's text after its name; false when it is malformed
+// or f refuses an attribute.
+template <class F> bool Attributes(std::string_view s, F&& f) {
+    for (;;) {
+        s = Trim(s);
+        if (s.empty()) return true;
+        const std::size_t eq = s.find('=');
+        if (eq == std::string_view::npos) return false;
+        const std::string_view name = Trim(s.substr(0, eq));
+        s = Trim(s.substr(eq + 1));
+        if (s.empty() || (s.front() != '"' && s.front() != '\'')) return false;
+        const std::size_t close = s.find(s.front(), 1);
+        if (close == std::string_view::npos) return false;
+        if (!f(name, s.substr(1, close - 1))) return false;
+        s.remove_prefix(close + 1);
+    }
+}
+
+bool HexColour(std::string_view s, std::uint32_t& rgb) {
+    s = Trim(s);
+    if (s.size() != 7 && s.size() != 4) return false;
+    if (s.front() != '#') return false;
+    std::uint32_t v = 0;
+    for (char c : s.substr(1)) {
+        int d = c >= '0' && c <= '9'   ? c - '0'
+                : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                       : -1;
+        if (d < 0) return false;
+        v = v << 4 | static_cast<std::uint32_t>(d);
+    }
+    if (s.size() == 4) // #RGB
+        v = ((v >> 8 & 0xF) * 0x11) << 16 | ((v >> 4 & 0xF) * 0x11) << 8 | (v & 0xF) * 0x11;
+    rgb = v;
+    return true;
+}
+
+} // namespace
+
+namespace {
+
+// The outer <svg ...> tag: where its attributes start and end.
+bool OuterTag(std::string_view svg, std::size_t& begin, std::size_t& end) {
+    std::size_t at = svg.find("<svg");
+    if (at == std::string_view::npos || at + 4 >= svg.size() || !IsSpace(svg[at + 4])) return false;
+    begin = at + 4;
+    end = svg.find('>', begin);
+    if (end == std::string_view::npos) return false;
+    if (svg[end - 1] == '/') --end;
+    return true;
+}
+
+bool ViewBox(std::string_view v, float view[4]) {
+    std::string s(v);
+    std::replace(s.begin(), s.end(), ',', ' ');
+    std::string_view t = s;
+    for (int i = 0; i < 4; ++i) {
+        t = Trim(t);
+        std::size_t sp = 0;
+        while (sp < t.size() && !IsSpace(t[sp]))
+            ++sp;
+        if (!Number(t.substr(0, sp), view[i])) return false;
+        t.remove_prefix(sp);
+    }
+    return Trim(t).empty();
+}
+
+} // namespace
+
+bool SvgView(std::string_view svg, float view[4]) {
+    std::size_t begin = 0, end = 0;
+    if (!OuterTag(svg, begin, end)) return false;
+    float w = -1, h = -1;
+    bool haveBox = false, ok = true;
+    Attributes(svg.substr(begin, end - begin), [&](std::string_view n, std::string_view v) {
+        if (n == "viewBox")
+            haveBox = ok = ViewBox(v, view);
+        else if (n == "width")
+            Number(v, w);
+        else if (n == "height")
+            Number(v, h);
+        return true;
+    });
+    if (!ok) return false;
+    if (!haveBox) {
+        view[0] = view[1] = 0;
+        view[2] = w;
+        view[3] = h;
+    }
+    return view[2] > 0 && view[3] > 0;
+}
+
+bool SvgBand(std::string_view svg, double pixelsPerUnit, int width, int row0, int row1, std::string& out) {
+    std::size_t begin = 0, end = 0;
+    float view[4];
+    if (!(pixelsPerUnit > 0) || width <= 0 || row1 <= row0 || !OuterTag(svg, begin, end) ||
+        !SvgView(svg, view))
+        return false;
+    // The outer tag again, without its size and view box, which the band sets.
+    std::string tag;
+    const bool ok = Attributes(svg.substr(begin, end - begin), [&](std::string_view n, std::string_view v) {
+        if (n != "width" && n != "height" && n != "viewBox" && n != "preserveAspectRatio") {
+            tag += ' ';
+            tag += n;
+            tag += "=\"";
+            tag += v;
+            tag += '"';
+        }
+        return true;
+    });
+    if (!ok) return false;
+    char size[192];
+    std::snprintf(size, sizeof size, " width=\"%d\" height=\"%d\" viewBox=\"%.6f %.6f %.6f %.6f\"", width,
+                  row1 - row0, static_cast<double>(view[0]),
+                  static_cast<double>(view[1]) + row0 / pixelsPerUnit, width / pixelsPerUnit,
+                  (row1 - row0) / pixelsPerUnit);
+    out.assign(svg.substr(0, begin));
+    out += tag;
+    out += size;
+    out += svg.substr(end);
+    return true;
+}
+
+bool FlatFill(std::string_view svg, std::uint32_t& rgba) {
+    bool haveSvg = false, haveRect = false, haveViewBox = false;
+    float view[4] = {0, 0, 0, 0}; // x, y, width, height of what the picture shows
+    float rect[4] = {0, 0, -1, -1};
+    std::uint32_t rgb = 0;
+    bool haveFill = false;
+    std::size_t pos = 0;
+    while ((pos = svg.find('<', pos)) != std::string_view::npos) {
+        std::string_view rest = svg.substr(pos);
+        if (rest.starts_with("<?") || rest.starts_with("<!--")) {
+            const std::size_t end = svg.find(rest.starts_with("<?") ? "?>" : "-->", pos);
+            if (end == std::string_view::npos) return false;
+            pos = end + 2;
+            continue;
+        }
+        const std::size_t end = svg.find('>', pos);
+        if (end == std::string_view::npos) return false;
+        std::string_view tag = svg.substr(pos + 1, end - pos - 1);
+        pos = end + 1;
+        if (tag.starts_with('/')) {
+            if (Trim(tag.substr(1)) != "svg") return false;
+            continue;
+        }
+        const bool selfClosing = tag.ends_with('/');
+        if (selfClosing) tag.remove_suffix(1);
+        std::size_t nameEnd = 0;
+        while (nameEnd < tag.size() && !IsSpace(tag[nameEnd]))
+            ++nameEnd;
+        const std::string_view name = tag.substr(0, nameEnd), attrs = tag.substr(nameEnd);
+        if (name == "svg" && !haveSvg) {
+            haveSvg = true;
+            float w = -1, h = -1;
+            const bool ok = Attributes(attrs, [&](std::string_view n, std::string_view v) {
+                if (n == "width") return Number(v, w);
+                if (n == "height") return Number(v, h);
+                if (n == "viewBox") {
+                    std::string s(v);
+                    std::replace(s.begin(), s.end(), ',', ' ');
+                    std::string_view t = s;
+                    for (float& f : view) {
+                        t = Trim(t);
+                        std::size_t sp = 0;
+                        while (sp < t.size() && !IsSpace(t[sp]))
+                            ++sp;
+                        if (!Number(t.substr(0, sp), f)) return false;
+                        t.remove_prefix(sp);
+                    }
+                    haveViewBox = true;
+                    return Trim(t).empty();
+                }
+                return n == "xmlns" || n.starts_with("xmlns:") || n == "version";
+            });
+            if (!ok) return false;
+            if (!haveViewBox) {
+                view[2] = w;
+                view[3] = h;
+            }
+        } else if (name == "rect" && haveSvg && !haveRect && selfClosing) {
+            haveRect = true;
+            const bool ok = Attributes(attrs, [&](std::string_view n, std::string_view v) {
+                if (n == "x") return Number(v, rect[0]);
+                if (n == "y") return Number(v, rect[1]);
+                if (n == "width") return Number(v, rect[2]);
+                if (n == "height") return Number(v, rect[3]);
+                if (n == "fill") return haveFill = HexColour(v, rgb);
+                return false;
+            });
+            if (!ok) return false;
+        } else {
+            return false; // anything else is drawn
+        }
+    }
+    if (!haveRect || !haveFill || !(view[2] > 0) || !(view[3] > 0)) return false;
+    const float eps = 1e-3f * std::max(view[2], view[3]);
+    if (rect[0] > view[0] + eps || rect[1] > view[1] + eps || rect[0] + rect[2] < view[0] + view[2] - eps ||
+        rect[1] + rect[3] < view[1] + view[3] - eps)
+        return false;
+    rgba = rgb << 8 | 0xFF;
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// How the window backend turns a drawn picture into pixels: the size at which it is rasterised, the
+// whole-pixel place of an unscaled copy, the part of a copy that lies on the screen, and the pictures
+// that are one flat colour. Plain arithmetic, without SDL, so the rules can be tested on their own.
+#include "engine/Math.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace engine {
+
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
+struct FloatRect {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+// A texture is drawn unscaled when its size is within this many pixels of the drawn size on both axes.
+constexpr int kSnapPixels = 2;
+
+struct RasterSize {
+    int side = 0;        // long side of the picture in pixels
+    bool wide = true;    // the long side is the width
+    bool capped = false; // drawn larger than `cap`, rasterised at `cap`
+};
+
+// The raster of a picture whose own size is `pictureSize` drawn over w × h pixels: at the smaller of
+// the two axis scales, so a picture stretched along one axis (a flat backdrop, a fade) costs what its
+// short axis needs rather than a huge texture, and no larger than `cap` pixels a side.
+RasterSize ChooseRasterSize(Vec2 pictureSize, float w, float h, int cap);
+
+// The long side rounded up to a step of 1/16 to 1/8 of it: the raster of a picture whose size is
+// changing (a pop, a zoom), so an animation makes a dozen textures, not one each frame.
+int QuantiseSide(float pixels);
+
+// The whole-pixel destination of a texW × texH texture drawn w × h pixels about (cx, cy), when the
+// texture is within kSnapPixels of that size on both axes; false otherwise (the copy is then scaled).
+bool SnapDestination(float cx, float cy, float w, float h, int texW, int texH, PixelRect& dst);
+
+// The part of an unrotated copy of a texW × texH texture onto `dst` that lies on a screenW × screenH
+// screen: `src` in whole texels and `clipped` the destination that matches it exactly (a little past
+// the screen edge when a texel straddles it). A flipped copy mirrors its source. False when nothing
+// of the copy is on screen.
+bool ClipCopy(const FloatRect& dst, int texW, int texH, bool flipX, bool flipY, int screenW, int screenH,
+              PixelRect& src, FloatRect& clipped);
+
+// The view box of a picture (x, y, width, height), or its width and height when it declares none.
+bool SvgView(std::string_view svg, float view[4]);
+
+// A copy of the picture that shows only its pixel rows [row0, row1) when it is rasterised at
+// `pixelsPerUnit` pixels per view unit: a document `width` × (row1 - row0) pixels large. Bands of one
+// picture rasterised apart and laid one below the other give the whole picture, seamless, since each
+// band still holds every shape. False when the picture's outer tag cannot be read.
+bool SvgBand(std::string_view svg, double pixelsPerUnit, int width, int row0, int row1, std::string& out);
+
+// The colour (0xRRGGBBAA) of a picture that is a single rectangle of one opaque colour filling its
+// whole view, without outline, rounding or transform; false for any other picture.
+bool FlatFill(std::string_view svg, std::uint32_t& rgba);
+
+} // namespace engine
