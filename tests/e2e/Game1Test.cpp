@@ -12,10 +12,6 @@
 namespace barnlark::test {
 namespace {
 
-std::size_t IndexOf(const std::vector<std::string>& events, const std::string& event) {
-    return static_cast<std::size_t>(std::find(events.begin(), events.end(), event) - events.begin());
-}
-
 // The sounds of the scene that loop; every one of them must be silent when the scene ends.
 const char* const kLooping[] = {"MainTheme", "chicken-clucking", "chick1", "chick2", "chick3"};
 
@@ -57,11 +53,7 @@ TEST(Game1Program, AutoplayerPlaysThreeLevelsAndReturnsToWorld) {
         ASSERT_LT(loading, events.size());
         EXPECT_EQ(events[loading - 1], "stop scene MainTheme");
         for (const char* name : kLooping) {
-            std::string last;
-            for (std::size_t i = 0; i < loading; ++i)
-                if (events[i] == std::string("play scene ") + name + " -" ||
-                    events[i] == std::string("stop scene ") + name)
-                    last = events[i];
+            const std::string last = LastPlayOrStop(events, loading, name);
             EXPECT_TRUE(last.empty() || last.rfind("stop", 0) == 0)
                 << name << " still plays when the game ends";
         }

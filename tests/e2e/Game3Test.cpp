@@ -33,14 +33,11 @@ double TimeOfFirst(const std::vector<std::string>& trace, const std::string& eve
 void ExpectSilentAfterLeaving(const std::vector<std::string>& events, bool finished) {
     const auto loading = std::find(events.begin(), events.end(), "scene Loading");
     ASSERT_NE(loading, events.end());
-    for (const char* name : kLooping) {
-        std::string last;
-        for (auto e = events.begin(); e != loading; ++e)
-            if (*e == std::string("play scene ") + name + " -" || *e == std::string("stop scene ") + name)
-                last = *e;
-        if (finished) {
-            EXPECT_EQ(last, std::string("stop scene ") + name) << name << " still plays at the end";
-        }
+    if (finished) {
+        for (const char* name : kLooping)
+            EXPECT_EQ(LastPlayOrStop(events, static_cast<std::size_t>(loading - events.begin()), name),
+                      std::string("stop scene ") + name)
+                << name << " still plays at the end";
     }
     for (auto e = loading; e != events.end(); ++e)
         for (const char* name : kEffects)

@@ -12,11 +12,6 @@
 namespace barnlark::test {
 namespace {
 
-std::size_t IndexOf(const std::vector<std::string>& events, const std::string& event, std::size_t from = 0) {
-    return static_cast<std::size_t>(std::find(events.begin() + static_cast<long>(from), events.end(), event) -
-                                    events.begin());
-}
-
 // The game's own sounds; "World" plays a "Main" of its own.
 const char* const kGameSounds[] = {"bombwhistle", "thud",   "air",    "machine", "jump",    "glass-impact",
                                    "plop",        "glass1", "glass2", "uhah",    "applause"};

@@ -14,10 +14,6 @@ namespace {
 // The sounds of the scene that loop; every one of them must be silent when the scene ends.
 const char* const kLooping[] = {"Main", "chicken-clucking", "rumble", "machine"};
 
-std::size_t IndexOf(const std::vector<std::string>& events, const std::string& event) {
-    return static_cast<std::size_t>(std::find(events.begin(), events.end(), event) - events.begin());
-}
-
 TEST(Game5Program, AutoplayerPressesFortyFiveFruitsAndReturnsToWorld) {
     for (const char* seed : {"1", "6"}) {
         auto run = RunProgram({"--scene", "Game5", "--autoplay", "--seconds", "900", "--seed", seed});
@@ -56,11 +52,7 @@ TEST(Game5Program, AutoplayerPressesFortyFiveFruitsAndReturnsToWorld) {
         ASSERT_LT(loading, events.size());
         EXPECT_EQ(events[loading - 1], "stop scene Main");
         for (const char* name : kLooping) {
-            std::string last;
-            for (std::size_t i = 0; i < loading; ++i)
-                if (events[i] == std::string("play scene ") + name + " -" ||
-                    events[i] == std::string("stop scene ") + name)
-                    last = events[i];
+            const std::string last = LastPlayOrStop(events, loading, name);
             EXPECT_TRUE(last.empty() || last.rfind("stop", 0) == 0)
                 << name << " still plays when the game ends";
         }

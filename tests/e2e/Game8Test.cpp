@@ -12,10 +12,6 @@
 namespace barnlark::test {
 namespace {
 
-std::size_t IndexOf(const std::vector<std::string>& events, const std::string& event) {
-    return static_cast<std::size_t>(std::find(events.begin(), events.end(), event) - events.begin());
-}
-
 bool IsNumber(const std::string& e, const std::string& lang) {
     return e == "play scene one " + lang || e == "play scene two " + lang || e == "play scene three " + lang;
 }

@@ -14,10 +14,6 @@ namespace {
 // The sounds of the scene that loop; none may sound on once the scene has ended.
 const char* const kLooping[] = {"Main", "bite", "springy-loop"};
 
-std::size_t IndexOf(const std::vector<std::string>& events, const std::string& event) {
-    return static_cast<std::size_t>(std::find(events.begin(), events.end(), event) - events.begin());
-}
-
 TEST(Game9Program, AutoplayerContinuesSeventeenPatternsAndReturnsToWorld) {
     for (const char* seed : {"1", "6"}) {
         auto run = RunProgram({"--scene", "Game9", "--autoplay", "--seconds", "900", "--seed", seed});
@@ -53,14 +49,9 @@ TEST(Game9Program, AutoplayerContinuesSeventeenPatternsAndReturnsToWorld) {
         const std::size_t loading = IndexOf(events, "scene Loading");
         ASSERT_LT(loading, events.size());
         EXPECT_EQ(events[loading - 1], "stop scene Main");
-        for (const char* name : kLooping) {
-            std::string last;
-            for (std::size_t i = 0; i < loading; ++i)
-                if (events[i] == std::string("play scene ") + name + " -" ||
-                    events[i] == std::string("stop scene ") + name)
-                    last = events[i];
-            EXPECT_TRUE(last.rfind("stop", 0) == 0) << name << " still plays when the game ends";
-        }
+        for (const char* name : kLooping)
+            EXPECT_TRUE(LastPlayOrStop(events, loading, name).rfind("stop", 0) == 0)
+                << name << " still plays when the game ends";
     }
 }
 

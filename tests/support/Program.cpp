@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <fcntl.h>
@@ -119,6 +120,18 @@ std::vector<std::string> Events(const std::vector<std::string>& trace, const std
         if (e.rfind(prefix, 0) == 0) events.push_back(e);
     }
     return events;
+}
+
+std::size_t IndexOf(const std::vector<std::string>& events, const std::string& event, std::size_t from) {
+    return static_cast<std::size_t>(std::find(events.begin() + static_cast<long>(from), events.end(), event) -
+                                    events.begin());
+}
+
+std::string LastPlayOrStop(const std::vector<std::string>& events, std::size_t end, const std::string& name) {
+    std::string last;
+    for (std::size_t i = 0; i < end && i < events.size(); ++i)
+        if (events[i] == "play scene " + name + " -" || events[i] == "stop scene " + name) last = events[i];
+    return last;
 }
 
 std::vector<DumpedObject> ParseDump(const std::string& out) {

@@ -1,5 +1,6 @@
 #pragma once
 // Runs the real `barnlark` program for end-to-end tests and reads what it leaves behind.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,12 @@ std::string EventOf(const std::string& traceLine);
 double TimeOf(const std::string& traceLine);
 // Events of the trace in order, optionally only those starting with `prefix`.
 std::vector<std::string> Events(const std::vector<std::string>& trace, const std::string& prefix = "");
+// Where `event` first comes in `events` at or after `from`; events.size() when it does not.
+std::size_t IndexOf(const std::vector<std::string>& events, const std::string& event, std::size_t from = 0);
+// The last start or stop of the scene sound `name` among the first `end` events ("play scene NAME -"
+// or "stop scene NAME"), empty when there is none: a looping sound whose last one is a start still
+// plays there.
+std::string LastPlayOrStop(const std::vector<std::string>& events, std::size_t end, const std::string& name);
 
 // One object of a --dump-scene listing.
 struct DumpedObject {

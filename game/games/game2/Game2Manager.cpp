@@ -141,6 +141,7 @@ engine::Sequence Game2Manager::ChooseNewColor() {
         }
         // From here to the same step of the next turn this colour is the one that plants.
         _colorIndex = ChooseColorAfter(_colorIndex, engine().random());
+        _colorAsked = true;
         if (notification) notification->SetActive(true);
         if (_frameSprite) _frameSprite->tint = {1, 1, 1, 1};
         if (_balloonSprite) {
@@ -162,7 +163,8 @@ engine::Sequence Game2Manager::ChooseNewColor() {
 }
 
 void Game2Manager::BalloonPopped(int balloonColor, engine::Vec3 balloonPosition) {
-    if (balloonColor != _colorIndex || _flowerIndex >= static_cast<int>(_flowers.size())) return;
+    if (!_colorAsked || balloonColor != _colorIndex || _flowerIndex >= static_cast<int>(_flowers.size()))
+        return;
     engine::SceneObject* b = TakeBean();
     // Every bean in the air: this pop plants nothing and claims no spot.
     if (!b) return;

@@ -92,6 +92,8 @@ private:
 
     int _flowerIndex = 0;
     int _colorIndex = 0;
+    // Red, the colour the game starts from, is no request: until the first bell nothing plants.
+    bool _colorAsked = false;
     std::vector<engine::SceneObject*> _flowers;
     std::vector<engine::SceneObject*> _beans;
     engine::Sprite* _frameSprite = nullptr;

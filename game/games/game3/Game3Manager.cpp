@@ -82,6 +82,7 @@ void Game3Manager::InitChicks() {
         count = std::max(count, level.numberOfChicks);
     _chicks.reserve(static_cast<std::size_t>(count));
     _activeChicks.reserve(static_cast<std::size_t>(count));
+    _leavingChicks.reserve(static_cast<std::size_t>(count));
     if (!chickTemplate) return;
     for (int i = 0; i < count; ++i) {
         engine::SceneObject* copy = scene().Instantiate(*chickTemplate);
@@ -188,6 +189,7 @@ void Game3Manager::ChickLanded(Chick* chick) {
 
 void Game3Manager::OnOpenWingsRequest(Chick* chick) {
     if (!chick || chick->GetState() != Chick::States::WingsClosed) return;
+    if (std::find(_leavingChicks.begin(), _leavingChicks.end(), chick) != _leavingChicks.end()) return;
     int open = 0;
     for (const Chick* c : _activeChicks) {
         // Nothing opens until the whole level has landed.
@@ -225,8 +227,11 @@ engine::Sequence Game3Manager::FlyAwayChicks(Chick* c) {
 
 void Game3Manager::FlyAwayChick(Chick* c) {
     const engine::Vec3 away{RandomStartX(), chickStartY, 0};
+    _leavingChicks.push_back(c);
     auto arrived = [this, c](engine::SceneObject*) {
         _activeChicks.erase(std::remove(_activeChicks.begin(), _activeChicks.end(), c), _activeChicks.end());
+        _leavingChicks.erase(std::remove(_leavingChicks.begin(), _leavingChicks.end(), c),
+                             _leavingChicks.end());
         c->SetState(Chick::States::Default);
     };
     if (motionHelper)

@@ -83,6 +83,9 @@ private:
     GameConfig config;
     std::vector<Chick*> _chicks;       // the pool, as many as the largest level needs
     std::vector<Chick*> _activeChicks; // this level's chicks that have not flown away yet
+    // Found chicks on their way out. A wrong pair's closing closes their wings too, but they are found
+    // already: a touch on one in the air must not open it and count its pair a second time.
+    std::vector<const Chick*> _leavingChicks;
     Chick* _previouslyOpenedChick = nullptr;
     std::vector<bool> _subscribed; // per pooled chick: its request already reaches the manager
     int _levelIndex = 0;

@@ -157,6 +157,22 @@ TEST_F(Game2, ABalloonOfTheAskedColourPlantsOthersJustBurst) {
     EXPECT_EQ(Count("play scene springy"), 1u);
 }
 
+TEST_F(Game2, NothingPlantsBeforeTheFirstRequest) {
+    Open();
+    // The first balloons are in view a second before the first colour is asked for; red, the colour
+    // the game starts from, has not been asked for either.
+    app.Step(90);
+    ASSERT_EQ(Count("play scene bell"), 0u);
+    for (int color = 0; color < 9; ++color)
+        Pop(color, {0, -3, 0});
+    EXPECT_EQ(manager->flowerIndex(), 0);
+    EXPECT_EQ(FlyingBeans(), 0);
+    EXPECT_EQ(Count("play scene springy"), 0u);
+    NextRequest();
+    Pop(manager->colorIndex(), {0, 1, 0});
+    EXPECT_EQ(manager->flowerIndex(), 1) << "the asked colour plants from its request on";
+}
+
 TEST_F(Game2, APopDuringTheFadeOrThePauseStillPlants) {
     Open();
     NextRequest();

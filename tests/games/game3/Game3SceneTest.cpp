@@ -367,5 +367,37 @@ TEST_F(Game3, AWrongPairClosesAlsoAChickOfAnEarlierPairStillInFlight) {
     EXPECT_EQ(b->GetState(), States::Default);
 }
 
+TEST_F(Game3, AFoundPairClosedInFlightCannotBeOpenedAndFoundAgain) {
+    // As above: the closing of a wrong pair catches the right pair half way up, wings closed.
+    for (int level = 0; level < 4; ++level)
+        ASSERT_NO_FATAL_FAILURE(PlayLevel());
+    manager->chickFlyTime = 4;
+    ASSERT_TRUE(StepUntil([&] { return manager->levelIndex() == 4 && Landed(); }));
+    Chick* a = Closed()[0];
+    Tap(a);
+    Chick* b = Closed(a->GetIconIndex()).at(0);
+    Tap(b);
+    const std::size_t applause = Played("applause");
+    ASSERT_TRUE(StepUntil([&] { return a->GetState() == States::Flying; }, 2));
+    Chick* c = Closed()[0];
+    Chick* d = OtherPicture(c);
+    Tap(c);
+    Tap(d);
+    ASSERT_TRUE(StepUntil([&] { return c->GetState() == States::WingsClosed; }, 2));
+    ASSERT_EQ(a->GetState(), States::WingsClosed);
+    // A child taps the pair on its way out: it is found already, so it neither opens nor counts again.
+    Tap(a);
+    Tap(b);
+    EXPECT_EQ(a->GetState(), States::WingsClosed);
+    EXPECT_EQ(b->GetState(), States::WingsClosed);
+    EXPECT_EQ(Played("applause"), applause) << "one pair, one applause";
+    EXPECT_EQ(manager->previouslyOpenedChick(), nullptr);
+    // The pair arrives and rests; the chicks left in the level still open.
+    ASSERT_TRUE(StepUntil([&] { return manager->activeChicks().size() == 4; }, 4));
+    EXPECT_EQ(a->GetState(), States::Default);
+    Tap(c);
+    EXPECT_EQ(c->GetState(), States::WingsOpen);
+}
+
 } // namespace
 } // namespace barnlark::test
