@@ -1,11 +1,10 @@
 #include "Autoplayer.h"
+#include "DragToTargetAutoplayer.h"
 #include "Game1Autoplayer.h"
-#include "Game10Autoplayer.h"
 #include "Game2Autoplayer.h"
 #include "Game3Autoplayer.h"
 #include "Game4Autoplayer.h"
 #include "Game5Autoplayer.h"
-#include "Game6Autoplayer.h"
 #include "Game7Autoplayer.h"
 #include "Game8Autoplayer.h"
 #include "Game9Autoplayer.h"
@@ -27,11 +26,13 @@ const std::map<std::string, Factory>& Players() {
         {"Game3", [] { return std::make_unique<Game3Autoplayer>(); }},
         {"Game4", [] { return std::make_unique<Game4Autoplayer>(); }},
         {"Game5", [] { return std::make_unique<Game5Autoplayer>(); }},
-        {"Game6", [] { return std::make_unique<Game6Autoplayer>(); }},
+        // A moment to look at the bubble, then a slow carry down to the shape.
+        {"Game6", [] { return std::make_unique<DragToTargetAutoplayer>(0.8f, 1.2f); }},
         {"Game7", [] { return std::make_unique<Game7Autoplayer>(); }},
         {"Game8", [] { return std::make_unique<Game8Autoplayer>(); }},
         {"Game9", [] { return std::make_unique<Game9Autoplayer>(); }},
-        {"Game10", [] { return std::make_unique<Game10Autoplayer>(); }},
+        // A moment to look at the copies, then a slow carry up to the chick.
+        {"Game10", [] { return std::make_unique<DragToTargetAutoplayer>(0.5f, 1.0f); }},
     };
     return players;
 }
