@@ -1,0 +1,62 @@
+#include "web/WebPlatform.h"
+
+#include "engine/Trace.h"
+
+#include <emscripten.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <ctime>
+
+namespace barnlark::app {
+
+namespace {
+// The browser's first preferred language tag, in memory the caller frees.
+EM_JS(char*, BrowserLanguage, (), {
+    var tag = (navigator.languages && navigator.languages[0]) || navigator.language || "";
+    return stringToNewUTF8(String(tag));
+});
+
+// With "noopener" the browser hands back no window, so there is nothing to check.
+EM_JS(void, OpenInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });
+} // namespace
+
+std::string WebPlatform::LanguageFromTag(const std::string& tag) {
+    std::string code;
+    for (char c : tag) {
+        if (!std::isalpha(static_cast<unsigned char>(c))) break;
+        code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (code.size() < 2 || code.size() > 3) return "";
+    return code;
+}
+
+std::string WebPlatform::UiLanguage() {
+    if (!_language.empty()) return LanguageFromTag(_language);
+    char* tag = BrowserLanguage();
+    std::string code = tag ? LanguageFromTag(tag) : "";
+    std::free(tag);
+    return code;
+}
+
+int WebPlatform::LocalYear() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_year + 1900;
+}
+
+bool WebPlatform::OpenUrl(const std::string& url) {
+    if (_trace) _trace->Event("open-url %s", url.c_str());
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return false;
+    if (_headless) return true;
+    OpenInNewTab(url.c_str());
+    return true;
+}
+
+void WebPlatform::Quit() {
+    if (!_quit && _trace) _trace->Event("quit");
+    _quit = true;
+}
+
+} // namespace barnlark::app

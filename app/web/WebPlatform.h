@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/Platform.h"
+
+#include <string>
+
+namespace engine {
+class Trace;
+}
+
+namespace barnlark::app {
+
+// The browser as the game sees it: the language from the page (or from --lang), web addresses in a
+// new tab, and quitting, which ends the run so the page shows its "play" picture again.
+class WebPlatform final : public engine::Platform {
+public:
+    WebPlatform(std::string languageOverride, bool headless)
+        : _language(std::move(languageOverride)), _headless(headless) {}
+    void SetTrace(engine::Trace* trace) { _trace = trace; }
+
+    std::string UiLanguage() override;
+    int LocalYear() override;
+    bool OpenUrl(const std::string& url) override;
+    void Quit() override;
+    bool QuitRequested() const override { return _quit; }
+
+    // "de-AT" → "de"; "" when the tag names no language.
+    static std::string LanguageFromTag(const std::string& tag);
+
+private:
+    std::string _language;
+    bool _headless;
+    bool _quit = false;
+    engine::Trace* _trace = nullptr;
+};
+
+} // namespace barnlark::app

@@ -1,0 +1,49 @@
+# The web build (emscripten): the static libraries tools/web_deps.sh built into the build tree stand
+# in for the system's pkg-config packages. They are linked by their files, never with -lSDL2…, which
+# emcc would take for its own downloadable ports.
+set(BARNLARK_WEB_DEPS "${CMAKE_BINARY_DIR}/deps/prefix" CACHE PATH "prefix of the web build's libraries")
+set(_web_lib "${BARNLARK_WEB_DEPS}/lib")
+foreach(f libSDL2.a libSDL2_image.a libSDL2_mixer.a libSDL2_ttf.a libfreetype.a libvorbisfile.a libvorbis.a libogg.a)
+  if(NOT EXISTS "${_web_lib}/${f}")
+    message(FATAL_ERROR "${_web_lib}/${f} is missing: build the libraries first (tools/web_build.sh)")
+  endif()
+endforeach()
+
+add_library(PkgConfig::SDL2 INTERFACE IMPORTED GLOBAL)
+# A plain -I, searched before the old SDL 1 headers that emcc puts on the system path.
+set_target_properties(PkgConfig::SDL2 PROPERTIES
+  INTERFACE_COMPILE_OPTIONS "-I${BARNLARK_WEB_DEPS}/include/SDL2"
+  INTERFACE_LINK_LIBRARIES
+    "${_web_lib}/libSDL2_ttf.a;${_web_lib}/libfreetype.a;${_web_lib}/libSDL2_mixer.a;${_web_lib}/libSDL2_image.a;${_web_lib}/libSDL2.a")
+add_library(PkgConfig::VORBISFILE INTERFACE IMPORTED GLOBAL)
+set_target_properties(PkgConfig::VORBISFILE PROPERTIES
+  INTERFACE_INCLUDE_DIRECTORIES "${BARNLARK_WEB_DEPS}/include"
+  INTERFACE_LINK_LIBRARIES "${_web_lib}/libvorbisfile.a;${_web_lib}/libvorbis.a;${_web_lib}/libogg.a")
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
+set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
+  INTERFACE_INCLUDE_DIRECTORIES "${BARNLARK_WEB_DEPS}/include")
+
+# Content errors and bad input are reported through exceptions, so they are on in every unit.
+add_compile_options(-fexceptions)
+# That compiler's standard library keeps the coroutine types in std::experimental (see
+# engine/Coroutine.h), which the compiler marks deprecated at every coroutine.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+add_link_options(-fexceptions)
+
+# The page and what it loads: barnlark.js, barnlark.wasm, the content package, the page's own files.
+function(barnlark_web_program target)
+  set(site "${CMAKE_BINARY_DIR}/site")
+  set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${site}")
+  set(font /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+  target_link_options(${target} PRIVATE
+    -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sEXIT_RUNTIME=0
+    -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sFORCE_FILESYSTEM=1 -lidbfs.js
+    "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','IDBFS']"
+    "-sEXPORTED_FUNCTIONS=['_main','_barnlark_play']"
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+    "SHELL:--preload-file ${font}@${font}"
+    "SHELL:--exclude-file *.md")
+  file(GLOB page_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/*")
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_files} "${site}")
+endfunction()
