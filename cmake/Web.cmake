@@ -31,6 +31,8 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
 # The page and what it loads: barnlark.js, barnlark.wasm, the content package, the page's own files.
+file(WRITE "${CMAKE_BINARY_DIR}/sdl2_js_helpers.json" "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
+
 function(barnlark_web_program target)
   set(site "${CMAKE_BINARY_DIR}/site")
   set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${site}")
@@ -40,6 +42,9 @@ function(barnlark_web_program target)
     -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sFORCE_FILESYSTEM=1 -lidbfs.js
     "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','IDBFS']"
     "-sEXPORTED_FUNCTIONS=['_main','_barnlark_play']"
+    # JavaScript helpers SDL2's own browser code calls (emcc adds them only for its SDL port); from
+    # a file, as their names start with a dollar sign.
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sdl2_js_helpers.json"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
     "SHELL:--preload-file ${font}@${font}"
     "SHELL:--exclude-file *.md")

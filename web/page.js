@@ -1,0 +1,117 @@
+// The page around the game: checks the browser, loads the game while the "play" picture waits for
+// the first tap, keeps the settings in the browser's storage, and pauses the sound while hidden.
+"use strict";
+(function () {
+  const params = new URLSearchParams(location.search);
+  const start = document.getElementById("start");
+  const canvas = document.getElementById("canvas");
+
+  function canRun() {
+    if (typeof WebAssembly !== "object") return false;
+    const c = document.createElement("canvas");
+    return !!(c.getContext("webgl2") || c.getContext("webgl"));
+  }
+  if (!canRun()) {
+    start.style.display = "none";
+    document.getElementById("unsupported").style.display = "flex";
+    return;
+  }
+
+  // The same options as the desktop program: content and settings folders inside the page, and on
+  // request (?trace) the event trace on the console.
+  const args = ["--assets", "/assets", "--settings", "/settings"];
+  if (params.has("trace")) args.push("--trace", "-");
+  if (params.get("lang")) args.push("--lang", params.get("lang"));
+  if (params.has("mute")) args.push("--mute");
+
+  let ready = false;
+  let wantPlay = false;
+  let running = false;
+
+  // Settings live in IndexedDB, copied in before the game starts and out after changes. When the
+  // storage is full or refused, the game keeps them in memory for as long as the page is open.
+  function saveSettings() {
+    if (!ready) return;
+    Module.FS.syncfs(false, (err) => { if (err) console.warn("barnlark: settings not stored:", err); });
+  }
+
+  function audioContext() {
+    return Module.SDL2 && Module.SDL2.audioContext;
+  }
+
+  function play() {
+    if (!ready) { wantPlay = true; return; }
+    if (running) return;
+    running = true;
+    canvas.style.visibility = "visible";
+    start.style.display = "none";
+    const root = document.documentElement;
+    if (root.requestFullscreen && !params.has("window")) {
+      root.requestFullscreen({ navigationUI: "hide" })
+        .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock("landscape"))
+        .catch(() => {});
+    }
+    canvas.focus();
+    if (!Module._barnlark_play()) showStart();
+    const ctx = audioContext();
+    if (ctx && ctx.state === "suspended") ctx.resume();
+  }
+
+  function showStart() {
+    running = false;
+    saveSettings();
+    canvas.style.visibility = "hidden";
+    start.style.display = "flex";
+    if (document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(() => {});
+  }
+
+  start.addEventListener("pointerup", (e) => { e.preventDefault(); play(); });
+  document.addEventListener("visibilitychange", () => {
+    const ctx = audioContext();
+    if (document.hidden) {
+      saveSettings();
+      if (ctx && ctx.state === "running") ctx.suspend();
+    } else if (running && ctx && ctx.state === "suspended") {
+      ctx.resume();
+    }
+  });
+  window.addEventListener("pagehide", saveSettings);
+  setInterval(saveSettings, 3000);
+
+  window.Module = {
+    canvas: canvas,
+    arguments: args,
+    print: (line) => console.log(line),
+    printErr: (line) => console.warn(line),
+    onRunEnded: showStart,
+    preRun: [() => {
+      const FS = Module.FS;
+      FS.mkdir("/settings");
+      try {
+        FS.mount(Module.IDBFS, {}, "/settings");
+      } catch (err) {
+        console.warn("barnlark: no browser storage for the settings:", err);
+        return;
+      }
+      Module.addRunDependency("settings");
+      FS.syncfs(true, (err) => {
+        if (err) console.warn("barnlark: settings not read from the browser's storage:", err);
+        Module.removeRunDependency("settings");
+      });
+    }],
+    onRuntimeInitialized: () => {
+      ready = true;
+      start.classList.remove("waiting");
+      if (wantPlay) play();
+    },
+  };
+  const script = document.createElement("script");
+  script.src = "barnlark.js";
+  script.async = true;
+  script.onerror = () => console.error("barnlark: the game did not load");
+  document.body.appendChild(script);
+
+  if ("serviceWorker" in navigator && !params.has("nosw")) {
+    navigator.serviceWorker.register("sw.js").catch((err) => console.warn("barnlark: no offline copy:", err));
+  }
+})();
