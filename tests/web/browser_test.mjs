@@ -55,7 +55,8 @@ try {
   await page.setViewport({ width: W, height: H, hasTouch: true });
   page.on("console", (m) => {
     lines.push({ at: Date.now(), text: m.text() });
-    if (m.type() === "error") pageErrors.push(m.text());
+    // The browser's own notes on touch handling are not the page's errors.
+    if (m.type() === "error" && !m.text().startsWith("Ignored attempt to cancel")) pageErrors.push(m.text());
   });
   page.on("pageerror", (e) => pageErrors.push(String(e)));
   page.on("requestfailed", (r) => pageErrors.push(`request failed: ${r.url()}`));
@@ -97,7 +98,7 @@ try {
   const difference = async (a, b) => page.evaluate(async (a64, b64) => {
     const load = async (s) => createImageBitmap(await (await fetch(`data:image/png;base64,${s}`)).blob());
     const [ia, ib] = [await load(a64), await load(b64)];
-    const c = new OffscreenCanvas(ia.width, ia.height), g = c.getContext("2d");
+    const c = new OffscreenCanvas(ia.width, ia.height), g = c.getContext("2d", { willReadFrequently: true });
     g.drawImage(ia, 0, 0);
     const da = g.getImageData(0, 0, c.width, c.height).data;
     g.drawImage(ib, 0, 0);
