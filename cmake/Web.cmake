@@ -45,10 +45,27 @@ function(barnlark_web_program target)
     # JavaScript helpers SDL2's own browser code calls (emcc adds them only for its SDL port); from
     # a file, as their names start with a dollar sign.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sdl2_js_helpers.json"
-    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+    "SHELL:--preload-file ${CMAKE_BINARY_DIR}/core_assets@/assets"
     "SHELL:--preload-file ${font}@${font}"
-    "SHELL:--exclude-file *.md")
+)
+  # World's content comes with the program; every other scene's own pictures and music are a
+  # package of their own in site/content/, fetched when the child enters it.
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  file(GLOB_RECURSE content CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*.json"
+       "${CMAKE_SOURCE_DIR}/assets/*.svg" "${CMAKE_SOURCE_DIR}/assets/*.ogg")
+  set(stamp "${CMAKE_BINARY_DIR}/content.stamp")
+  add_custom_command(OUTPUT "${stamp}"
+    COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/tools/web_pack.py" "${CMAKE_SOURCE_DIR}/assets"
+            "${site}/content" "${CMAKE_BINARY_DIR}/core_assets"
+    COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
+    DEPENDS ${content} "${CMAKE_SOURCE_DIR}/tools/web_pack.py"
+    COMMENT "Packing the content of the web build")
+  add_custom_target(web_content DEPENDS "${stamp}")
+  add_dependencies(${target} web_content)
+  set_target_properties(${target} PROPERTIES LINK_DEPENDS "${stamp}")
   file(GLOB page_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/*")
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_files} "${site}")
+  add_custom_target(web_page ALL
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${site}"
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_files} "${site}"
+    DEPENDS ${page_files})
 endfunction()

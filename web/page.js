@@ -78,7 +78,51 @@
   window.addEventListener("pagehide", saveSettings);
   setInterval(saveSettings, 3000);
 
+  // The pictures and music of each scene but World come when the child enters it. The game asks
+  // once a frame while "Loading" shows: 0 the content is on hand, 1 it is on its way, 2 it could not
+  // come (the game goes home; the next visit tries again).
+  let packages = {};
+  const packageState = {};
+  const packagesListed = fetch("content/index.json")
+    .then((r) => (r.ok ? r.json() : {}))
+    .then((list) => { packages = list; })
+    .catch((err) => console.warn("barnlark: no list of scene packages:", err));
+
+  function fetchPackage(scene) {
+    const base = `content/${encodeURIComponent(scene)}`;
+    const get = (url) => fetch(url).then((r) => {
+      if (!r.ok) throw new Error(`${url}: ${r.status}`);
+      return r;
+    });
+    return Promise.all([get(`${base}.json`).then((r) => r.json()), get(`${base}.pack`).then((r) => r.arrayBuffer())])
+      .then(([places, data]) => {
+        const bytes = new Uint8Array(data);
+        for (const [file, at, length] of places.files) {
+          if (at + length > bytes.length) throw new Error(`${base}.pack is cut short`);
+          const full = `/assets/${file}`;
+          Module.FS.mkdirTree(full.slice(0, full.lastIndexOf("/")));
+          Module.FS.writeFile(full, bytes.subarray(at, at + length));
+        }
+      });
+  }
+
+  function scenePackage(scene) {
+    if (!(scene in packages)) return 0;
+    const state = packageState[scene];
+    if (state === "ready") return 0;
+    if (state === "failed") { delete packageState[scene]; return 2; }
+    if (state !== "loading") {
+      packageState[scene] = "loading";
+      fetchPackage(scene).then(() => { packageState[scene] = "ready"; }, (err) => {
+        console.warn(`barnlark: the content of ${scene} did not come:`, String(err));
+        packageState[scene] = "failed";
+      });
+    }
+    return 1;
+  }
+
   window.Module = {
+    barnlarkScenePackage: scenePackage,
     canvas: canvas,
     arguments: args,
     print: (line) => console.log(line),
@@ -100,9 +144,11 @@
       });
     }],
     onRuntimeInitialized: () => {
-      ready = true;
-      start.classList.remove("waiting");
-      if (wantPlay) play();
+      packagesListed.then(() => {
+        ready = true;
+        start.classList.remove("waiting");
+        if (wantPlay) play();
+      });
     },
   };
   const script = document.createElement("script");

@@ -5,8 +5,15 @@ const CACHE = "barnlark-1";
 const FILES = ["./", "index.html", "page.js", "barnlark.js", "barnlark.wasm", "barnlark.data", "play.svg",
   "sleeping.svg", "icon.svg", "icon-192.png", "icon-512.png", "manifest.webmanifest"];
 
+// The scenes' own packages too, so that every game plays offline after the first visit.
+async function everyFile() {
+  const list = await (await fetch("content/index.json")).json();
+  const packages = Object.keys(list).flatMap((s) => [`content/${s}.json`, `content/${s}.pack`]);
+  return FILES.concat(["content/index.json"], packages);
+}
+
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((c) => c.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE).then(async (c) => c.addAll(await everyFile())).then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {

@@ -22,6 +22,8 @@ public:
     bool OpenUrl(const std::string& url) override;
     void Quit() override;
     bool QuitRequested() const override { return _quit; }
+    // Asks the page for the scene's package of pictures and music (see web/page.js).
+    ContentState PrepareScene(const std::string& scene) override;
 
     // "de-AT" → "de"; "" when the tag names no language.
     static std::string LanguageFromTag(const std::string& tag);
