@@ -129,6 +129,7 @@ try {
   await page.goto(`${origin}/index.html?trace&nosw`, { waitUntil: "load" });
   await page.waitForSelector("#start:not(.waiting)", { timeout: 60000 });
   console.log(`page ready to play after ${Date.now() - t0} ms`);
+  fs.writeFileSync(shotFile.replace(/\.png$/, "") + "-play.png", await page.screenshot({ type: "png" }));
 
   // The tap on "play" starts the game; World's first frame traces its scene line.
   const tapAt = Date.now();
@@ -201,6 +202,24 @@ try {
   check(!!(await waitLine(/ scene World$/, backAt, 15000)), "the back key brings the child back to World");
   check(lines.some((l) => / play (scene|global|color) /.test(l.text)), "the trace has play lines");
 
+  // A hidden page is silent, and its sound comes back with it.
+  const audioState = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
+    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+  await setHidden(true);
+  await new Promise((r) => setTimeout(r, 300));
+  const hiddenState = await audioState();
+  await setHidden(false);
+  await new Promise((r) => setTimeout(r, 300));
+  check(hiddenState === "suspended" && (await audioState()) === "running",
+    `the sound pauses while the page is hidden and comes back (${hiddenState}, then ${await audioState()})`);
+
+  // What the game keeps in its settings folder is in the browser's storage after quitting.
+  await page.evaluate(() => Module.FS.writeFile("/settings/browser-test", "kept"));
+
   // The back key in World quits: the page shows "play" again, and a tap plays again.
   await new Promise((r) => setTimeout(r, 1500));
   const quitAt = Date.now();
@@ -211,6 +230,13 @@ try {
   const againAt = Date.now();
   await page.touchscreen.tap(W / 2, H / 2);
   check(!!(await waitLine(/ scene World$/, againAt, 10000)), "a tap on play after quitting opens World again");
+
+  await page.reload({ waitUntil: "load" });
+  await page.waitForSelector("#start:not(.waiting)", { timeout: 60000 });
+  const kept = await page.evaluate(() => {
+    try { return Module.FS.readFile("/settings/browser-test", { encoding: "utf8" }); } catch (e) { return null; }
+  });
+  check(kept === "kept", "the settings folder survives a reload of the page");
   deadline = { startMs, fps, peak };
 } catch (e) {
   failures.push(String(e));
