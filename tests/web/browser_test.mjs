@@ -129,6 +129,7 @@ try {
   await page.goto(`${origin}/index.html?trace&nosw`, { waitUntil: "load" });
   await page.waitForSelector("#start:not(.waiting)", { timeout: 60000 });
   console.log(`page ready to play after ${Date.now() - t0} ms`);
+  await new Promise((r) => setTimeout(r, 500));
   fs.writeFileSync(shotFile.replace(/\.png$/, "") + "-play.png", await page.screenshot({ type: "png" }));
 
   // The tap on "play" starts the game; World's first frame traces its scene line.
@@ -238,6 +239,15 @@ try {
   });
   check(kept === "kept", "the settings folder survives a reload of the page");
   deadline = { startMs, fps, peak };
+
+  // A browser without WebAssembly gets the plain page with its picture, and no error.
+  const plain = await browser.newPage();
+  plain.on("pageerror", (e) => pageErrors.push(String(e)));
+  await plain.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+  await plain.goto(`${origin}/index.html?nosw`, { waitUntil: "load" });
+  check(await plain.$eval("#unsupported", (e) => getComputedStyle(e).display !== "none" && !!e.querySelector("img").complete) &&
+        await plain.$eval("#start", (e) => getComputedStyle(e).display === "none"),
+  "a browser without WebAssembly gets the plain page that says so");
 } catch (e) {
   failures.push(String(e));
   console.log(`FAIL ${e}`);
