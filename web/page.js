@@ -39,18 +39,36 @@
     return Module.SDL2 && Module.SDL2.audioContext;
   }
 
+  // The farm is laid out for the wide screen it starts on, so a phone held upright starts once it
+  // has been turned (the picture asks for it); sound then starts with the first touch in the game.
+  const upright = window.matchMedia("(orientation: portrait) and (pointer: coarse)");
+  let waitingForTurn = false;
+  upright.addEventListener("change", () => {
+    if (!upright.matches && waitingForTurn) {
+      waitingForTurn = false;
+      startGame();
+    }
+  });
+
   function play() {
     if (!ready) { wantPlay = true; return; }
-    if (running) return;
-    running = true;
-    canvas.style.visibility = "visible";
+    if (running || waitingForTurn) return;
+    document.body.classList.add("playing");
     start.style.display = "none";
+    // Full screen needs the tap itself; where it is granted, Android also turns the screen.
     const root = document.documentElement;
     if (root.requestFullscreen && !params.has("window")) {
       root.requestFullscreen({ navigationUI: "hide" })
         .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock("landscape"))
         .catch(() => {});
     }
+    if (upright.matches) waitingForTurn = true;
+    else startGame();
+  }
+
+  function startGame() {
+    running = true;
+    canvas.style.visibility = "visible";
     canvas.focus();
     if (!Module._barnlark_play()) showStart();
     const ctx = audioContext();
@@ -59,6 +77,8 @@
 
   function showStart() {
     running = false;
+    waitingForTurn = false;
+    document.body.classList.remove("playing");
     saveSettings();
     canvas.style.visibility = "hidden";
     start.style.display = "flex";

@@ -3,7 +3,7 @@
 "use strict";
 const CACHE = "barnlark-1";
 const FILES = ["./", "index.html", "page.js", "barnlark.js", "barnlark.wasm", "barnlark.data", "play.svg",
-  "sleeping.svg", "icon.svg", "icon-192.png", "icon-512.png", "manifest.webmanifest"];
+  "sleeping.svg", "turn.svg", "icon.svg", "icon-192.png", "icon-512.png", "manifest.webmanifest"];
 
 // The scenes' own packages too, so that every game plays offline after the first visit.
 async function everyFile() {

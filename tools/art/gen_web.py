@@ -21,6 +21,19 @@ def play_button():
     s.save(os.path.join(WEB, "play.svg"))
 
 
+def turn_phone():
+    """A phone lying down, with a round arrow: hold it the wide way."""
+    s = Svg(400, 400)
+    s.add(path("M110,95 A150,150 0 0 1 305,128", "none", OUTLINE, 26))
+    s.add(path("M110,95 A150,150 0 0 1 305,128", "none", "#FDD835", 14))
+    s.add(polygon([(300, 100), (350, 165), (280, 170)], "#FDD835", OUTLINE, 8))
+    s.add(rect(70, 170, 260, 150, 26, "#4FC3F7", OUTLINE, 10))
+    s.add(rect(95, 192, 210, 106, 12, "#E1F5FE", OUTLINE, 6))
+    s.add(circle(316, 245, 7, OUTLINE))
+    s.add(chick(200, 250, 34, face="happy", sw=4))
+    s.save(os.path.join(WEB, "turn.svg"))
+
+
 def scene(size, eyes):
     s = Svg(size, size)
     k = size / 512
@@ -37,6 +50,7 @@ def scene(size, eyes):
 def main():
     os.makedirs(WEB, exist_ok=True)
     play_button()
+    turn_phone()
     scene(512, "open").save(os.path.join(WEB, "icon.svg"))
     scene(512, "closed").save(os.path.join(WEB, "sleeping.svg"))
 
