@@ -54,7 +54,6 @@ let blockGame1 = true;
 // against their targets only when asked (BARNLARK_WEB_SPEED=1) on an otherwise idle machine.
 const checkSpeed = process.env.BARNLARK_WEB_SPEED === "1";
 const speed = (ok, what) => (checkSpeed ? check(ok, what) : console.log(`info ${what}`));
-let deadline;
 try {
   const page = await browser.newPage();
   await page.setViewport({ width: W, height: H, hasTouch: true });
@@ -238,7 +237,6 @@ try {
     try { return Module.FS.readFile("/settings/browser-test", { encoding: "utf8" }); } catch (e) { return null; }
   });
   check(kept === "kept", "the settings folder survives a reload of the page");
-  deadline = { startMs, fps, peak };
 
   // A browser without WebAssembly gets the plain page with its picture, and no error.
   const plain = await browser.newPage();
@@ -248,12 +246,42 @@ try {
   check(await plain.$eval("#unsupported", (e) => getComputedStyle(e).display !== "none" && !!e.querySelector("img").complete) &&
         await plain.$eval("#start", (e) => getComputedStyle(e).display === "none"),
   "a browser without WebAssembly gets the plain page that says so");
+
+  // Offline after the first visit: the service worker keeps every file, so with the server gone the
+  // page still opens, plays World and opens Game 1.
+  const away = await browser.newPage();
+  await away.setViewport({ width: W, height: H, hasTouch: true });
+  away.on("console", (m) => lines.push({ at: Date.now(), text: m.text() }));
+  away.on("pageerror", (e) => pageErrors.push(`offline: ${e}`));
+  await away.goto(`${origin}/index.html`, { waitUntil: "load" });
+  const cached = await away.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    for (let i = 0; i < 200; ++i) {
+      const c = await caches.open("barnlark-1");
+      if (await c.match("content/Game1.pack")) return true;
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    return false;
+  });
+  check(cached, "the service worker keeps the game for offline play");
+  server.closeAllConnections();
+  await new Promise((r) => server.close(r));
+  await away.goto(`${origin}/index.html?trace`, { waitUntil: "load" });
+  await away.waitForSelector("#start:not(.waiting)", { timeout: 30000 });
+  const offlineAt = Date.now();
+  await away.touchscreen.tap(W / 2, H / 2);
+  check(!!(await waitLine(/ scene World$/, offlineAt, 10000)), "offline, a tap on play opens World");
+  await new Promise((r) => setTimeout(r, 1500));
+  const offlineGame = Date.now();
+  await away.touchscreen.tap(795, 604);
+  check(!!(await waitLine(/ scene Game1$/, offlineGame, 10000)), "offline, Game 1 opens from the kept copy");
+  await away.close();
 } catch (e) {
   failures.push(String(e));
   console.log(`FAIL ${e}`);
 } finally {
   await browser.close();
-  server.close();
+  if (server.listening) server.close();
 }
 check(pageErrors.length === 0, `no page errors${pageErrors.length ? ": " + pageErrors.slice(0, 5).join(" | ") : ""}`);
 
