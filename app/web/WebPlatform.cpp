@@ -18,11 +18,11 @@ EM_JS(char*, BrowserLanguage, (), {
 });
 
 // With "noopener" the browser hands back no window, so there is nothing to check.
-EM_JS(void, OpenInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });
+EM_JS(void, OpenInNewTab, (const char* url),
+      { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });
 // 0: on hand, 1: on its way, 2: failed (said once; the next ask tries again).
-EM_JS(int, PageScenePackage, (const char* scene), {
-    return Module.barnlarkScenePackage ? Module.barnlarkScenePackage(UTF8ToString(scene)) : 0;
-});
+EM_JS(int, PageScenePackage, (const char* scene),
+      { return Module.barnlarkScenePackage ? Module.barnlarkScenePackage(UTF8ToString(scene)) : 0; });
 } // namespace
 
 engine::Platform::ContentState WebPlatform::PrepareScene(const std::string& scene) {
