@@ -66,7 +66,26 @@
     else startGame();
   }
 
+  // The phone's back key (a step back in the browser's history) is the game's back key while it
+  // runs, as Escape is on a desktop: it leaves a game, and in the farm it quits to "play".
+  function sendBackKey() {
+    const send = (type) => {
+      const e = new KeyboardEvent(type, { key: "Escape", code: "Escape", bubbles: true, cancelable: true });
+      Object.defineProperty(e, "keyCode", { get: () => 27 });
+      Object.defineProperty(e, "which", { get: () => 27 });
+      window.dispatchEvent(e);
+    };
+    send("keydown");
+    setTimeout(() => send("keyup"), 100);
+  }
+  window.addEventListener("popstate", () => {
+    if (!running) return;
+    history.pushState({ barnlark: true }, "");
+    sendBackKey();
+  });
+
   function startGame() {
+    if (!history.state || !history.state.barnlark) history.pushState({ barnlark: true }, "");
     running = true;
     canvas.style.visibility = "visible";
     canvas.focus();

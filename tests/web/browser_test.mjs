@@ -197,9 +197,11 @@ try {
   check(!!game1, "a tap on the nest opens Game 1");
   await new Promise((r) => setTimeout(r, 2500));
   fs.writeFileSync(shotFile, await shot());
+  // The phone's back key is a step back in the browser's history.
   const backAt = Date.now();
-  await page.keyboard.press("Escape");
+  await page.evaluate(() => history.back());
   check(!!(await waitLine(/ scene World$/, backAt, 15000)), "the back key brings the child back to World");
+  check(!lines.some((l) => l.at >= backAt && / quit$/.test(l.text)), "the back key in a game does not quit");
   check(lines.some((l) => / play (scene|global|color) /.test(l.text)), "the trace has play lines");
 
   // A hidden page is silent, and its sound comes back with it.
