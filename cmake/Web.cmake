@@ -62,8 +62,12 @@ function(barnlark_web_program target)
     COMMENT "Packing the content of the web build")
   add_custom_target(web_content DEPENDS "${stamp}")
   add_dependencies(${target} web_content)
-  set_target_properties(${target} PROPERTIES LINK_DEPENDS "${stamp}")
+  set_target_properties(${target} PROPERTIES LINK_DEPENDS "${stamp};${CMAKE_SOURCE_DIR}/web/sw.js")
   file(GLOB page_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/*")
+  list(REMOVE_ITEM page_files "${CMAKE_SOURCE_DIR}/web/sw.js")
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/web/sw.js -DSITE=${site}
+            -P "${CMAKE_SOURCE_DIR}/cmake/WebStamp.cmake")
   add_custom_target(web_page ALL
     COMMAND ${CMAKE_COMMAND} -E make_directory "${site}"
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_files} "${site}"

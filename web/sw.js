@@ -1,7 +1,7 @@
 // Keeps the game on the device after the first visit, so it plays offline. Answers from the copy at
 // once and refreshes the copy from the network behind it; a new build is seen on the next visit.
 "use strict";
-const CACHE = "barnlark-1";
+const CACHE = "barnlark-1"; // the build puts a name of its own here
 const FILES = ["./", "index.html", "page.js", "barnlark.js", "barnlark.wasm", "barnlark.data", "play.svg",
   "sleeping.svg", "turn.svg", "icon.svg", "icon-192.png", "icon-512.png", "manifest.webmanifest"];
 

@@ -259,8 +259,7 @@ try {
   const cached = await away.evaluate(async () => {
     await navigator.serviceWorker.ready;
     for (let i = 0; i < 200; ++i) {
-      const c = await caches.open("barnlark-1");
-      if (await c.match("content/Game1.pack")) return true;
+      if (await caches.match("content/Game1.pack")) return true;
       await new Promise((r) => setTimeout(r, 100));
     }
     return false;
