@@ -180,6 +180,7 @@ try {
   // Back where it was, so the entry button of Game 1 is where World puts it.
   await touchDrag([W * 0.25, H * 0.5], [W * 0.75, H * 0.5], 12, 500);
   await new Promise((r) => setTimeout(r, 1500));
+  fs.writeFileSync(shotFile.replace(/\.png$/, "") + "-world.png", await shot());
 
   const tapLost = Date.now();
   await page.touchscreen.tap(795, 604);
@@ -197,6 +198,8 @@ try {
   check(!!game1, "a tap on the nest opens Game 1");
   await new Promise((r) => setTimeout(r, 2500));
   fs.writeFileSync(shotFile, await shot());
+  const heap = await page.evaluate(() => Module.HEAP8.length);
+  console.log(`info memory of the program after World and Game 1: ${(heap / 1048576).toFixed(0)} MiB`);
   // The phone's back key is a step back in the browser's history.
   const backAt = Date.now();
   await page.evaluate(() => history.back());
