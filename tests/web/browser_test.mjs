@@ -233,8 +233,8 @@ try {
   await page.waitForSelector("#start", { visible: true, timeout: 5000 }).catch(() => {});
   check(await page.$eval("#start", (e) => getComputedStyle(e).display !== "none"), "quitting shows the play picture");
   const againAt = Date.now();
-  await page.touchscreen.tap(W / 2, H / 2);
-  check(!!(await waitLine(/ scene World$/, againAt, 10000)), "a tap on play after quitting opens World again");
+  await page.mouse.click(W / 2, H / 2);
+  check(!!(await waitLine(/ scene World$/, againAt, 10000)), "a mouse click on play after quitting opens World again");
 
   await page.reload({ waitUntil: "load" });
   await page.waitForSelector("#start:not(.waiting)", { timeout: 60000 });
@@ -277,8 +277,8 @@ try {
   check(!!(await waitLine(/ scene World$/, offlineAt, 10000)), "offline, a tap on play opens World");
   await new Promise((r) => setTimeout(r, 1500));
   const offlineGame = Date.now();
-  await away.touchscreen.tap(795, 604);
-  check(!!(await waitLine(/ scene Game1$/, offlineGame, 10000)), "offline, Game 1 opens from the kept copy");
+  await away.mouse.click(795, 604);
+  check(!!(await waitLine(/ scene Game1$/, offlineGame, 10000)), "offline, a mouse click opens Game 1 from the kept copy");
   await away.close();
 } catch (e) {
   failures.push(String(e));
