@@ -1,7 +1,11 @@
 #include "App.h"
 
 #include "AssetFolder.h"
+#ifdef __EMSCRIPTEN__
+#include "web/WebPlatform.h"
+#else
 #include "DesktopPlatform.h"
+#endif
 #include "GameComponents.h"
 #include "InputScript.h"
 #include "SceneDump.h"
@@ -69,40 +73,82 @@ private:
 
 } // namespace
 
+#ifdef __EMSCRIPTEN__
+using AppPlatform = WebPlatform;
+#else
+using AppPlatform = DesktopPlatform;
+#endif
+
+struct AppRun::State {
+    explicit State(const std::string& assets) : content(assets, registry), analytics(assets) {}
+    engine::ComponentRegistry registry;
+    engine::ContentLibrary content;
+    // No analytics leave the device: the service is the game's own, local one.
+    LocalAnalytics analytics;
+    InputScript script;
+    std::unique_ptr<engine::Backend> backend;
+    std::unique_ptr<AppPlatform> platform;
+    std::unique_ptr<engine::Settings> settings;
+    std::unique_ptr<engine::Engine> engine;
+    AutoplayRun autoplay;
+    std::unique_ptr<Monkey> monkey;
+    bool firstSceneLeft = false;
+    float fixedDt = 0;
+    long frame = 0;
+};
+
+AppRun::AppRun(const Options& options, std::ostream& out, std::ostream& err)
+    : _o(options), _out(out), _err(err) {}
+AppRun::~AppRun() = default;
+
 int Run(const Options& o, std::ostream& out, std::ostream& err) {
+    AppRun run(o, out, err);
+    if (run.Start())
+        while (run.Step()) {
+        }
+    return run.Finish();
+}
+
+bool AppRun::Start() {
+    const Options& o = _o;
+    std::ostream& err = _err;
     std::vector<std::string> assetLog;
     const std::optional<std::string> assets =
         FindAssetFolder(o.assets, engine::SdlBackend::ProgramFolder(), BARNLARK_ASSETS_FROM_PROGRAM,
                         BARNLARK_ASSET_DIR, assetLog);
     for (const std::string& line : assetLog)
         err << "barnlark: " << line << '\n';
-    if (!assets) return 1;
-    engine::ComponentRegistry registry;
-    RegisterAllComponents(registry);
-    engine::ContentLibrary content(*assets, registry);
+    if (!assets) {
+        _exitCode = 1;
+        return false;
+    }
+    _s = std::make_unique<State>(*assets);
+    State& s = *_s;
+    RegisterAllComponents(s.registry);
+    engine::ContentLibrary& content = s.content;
 
     if (o.checkContent) {
         std::string report;
         int errors = content.CheckAll(report);
-        (errors ? err : out) << report;
+        (errors ? err : _out) << report;
         // Names the folder it read, so a developer sees which copy of the content a program finds.
-        (errors ? err : out) << *assets << ": " << (errors ? "content errors" : "the content loads") << '\n';
-        return errors ? 1 : 0;
+        (errors ? err : _out) << *assets << ": " << (errors ? "content errors" : "the content loads") << '\n';
+        _exitCode = errors ? 1 : 0;
+        return false;
     }
 
-    InputScript script;
     if (!o.inputFile.empty()) {
-        if (auto error = script.Load(o.inputFile)) {
+        if (auto error = s.script.Load(o.inputFile)) {
             err << *error << '\n';
-            return 2;
+            _exitCode = 2;
+            return false;
         }
     }
 
-    std::unique_ptr<engine::Backend> backend;
     if (o.headless) {
         engine::Vec2 size{1920, 1080};
         if (o.screenWidth > 0) size = {float(o.screenWidth), float(o.screenHeight)};
-        backend = std::make_unique<engine::HeadlessBackend>(size, o.dt > 0 ? o.dt : 1.f / 60.f);
+        s.backend = std::make_unique<engine::HeadlessBackend>(size, o.dt > 0 ? o.dt : 1.f / 60.f);
     } else {
         engine::SdlBackend::Options so;
         if (o.screenWidth > 0) {
@@ -114,18 +160,20 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
         so.fixedDt = o.dt;
         so.renderDriver = o.renderDriver;
         try {
-            backend = std::make_unique<engine::SdlBackend>(so);
+            s.backend = std::make_unique<engine::SdlBackend>(so);
         } catch (const std::exception& e) {
             err << "barnlark: " << e.what() << '\n';
-            return 1;
+            _exitCode = 1;
+            return false;
         }
     }
 
-    DesktopPlatform platform(o.lang, o.headless);
-    platform.SetBackend(backend.get());
+    s.platform = std::make_unique<AppPlatform>(o.lang, o.headless);
+    AppPlatform& platform = *s.platform;
+#ifndef __EMSCRIPTEN__
+    platform.SetBackend(s.backend.get());
+#endif
     platform.AllowUrls(OutsideLinks::AllowedUrls(*assets));
-    // No analytics leave the device: the service is the game's own, local one.
-    LocalAnalytics analytics(*assets);
     // Headless runs keep their settings in memory unless a folder is given, so tests never touch the
     // user's own store.
     std::string settingsFolder = o.settingsDir;
@@ -133,67 +181,86 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
         settingsFolder = DefaultSettingsFolder();
         if (settingsFolder.empty()) err << "barnlark: no home folder; the settings hold for this run only\n";
     }
-    engine::Settings settings(settingsFolder);
-    engine::Engine engine(*backend, platform, content, settings);
+    s.settings = std::make_unique<engine::Settings>(settingsFolder);
+    engine::Settings& settings = *s.settings;
+    s.engine = std::make_unique<engine::Engine>(*s.backend, platform, content, settings);
+    engine::Engine& engine = *s.engine;
     engine.random().Seed(o.seed);
-    engine.SetAnalytics(&analytics);
+    engine.SetAnalytics(&s.analytics);
     if (!o.traceFile.empty() && !engine.trace().Open(o.traceFile)) {
         err << o.traceFile << ": cannot write the trace\n";
-        return 2;
+        _exitCode = 2;
+        return false;
     }
     platform.SetTrace(&engine.trace());
     settings.SetTrace(&engine.trace());
     ResetAppWideState(engine);
 
-    AutoplayRun autoplay;
-    Monkey monkey(o.seed, o.monkeyBackKey);
-    bool firstSceneLeft = false;
-    engine.onSceneActivated = [&](const std::string& name) {
-        if (o.autoplay) autoplay.OnScene(name);
-        if (name != o.scene && name != "Loading") firstSceneLeft = true;
+    s.monkey = std::make_unique<Monkey>(o.seed, o.monkeyBackKey);
+    engine.onSceneActivated = [this](const std::string& name) {
+        if (_o.autoplay) _s->autoplay.OnScene(name);
+        if (name != _o.scene && name != "Loading") _s->firstSceneLeft = true;
     };
 
     if (!content.HasScene(o.scene)) {
         err << "barnlark: no scene named '" << o.scene << "'\n";
-        return 2;
+        _exitCode = 2;
+        return false;
     }
-    if (!engine.LoadSceneNow(o.scene)) return 1;
-
-    const float fixedDt = o.headless ? (o.dt > 0 ? o.dt : 1.f / 60.f) : o.dt;
-    for (long frame = 0;; ++frame) {
-        if (o.frames >= 0 && frame >= o.frames) break;
-        if (o.seconds >= 0 && engine.time().now >= o.seconds - 1e-9) break;
-        if (platform.QuitRequested()) break;
-        if (o.autoplay && autoplay.done()) break;
-        if (o.untilLeft && firstSceneLeft) break;
-        const float dt = fixedDt > 0 ? fixedDt : backend->FrameTime();
-        script.Feed(engine, engine.time().now + dt);
-        if (o.autoplay) autoplay.Feed(engine, dt);
-        if (o.monkey) monkey.Feed(engine, dt);
-        engine.Step(dt);
+    if (!engine.LoadSceneNow(o.scene)) {
+        _exitCode = 1;
+        return false;
     }
+    s.fixedDt = o.headless ? (o.dt > 0 ? o.dt : 1.f / 60.f) : o.dt;
+    _started = true;
+    return true;
+}
 
+bool AppRun::Step() {
+    const Options& o = _o;
+    State& s = *_s;
+    engine::Engine& engine = *s.engine;
+    if (o.frames >= 0 && s.frame >= o.frames) return false;
+    if (o.seconds >= 0 && engine.time().now >= o.seconds - 1e-9) return false;
+    if (s.platform->QuitRequested()) return false;
+    if (o.autoplay && s.autoplay.done()) return false;
+    if (o.untilLeft && s.firstSceneLeft) return false;
+    const float dt = s.fixedDt > 0 ? s.fixedDt : s.backend->FrameTime();
+    s.script.Feed(engine, engine.time().now + dt);
+    if (o.autoplay) s.autoplay.Feed(engine, dt);
+    if (o.monkey) s.monkey->Feed(engine, dt);
+    engine.Step(dt);
+    ++s.frame;
+    return true;
+}
+
+int AppRun::Finish() {
+    if (!_started) return _exitCode;
+    const Options& o = _o;
+    State& s = *_s;
+    engine::Engine& engine = *s.engine;
+    std::ostream& err = _err;
     if (o.monkey) {
-        const Monkey::Counts& c = monkey.counts();
+        const Monkey::Counts& c = s.monkey->counts();
         err << "monkey: " << c.taps << " taps, " << c.drags << " drags, " << c.backKeys << " back keys in "
             << engine.time().now << " s\n";
     }
     if (o.stats) {
-        if (auto* window = dynamic_cast<engine::SdlBackend*>(backend.get())) {
-            const engine::SdlBackend::Stats s = window->stats();
-            err << "stats: rasterised " << s.rasterised << " (" << s.rasterisedAgain
-                << " of pictures rasterised before) in " << s.rasterSeconds << " s, texts " << s.textsRendered
-                << ", textures held " << s.cachedTextures << " of " << s.textureBytes << " bytes, renderer "
+        if (auto* window = dynamic_cast<engine::SdlBackend*>(s.backend.get())) {
+            const engine::SdlBackend::Stats st = window->stats();
+            err << "stats: rasterised " << st.rasterised << " (" << st.rasterisedAgain
+                << " of pictures rasterised before) in " << st.rasterSeconds << " s, texts " << st.textsRendered
+                << ", textures held " << st.cachedTextures << " of " << st.textureBytes << " bytes, renderer "
                 << window->rendererName() << '\n';
         }
     }
-    if (!o.screenshot.empty() && !backend->SaveScreenshot(o.screenshot))
+    if (!o.screenshot.empty() && !s.backend->SaveScreenshot(o.screenshot))
         err << o.screenshot << ": no screenshot (the headless backend draws nothing)\n";
     if (o.dumpScene) {
-        if (engine.activeScene()) DumpScene(*engine.activeScene(), registry, out);
-        DumpScene(engine.persistentScene(), registry, out, /*appWide=*/true);
+        if (engine.activeScene()) DumpScene(*engine.activeScene(), s.registry, _out);
+        DumpScene(engine.persistentScene(), s.registry, _out, /*appWide=*/true);
     }
-    return 0;
+    return _exitCode;
 }
 
 } // namespace barnlark::app

@@ -4,7 +4,8 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 
-#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ostream>
 
@@ -14,10 +15,14 @@ namespace {
 // Values are floats; widened to double as they stand they would print as 19.200000762939453. The
 // dump shows the shortest decimal that reads back as the same float, which is what the author wrote.
 double ShortestDecimal(double v) {
+    const float f = static_cast<float>(v);
+    if (!std::isfinite(f)) return v;
+    // The fewest significant digits that read back as the same float (nine always do).
     char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof text - 1, static_cast<float>(v));
-    if (ec != std::errc()) return v;
-    *end = '\0';
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(f));
+        if (std::strtof(text, nullptr) == f) break;
+    }
     return std::strtod(text, nullptr);
 }
 

@@ -46,15 +46,28 @@ void PoolFree(void* p, std::size_t size) {
 }
 } // namespace detail
 
-std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
+void Sequence::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();
     p.done = true;
-    if (p.parent) {
-        // Back to the awaiting sequence, in this same frame.
-        if (p.entry) p.entry->leaf = p.parent;
-        return p.parent;
+    if (p.parent && p.entry) {
+        // Back to the awaiting sequence, in this same frame: whoever resumed this one resumes it.
+        p.entry->leaf = p.parent;
+        p.entry->handedBack = true;
     }
-    return std::noop_coroutine();
+}
+
+bool Sequence::StartNested(Handle caller) noexcept {
+    SequenceEntry* e = caller.promise().entry;
+    _handle.promise().parent = caller;
+    _handle.promise().entry = e;
+    if (e) e->leaf = _handle;
+    _handle.resume();
+    if (!_handle.done()) return true;
+    if (e) {
+        e->leaf = caller;
+        e->handedBack = false;
+    }
+    return false;
 }
 
 void Sequence::promise_type::unhandled_exception() {
@@ -120,7 +133,10 @@ SequenceHandle Scheduler::Start(Component* owner, Sequence sequence) {
 void Scheduler::Resume(SequenceEntry& e) {
     e.wait = SequenceEntry::Wait::None;
     e.executing = true;
-    e.leaf.resume();
+    do {
+        e.handedBack = false;
+        e.leaf.resume();
+    } while (e.handedBack);
     e.executing = false;
     if (e.root.promise().done || e.cancelled) Finish(e);
 }

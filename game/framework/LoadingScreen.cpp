@@ -22,6 +22,18 @@ void LoadingScreen::OnStart() {
 }
 
 engine::Sequence LoadingScreen::LoadSceneAsync() {
+    using State = engine::Platform::ContentState;
+    // Content still on its way keeps this screen up; content that cannot come sends the child home.
+    for (State state; (state = engine().platform().PrepareScene(_sceneToLoad)) != State::Ready;) {
+        if (state == State::Failed) {
+            if (_sceneToLoad == SceneLoader::kMainScene) break;
+            engine::LogWarning("the content of \"%s\" could not be fetched; loading \"%s\" instead",
+                               _sceneToLoad.c_str(), SceneLoader::kMainScene);
+            _sceneToLoad = SceneLoader::kMainScene;
+            continue;
+        }
+        co_await engine::NextFrame();
+    }
     auto load = engine().LoadSceneAsync(_sceneToLoad);
     // Tested first in the frame in which the load began; the new scene ends this one when it is ready.
     while (!load->isDone)

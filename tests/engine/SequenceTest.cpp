@@ -106,6 +106,31 @@ TEST(Sequence, AnAwaitedSubSequenceRunsNestedAndTheCallerGoesOnInTheFrameInWhich
     }
 }
 
+// Levels deep, the innermost waiting a frame; then two in a row that end in their first step.
+engine::Sequence Nest(EngineApp* app, int depth) {
+    if (depth == 0) {
+        co_await engine::NextFrame();
+        app->log.Add(*app->engine, "leaf-end", "");
+        co_return;
+    }
+    co_await Nest(app, depth - 1);
+    co_await Inner(app, false);
+    app->log.Add(*app->engine, "level-" + std::to_string(depth), "");
+}
+
+TEST(Sequence, AnEndingInnermostSequenceHandsBackThroughEveryLevelInTheSameFrame) {
+    EngineApp app;
+    app.EmptyScene();
+    MakeHost(app).StartSequence(Nest(&app, 3));
+    app.Step(3);
+    Lines expected{"leaf-end  @1"};
+    for (const char* level : {"level-1  @1", "level-2  @1", "level-3  @1"}) {
+        expected.insert(expected.end(), {"inner-first  @1", "inner-end  @1", level});
+    }
+    EXPECT_EQ(app.log.lines, expected);
+    EXPECT_EQ(app.engine->scheduler().RunningCount(), 0u);
+}
+
 engine::Sequence EndAfterFrames(EngineApp* app, int frames) {
     for (int i = 0; i < frames; ++i)
         co_await engine::NextFrame();

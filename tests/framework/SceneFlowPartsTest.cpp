@@ -95,6 +95,56 @@ TEST_F(Flow, EntryButtonOpensTheGameThroughOneFrameOfLoading) {
     EXPECT_EQ(Scenes(), expected);
 }
 
+// Content that comes over a network: "Loading" waits for it frame by frame, and goes home when it
+// cannot come.
+struct ContentArrivalCase {
+    const char* name;
+    std::vector<engine::Platform::ContentState> states;
+    std::string endsIn;
+    std::uint64_t framesInLoading;
+};
+
+void PrintTo(const ContentArrivalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ContentArrival : public Flow, public ::testing::WithParamInterface<ContentArrivalCase> {};
+
+TEST_P(ContentArrival, LoadingWaitsForTheContentOrGoesHome) {
+    const ContentArrivalCase& c = GetParam();
+    ASSERT_TRUE(app.Load("World"));
+    app.Step();
+    app.platform.contentStates = c.states;
+    app.TouchBegan(kOpenX, kOpenY);
+    app.Step(2);
+    ASSERT_EQ(active(), "Loading");
+    app.Step(10);
+    EXPECT_EQ(active(), c.endsIn);
+    auto scenes = Scenes();
+    ASSERT_EQ(scenes.size(), 3u);
+    EXPECT_EQ(scenes[2].first, c.endsIn);
+    EXPECT_EQ(scenes[2].second - scenes[1].second, c.framesInLoading);
+    EXPECT_EQ(app.platform.preparedScenes.front(), "Game");
+    if (c.endsIn == "World") {
+        EXPECT_EQ(app.platform.preparedScenes.back(), "World") << "home is asked for too";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flow, ContentArrival,
+    ::testing::Values(
+        ContentArrivalCase{"OnHand", {}, "Game", 1},
+        ContentArrivalCase{"ThreeFramesAway",
+                           {engine::Platform::ContentState::Pending, engine::Platform::ContentState::Pending,
+                            engine::Platform::ContentState::Pending, engine::Platform::ContentState::Ready},
+                           "Game", 4},
+        ContentArrivalCase{"FailsAfterAWait",
+                           {engine::Platform::ContentState::Pending, engine::Platform::ContentState::Failed,
+                            engine::Platform::ContentState::Ready},
+                           "World", 2},
+        ContentArrivalCase{"HomeFailsToo", {engine::Platform::ContentState::Failed}, "World", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Flow, ClickFollowsTheLanguageAndSurvivesTheChange) {
     GlobalSettings::SwitchLanguage("de");
     ASSERT_TRUE(app.Load("World"));

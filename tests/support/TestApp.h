@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace barnlark::test {
 
@@ -25,6 +26,16 @@ public:
     }
     void Quit() override { quit = true; }
     bool QuitRequested() const override { return quit; }
+    // Answers for PrepareScene, one a call, the last one repeating; empty: everything is on hand.
+    std::vector<ContentState> contentStates;
+    std::vector<std::string> preparedScenes;
+    ContentState PrepareScene(const std::string& scene) override {
+        preparedScenes.push_back(scene);
+        if (contentStates.empty()) return ContentState::Ready;
+        ContentState s = contentStates.front();
+        if (contentStates.size() > 1) contentStates.erase(contentStates.begin());
+        return s;
+    }
 };
 
 struct TestApp {

@@ -14,6 +14,12 @@ public:
     virtual bool OpenUrl(const std::string& url) = 0;
     virtual void Quit() = 0;
     virtual bool QuitRequested() const = 0;
+
+    // Whether the pictures and sounds of a scene are on hand. Where they come over a network (in a
+    // browser), the first ask starts fetching them; the loading screen waits while they are Pending
+    // and goes home when they Failed. A desktop has them all.
+    enum class ContentState { Ready, Pending, Failed };
+    virtual ContentState PrepareScene(const std::string& /*scene*/) { return ContentState::Ready; }
 };
 
 } // namespace engine

@@ -16,7 +16,8 @@
 // - The owner can stop a started sequence; a stopped sequence never resumes (its frame is destroyed,
 //   nested sub-sequences with it). A sequence that stops itself runs on to its next wait, then ends.
 // Coroutine frames come from a pool of reusable blocks, so a warm game starts sequences without the heap.
-#include <coroutine>
+#include "engine/Coroutine.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -41,7 +42,7 @@ struct SequenceHandle {
 class Sequence {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     struct promise_type {
         Handle parent;                  // the sequence awaiting this one, if nested
@@ -52,10 +53,10 @@ public:
         static void operator delete(void* p, std::size_t size) { detail::PoolFree(p, size); }
 
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(Handle h) noexcept;
+            void await_suspend(Handle h) noexcept;
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -80,16 +81,18 @@ public:
     bool Valid() const { return static_cast<bool>(_handle); }
     Handle Release() { return std::exchange(_handle, {}); }
 
-    // Awaiting a sequence runs it nested.
+    // Awaiting a sequence runs it nested: its first step runs here; if it ends in that step the
+    // caller goes straight on, otherwise the caller waits until the scheduler hands back to it.
+    // No coroutine resumes another from its own suspension (no symmetric transfer), so the engine
+    // needs no tail calls on any target.
     bool await_ready() const noexcept { return !_handle || _handle.done(); }
-    template <class P> std::coroutine_handle<> await_suspend(std::coroutine_handle<P> caller) noexcept {
-        _handle.promise().parent = Handle::from_address(caller.address());
-        _handle.promise().entry = caller.promise().entry;
-        return _handle;
+    template <class P> bool await_suspend(coro::coroutine_handle<P> caller) noexcept {
+        return StartNested(Handle::from_address(caller.address()));
     }
     void await_resume() const noexcept {}
 
 private:
+    bool StartNested(Handle caller) noexcept;
     void Reset() {
         if (_handle) _handle.destroy();
         _handle = {};
@@ -112,6 +115,7 @@ struct SequenceEntry {
     bool cancelled = false;
     bool executing = false;
     bool finished = false;
+    bool handedBack = false; // a nested sequence has ended and its caller goes on in this frame
 };
 
 struct WaitSeconds {
