@@ -1,8 +1,8 @@
 #include "sdl/PictureLayout.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 
@@ -95,9 +95,15 @@ std::string_view Trim(std::string_view s) {
 bool Number(std::string_view s, float& v) {
     s = Trim(s);
     if (s.ends_with("px")) s.remove_suffix(2);
-    if (s.empty()) return false;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc{} && end == s.data() + s.size() && std::isfinite(v);
+    // strtof on a copy, not from_chars: the web build's library has no floating-point from_chars. The
+    // program never changes the C locale, so the decimal point is always '.'.
+    char text[32];
+    if (s.empty() || s.size() >= sizeof text) return false;
+    s.copy(text, s.size());
+    text[s.size()] = '\0';
+    char* end = nullptr;
+    v = std::strtof(text, &end);
+    return end == text + s.size() && std::isfinite(v);
 }
 
 // Calls f(name, value) for each attribute of a tag's text after its name; false when it is malformed
