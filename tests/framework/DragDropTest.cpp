@@ -441,7 +441,8 @@ TEST_F(DragFixture, AFingerMovesOnlyThePieceItTookAndOnlyUntilItSlidesOff) {
         app.TouchEnded(5.8f, 0.2f, 1);
         app.Step();
     }
-    EXPECT_EQ(std::count(log.begin(), log.end(), "Egg start"), 2) << "two grabs, by the fingers that touched down";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Egg start"), 2)
+        << "two grabs, by the fingers that touched down";
 }
 
 // A game freezes its pieces at the end of a level while a finger or the pointer may still hold one; the
@@ -490,32 +491,31 @@ TEST_P(Frozen, APieceFrozenOrPutBackLetsGoOfTheHandThatHeldIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Drop, Frozen,
-    ::testing::Values(
-        FreezeCase{"PointerFrozenByTheFlag", true, [](Droppable& d) { d.active = false; },
-                   [](Droppable& d) { d.active = true; }},
-        FreezeCase{"FingerFrozenByTheFlag", false, [](Droppable& d) { d.active = false; },
-                   [](Droppable& d) { d.active = true; }},
-        FreezeCase{"PointerFrozenByActivateAndHidden", true,
-                   [](Droppable& d) {
-                       d.Activate(false);
-                       d.gameObject().SetActive(false);
-                   },
-                   [](Droppable& d) {
-                       d.gameObject().SetActive(true);
-                       d.Activate(true);
-                   }},
-        FreezeCase{"PointerPutBackAndHidden", true,
-                   [](Droppable& d) {
-                       d.ReturnToInitialPosition();
-                       d.gameObject().SetActive(false);
-                   },
-                   [](Droppable& d) { d.gameObject().SetActive(true); }},
-        FreezeCase{"FingerPutBackAndHidden", false,
-                   [](Droppable& d) {
-                       d.ReturnToInitialPosition();
-                       d.gameObject().SetActive(false);
-                   },
-                   [](Droppable& d) { d.gameObject().SetActive(true); }}),
+    ::testing::Values(FreezeCase{"PointerFrozenByTheFlag", true, [](Droppable& d) { d.active = false; },
+                                 [](Droppable& d) { d.active = true; }},
+                      FreezeCase{"FingerFrozenByTheFlag", false, [](Droppable& d) { d.active = false; },
+                                 [](Droppable& d) { d.active = true; }},
+                      FreezeCase{"PointerFrozenByActivateAndHidden", true,
+                                 [](Droppable& d) {
+                                     d.Activate(false);
+                                     d.gameObject().SetActive(false);
+                                 },
+                                 [](Droppable& d) {
+                                     d.gameObject().SetActive(true);
+                                     d.Activate(true);
+                                 }},
+                      FreezeCase{"PointerPutBackAndHidden", true,
+                                 [](Droppable& d) {
+                                     d.ReturnToInitialPosition();
+                                     d.gameObject().SetActive(false);
+                                 },
+                                 [](Droppable& d) { d.gameObject().SetActive(true); }},
+                      FreezeCase{"FingerPutBackAndHidden", false,
+                                 [](Droppable& d) {
+                                     d.ReturnToInitialPosition();
+                                     d.gameObject().SetActive(false);
+                                 },
+                                 [](Droppable& d) { d.gameObject().SetActive(true); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DragFixture, TouchModeReportsTouchesOnItsColliderAndNeverMoves) {
