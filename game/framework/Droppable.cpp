@@ -47,7 +47,18 @@ void Droppable::UpdateInitialPosition() {
 }
 
 void Droppable::ReturnToInitialPosition() {
+    LetGo();
     gameObject().SetWorldPosition(initialPosition);
+}
+
+void Droppable::Activate(bool activate) {
+    active = activate;
+    if (!activate) LetGo();
+}
+
+void Droppable::LetGo() {
+    _mouseDrag = false;
+    _touchHeld = false;
 }
 
 // Dragging always brings the object to depth 0.
@@ -89,7 +100,12 @@ void Droppable::OnPressEnded() {
 }
 
 void Droppable::Update() {
-    if (!active) return;
+    // The games also freeze a droppable by its flag; a frozen one lets go too, or a finger or pointer
+    // still down when it is made active again (the next level) would pull it across the screen.
+    if (!active) {
+        LetGo();
+        return;
+    }
     engine::Engine& e = engine();
     if (_mouseDrag && Mode == Modes::Draggable) {
         const engine::Ray ray = e.mainCamera().ScreenPointToRay(e.input().mousePosition());
@@ -99,7 +115,10 @@ void Droppable::Update() {
     }
 
     const engine::Input& input = e.input();
-    if (input.touchCount() == 0) return;
+    if (input.touchCount() == 0) {
+        _touchHeld = false;
+        return;
+    }
     const engine::Touch& touch = input.GetTouch(0);
     const engine::Vec3 p = e.mainCamera().ScreenToWorldPoint(touch.position);
 
@@ -110,23 +129,34 @@ void Droppable::Update() {
 
     // Every draggable hears every frame with a touch, held or not; the games use it to stop hints.
     OnDrag.Raise(*this);
+    // When the first finger lifts, a second one becomes the first touch; it never grabbed the object.
+    if (_touchHeld && touch.fingerId != _touchFinger) _touchHeld = false;
     switch (touch.phase) {
     case engine::TouchPhase::Ended:
         // Whichever droppable the finger held, the end of the first touch drops them all.
+        _touchHeld = false;
         Drop();
         break;
     case engine::TouchPhase::Moved:
-        // A fast finger that slides off the object leaves it behind.
-        if (IsOwnColliderAt(p)) MoveTo(p.x - _deltaX, p.y - _deltaY);
+        // A fast finger that slides off the object leaves it behind, and does not take it up again on
+        // coming back. A finger that never grabbed it does not move it: its offset is another drag's.
+        if (!_touchHeld) break;
+        if (IsOwnColliderAt(p))
+            MoveTo(p.x - _deltaX, p.y - _deltaY);
+        else
+            _touchHeld = false;
         break;
     case engine::TouchPhase::Began:
         if (IsOwnColliderAt(p)) {
             const engine::Vec3 position = gameObject().WorldPosition();
             _deltaX = p.x - position.x;
             _deltaY = p.y - position.y;
+            _touchHeld = true;
+            _touchFinger = touch.fingerId;
             OnDragStart.Raise(*this);
         }
         break;
+    case engine::TouchPhase::Canceled: _touchHeld = false; break;
     default: break;
     }
 }

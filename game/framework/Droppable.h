@@ -56,8 +56,9 @@ public:
 
     // For games that bring a droppable into place after the scene has started.
     void UpdateInitialPosition();
+    // Also lets go of a finger or pointer that still holds it: a piece put back is no longer in a hand.
     void ReturnToInitialPosition();
-    void Activate(bool activate) { active = activate; }
+    void Activate(bool activate);
 
     static void Describe(engine::FieldSet<Droppable>& f);
 
@@ -78,8 +79,13 @@ protected:
 private:
     void RaiseTouch();
     void MoveTo(float x, float y);
+    // Forget any finger or pointer holding the object, so that it waits for a new grab.
+    void LetGo();
 
     bool _mouseDrag = false;
+    // Only the finger that began on the object moves it; one that slides onto it later does not.
+    bool _touchHeld = false;
+    int _touchFinger = 0;
     float _distance = 0;
     float _deltaX = 0;
     float _deltaY = 0;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 #include <random>
@@ -383,6 +384,139 @@ TEST_F(DragFixture, ACancelledTouchLeavesTheObjectWhereItWasAndItCanBeTakenAgain
     app.Step();
     EXPECT_EQ(log, (Lines{"Egg start", "Egg start", "Egg 1"}));
 }
+
+// Each grab has its own offset; a finger moves only what it took when it touched down.
+TEST_F(DragFixture, AFingerMovesOnlyThePieceItTookAndOnlyUntilItSlidesOff) {
+    DropTarget* right = Target("Right", {0, 4, 0}, 1);
+    Droppable* d = Item("Egg", {4, 0, 0}, right);
+    app.Step();
+    // A drag taken at a corner leaves its offset behind.
+    app.TouchBegan(4.8f, 0.8f);
+    app.Step();
+    app.TouchEnded(4.8f, 0.8f);
+    app.Step();
+    auto slide = [&](float fromX, float toX, float y) {
+        for (int i = 0; i <= 16; ++i) {
+            app.TouchMoved(fromX + (toX - fromX) * static_cast<float>(i) / 16, y);
+            app.Step();
+        }
+    };
+    {
+        SCOPED_TRACE("a finger that touched down on the grass and slides across the piece");
+        app.TouchBegan(0, 0.3f);
+        app.Step();
+        slide(0, 8, 0.3f);
+        ExpectAt(At(d), {4, 0, 0});
+        app.TouchEnded(8, 0.3f);
+        app.Step();
+    }
+    {
+        SCOPED_TRACE("a finger that slid off does not take the piece up again on coming back");
+        app.TouchBegan(4, 0);
+        app.Step();
+        slide(4, 4.8f, 0);
+        ExpectAt(At(d), {4.8f, 0, 0});
+        app.TouchMoved(8, 3);
+        app.Step();
+        app.TouchMoved(5.2f, 0.5f);
+        app.Step();
+        slide(5.2f, 6, 0.5f);
+        ExpectAt(At(d), {4.8f, 0, 0});
+        app.TouchEnded(6, 0.5f);
+        app.Step();
+    }
+    {
+        SCOPED_TRACE("a second finger that becomes the first touch when the first one lifts");
+        app.TouchBegan(-5, -3, 0);
+        app.Step();
+        app.TouchBegan(4.2f, 0.2f, 1);
+        app.Step();
+        app.TouchEnded(-5, -3, 0);
+        app.Step();
+        for (int i = 1; i <= 8; ++i) {
+            app.TouchMoved(4.2f + 0.2f * static_cast<float>(i), 0.2f, 1);
+            app.Step();
+        }
+        ExpectAt(At(d), {4, 0, 0});
+        app.TouchEnded(5.8f, 0.2f, 1);
+        app.Step();
+    }
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Egg start"), 2)
+        << "two grabs, by the fingers that touched down";
+}
+
+// A game freezes its pieces at the end of a level while a finger or the pointer may still hold one; the
+// piece must not follow that hand when the next level makes it usable again.
+struct FreezeCase {
+    const char* name;
+    bool pointer;
+    void (*freeze)(Droppable&);
+    void (*thaw)(Droppable&);
+};
+
+void PrintTo(const FreezeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Frozen : public DragFixture, public ::testing::WithParamInterface<FreezeCase> {};
+
+TEST_P(Frozen, APieceFrozenOrPutBackLetsGoOfTheHandThatHeldIt) {
+    const FreezeCase& c = GetParam();
+    DropTarget* right = Target("Right", {4, 4, 0}, 1);
+    Droppable* d = Item("Toy", {-4, 0, 0}, right);
+    app.Step();
+    if (c.pointer)
+        app.Press(-4, 0);
+    else
+        app.TouchBegan(-4, 0);
+    app.Step();
+    for (int i = 1; i <= 4; ++i) {
+        const float x = -4 + 0.1f * static_cast<float>(i);
+        c.pointer ? PointerMove(x, 0) : app.TouchMoved(x, 0);
+        app.Step();
+    }
+    ExpectAt(At(d), {-3.6f, 0, 0});
+    d->UpdateInitialPosition();
+    c.freeze(*d);
+    app.Step(30);
+    c.thaw(*d);
+    for (int i = 1; i <= 4; ++i) {
+        const float x = -3.6f + 0.1f * static_cast<float>(i);
+        c.pointer ? PointerMove(x + 4, 3) : app.TouchMoved(x, 0.1f);
+        app.Step();
+    }
+    ExpectAt(At(d), {-3.6f, 0, 0});
+    EXPECT_TRUE(d->active);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drop, Frozen,
+    ::testing::Values(FreezeCase{"PointerFrozenByTheFlag", true, [](Droppable& d) { d.active = false; },
+                                 [](Droppable& d) { d.active = true; }},
+                      FreezeCase{"FingerFrozenByTheFlag", false, [](Droppable& d) { d.active = false; },
+                                 [](Droppable& d) { d.active = true; }},
+                      FreezeCase{"PointerFrozenByActivateAndHidden", true,
+                                 [](Droppable& d) {
+                                     d.Activate(false);
+                                     d.gameObject().SetActive(false);
+                                 },
+                                 [](Droppable& d) {
+                                     d.gameObject().SetActive(true);
+                                     d.Activate(true);
+                                 }},
+                      FreezeCase{"PointerPutBackAndHidden", true,
+                                 [](Droppable& d) {
+                                     d.ReturnToInitialPosition();
+                                     d.gameObject().SetActive(false);
+                                 },
+                                 [](Droppable& d) { d.gameObject().SetActive(true); }},
+                      FreezeCase{"FingerPutBackAndHidden", false,
+                                 [](Droppable& d) {
+                                     d.ReturnToInitialPosition();
+                                     d.gameObject().SetActive(false);
+                                 },
+                                 [](Droppable& d) { d.gameObject().SetActive(true); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DragFixture, TouchModeReportsTouchesOnItsColliderAndNeverMoves) {
     Droppable* d = Item("Apple", {2, 2, 0}, nullptr, {}, Droppable::Modes::Touch);

@@ -118,8 +118,12 @@ engine::Sequence Game4Manager::GameLoop() {
         if (_containers) _containers->Reset(level.iconIndexes, level.containerSpriteIndex);
         _numberOfItemsIcon.fill(0);
         _levelIndex = i;
+        // A balloon left over from the last level may be popped while these containers are still up
+        // or falling; its item would wait on the ground for a container that has no icon yet.
+        _releasing = false;
         if (_containers) co_await _containers->Drop();
         if (_containers) co_await _containers->ShowIcons();
+        _releasing = true;
         engine::SequenceHandle balloons;
         if (balloonSpawner) balloons = StartSequence(balloonSpawner->SpawnBalloons());
         while (AnyContainerShort())
@@ -141,6 +145,7 @@ engine::Sequence Game4Manager::GameLoop() {
 }
 
 void Game4Manager::OnBalloonPopped(int /*colorIndex*/, engine::Vec3 balloonPosition) {
+    if (!_releasing) return;
     engine::Random& random = engine().random();
     if (random.Range(0.f, 1.f) > itemChance) return;
     const Level& level = _config.levels[static_cast<std::size_t>(_levelIndex)];

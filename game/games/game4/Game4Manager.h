@@ -105,6 +105,8 @@ private:
     std::vector<float> _discreteYPositions;
     std::array<int, kContainerCount> _numberOfItemsIcon{};
     int _levelIndex = 0;
+    // Items are released only once the level's containers have landed and show their icons.
+    bool _releasing = false;
     // Filled once per pop, kept so that a pop allocates nothing.
     std::vector<int> _candidates;
 };

@@ -310,6 +310,37 @@ TEST_F(Game4, TheLevelEndsOnlyWhenTheLastItemIsSortedThenApplauseAndTheHoist) {
         EXPECT_FLOAT_EQ(containers->container(k)->WorldPosition().y, containers->_startY);
 }
 
+// A balloon left over from a level can be popped while the next level's tubs are still up or falling.
+TEST_F(Game4, NoItemIsReleasedBeforeTheLevelsTubsHaveLandedAndShowTheirIcons) {
+    Open();
+    manager->itemChance = 1;
+    Step(); // the game starts: the tubs go up and their icons are hidden
+    auto popUntilIconsShown = [&] {
+        int pops = 0;
+        while (!IconsShown() && pops < 64 * 20) {
+            Pop(static_cast<float>(pops % 5) * 3 - 6);
+            ++pops;
+            Step();
+        }
+        return pops;
+    };
+    ASSERT_GT(popUntilIconsShown(), 64 * 4) << "the first level's tubs fall and show their icons";
+    EXPECT_TRUE(Active().empty());
+    EXPECT_EQ(Count("jump"), 0);
+    OpenLevel();
+    ReleaseAll();
+    SortAllBut(0);
+    ASSERT_TRUE(StepUntil([&] { return manager->levelIndex() == 1; }, 10));
+    ASSERT_GT(popUntilIconsShown(), 64 * 4);
+    EXPECT_TRUE(Active().empty()) << "nothing waits on the grass for a tub without an icon";
+    EXPECT_EQ(Count("jump"), 15);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(manager->ReleasedFor(k), 0);
+    Step(64);
+    Pop(0);
+    EXPECT_EQ(Active().size(), 1u) << "with the icons shown a pop releases again";
+}
+
 // --- The tubs' fall, icons and hoist, frame by frame ---------------------------------------------
 
 TEST_F(Game4, ContainersFallOneSecondApartTheFirstTwoSecondsAfterTheWhistleAndLandInATenthOfASecond) {

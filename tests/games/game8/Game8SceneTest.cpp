@@ -322,6 +322,65 @@ TEST_F(Game8, AToyHeldWhileTheToysBurstIsNotCountedAndTheNextLevelStartsClean) {
     EXPECT_EQ(toys->_droppedToys, 6);
 }
 
+// One hand keeps a spare toy down through the end of the level, the burst and the next level's deal,
+// while the other hand gives the last toy; in the next level the spare must lie at its own place.
+class Game8Held : public Game8, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Game8Held, AToyStillHeldWhenTheNextLevelsToysLandStaysAtItsPlace) {
+    const bool pointerHolds = GetParam();
+    auto pointerTo = [&](engine::Vec3 at) {
+        engine::InputEvent e{engine::InputEvent::Kind::PointerMove};
+        e.position = app.engine->mainCamera().WorldToScreenPoint(at);
+        app.engine->input().Queue(e);
+    };
+    auto holdAt = [&](engine::Vec3 at) { pointerHolds ? pointerTo(at) : app.TouchMoved(at.x, at.y); };
+    Open(11);
+    ASSERT_TRUE(WaitForToys());
+    for (int k = 1; k <= 3; ++k)
+        for (int i = 0; i < Wants(k) - (k == 3 ? 1 : 0); ++i)
+            GiveTo(k, *LyingToyOf(k));
+    Droppable* held = LyingToyOf(1);
+    ASSERT_NE(held, nullptr);
+    const engine::Vec3 p = held->gameObject().WorldPosition();
+    const engine::Vec3 nudge{p.x + 0.1f, p.y, 0};
+    if (pointerHolds)
+        app.Press(p.x, p.y);
+    else
+        app.TouchBegan(p.x, p.y);
+    app.Step();
+    holdAt(nudge);
+    app.Step();
+    ASSERT_EQ(held->gameObject().WorldPosition(), nudge) << "the spare is in the hand";
+    // The other hand brings the last toy.
+    Droppable* last = LyingToyOf(3);
+    const engine::Vec3 from = last->gameObject().WorldPosition(), to = Target(3)->GetDropTargetPosition();
+    if (pointerHolds) {
+        Carry(last->gameObject(), to);
+    } else {
+        app.Press(from.x, from.y);
+        app.Step();
+        for (int s = 1; s <= 20; ++s) {
+            pointerTo(from + (to - from) * (static_cast<float>(s) / 20));
+            app.Step();
+        }
+        app.Release(to.x, to.y);
+        app.Step();
+    }
+    ASSERT_EQ(toys->_droppedToys, 6);
+    ASSERT_TRUE(StepUntil([&] { return ChestOpen(); }, 20));
+    ASSERT_TRUE(WaitForToys());
+    ASSERT_TRUE(held->active);
+    holdAt({nudge.x + 0.1f, nudge.y, 0});
+    app.Step(3);
+    for (std::size_t i = 0; i < toys->toys().size(); ++i)
+        EXPECT_EQ(toys->toys()[i]->WorldPosition(), toys->toyEndPositions()[i]) << "toy " << i;
+    pointerHolds ? app.Release(nudge.x, nudge.y) : app.TouchEnded(nudge.x, nudge.y);
+    app.Step();
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, Game8Held, ::testing::Values(true, false),
+                         [](const auto& info) { return std::string(info.param ? "Pointer" : "Finger"); });
+
 TEST_F(Game8, TenLevelsTwoSecondsApartAndNoneAfterTheTenth) {
     Open(2);
     for (int level = 0; level < 10; ++level) {

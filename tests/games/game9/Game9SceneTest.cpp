@@ -260,6 +260,65 @@ TEST_F(Game9, AFruitCarriedWhileThePatternStillAppearsCountsOnceAndTheRowStillFi
     EXPECT_TRUE(FramesOf("play scene uhah").empty());
 }
 
+// A child may keep a spare fruit in one hand while the other fills the row; the hand is still down
+// when the next level hangs that fruit on the tree again.
+class Game9Held : public Game9, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Game9Held, AFruitHeldWhenTheRowFillsStaysOnTheTreeInTheNextLevel) {
+    auto pointerTo = [&](engine::Vec3 p) {
+        engine::InputEvent e{engine::InputEvent::Kind::PointerMove};
+        e.position = app.engine->mainCamera().WorldToScreenPoint(p);
+        app.engine->input().Queue(e);
+    };
+    const bool pointerHolds = GetParam();
+    ASSERT_TRUE(WaitForLevel(0));
+    while (manager->currentDropTargetIndex() < Game9Manager::kPlaceCount - 1) {
+        const int before = manager->currentDropTargetIndex();
+        Carry(FruitOfKind(Expected()), Place(before)->WorldPosition());
+        ASSERT_EQ(manager->currentDropTargetIndex(), before + 1);
+    }
+    Droppable* last = FruitOfKind(Expected());
+    Droppable* spare = FruitOfKind(Expected(), last);
+    ASSERT_TRUE(last && spare);
+    const engine::Vec3 rest = spare->gameObject().WorldPosition();
+    const engine::Vec3 from = last->gameObject().WorldPosition();
+    const engine::Vec3 to = Place(Game9Manager::kPlaceCount - 1)->WorldPosition();
+    // One hand takes the spare fruit, the other carries the last one to the row.
+    if (pointerHolds) {
+        app.Press(rest.x, rest.y);
+        app.TouchBegan(from.x, from.y);
+    } else {
+        app.TouchBegan(rest.x, rest.y);
+        app.Press(from.x, from.y);
+    }
+    app.Step();
+    for (int s = 1; s <= kCarrySteps; ++s) {
+        const engine::Vec3 p = Along(from, to, static_cast<float>(s) / kCarrySteps);
+        pointerHolds ? app.TouchMoved(p.x, p.y) : pointerTo(p);
+        app.Step();
+    }
+    if (pointerHolds)
+        app.TouchEnded(to.x, to.y);
+    else
+        app.Release(to.x, to.y);
+    app.Step();
+    ASSERT_EQ(manager->currentDropTargetIndex(), Game9Manager::kPlaceCount);
+    // The hand that holds the spare fruit wanders while the level closes, and is still down.
+    const engine::Vec3 away{rest.x - 3, rest.y - 3, 0};
+    pointerHolds ? pointerTo(away) : app.TouchMoved(rest.x + 0.1f, rest.y);
+    ASSERT_TRUE(WaitForLevel(1));
+    ASSERT_TRUE(spare->gameObject().activeSelf());
+    pointerHolds ? pointerTo({away.x + 0.2f, away.y, 0}) : app.TouchMoved(rest.x + 0.2f, rest.y);
+    app.Step(3);
+    EXPECT_EQ(spare->gameObject().WorldPosition(), spare->initialPosition)
+        << "the fruit hangs on the tree, not in the hand that held it in the last level";
+    pointerHolds ? app.Release(away.x, away.y) : app.TouchEnded(rest.x + 0.2f, rest.y);
+    app.Step();
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, Game9Held, ::testing::Values(true, false),
+                         [](const auto& info) { return std::string(info.param ? "Pointer" : "Finger"); });
+
 TEST_F(Game9, ALevelRunsAtItsCalmPace) {
     ASSERT_TRUE(WaitForLevel(0));
     // Fifteen fruits pop onto the tree a tenth of a second apart, a second after the scene starts;
