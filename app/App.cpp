@@ -155,7 +155,14 @@ bool AppRun::Start() {
             so.width = o.screenWidth;
             so.height = o.screenHeight;
         }
+#ifdef __EMSCRIPTEN__
+        // The page asks the browser for full screen with the tap that starts the game. SDL's own ask
+        // would wait for a later touch or key and then resize a window that a finished run has
+        // already closed, writing through its freed memory.
+        so.fullscreen = false;
+#else
         so.fullscreen = o.StartsFullScreen();
+#endif
         so.mute = o.mute;
         so.fixedDt = o.dt;
         so.renderDriver = o.renderDriver;
