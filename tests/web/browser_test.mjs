@@ -21,9 +21,11 @@ const TYPES = { ".html": "text/html", ".js": "text/javascript", ".wasm": "applic
   ".webmanifest": "application/manifest+json", ".json": "application/json" };
 
 const failures = [];
+let passes = 0;
 function check(ok, what) {
   console.log(`${ok ? "ok  " : "FAIL"} ${what}`);
-  if (!ok) failures.push(what);
+  if (ok) ++passes;
+  else failures.push(what);
 }
 
 // A plain static server on the loopback address.
@@ -304,8 +306,8 @@ check(firstTotal <= 5 * 1000 * 1000, `first download ${(firstTotal / 1e6).toFixe
 for (const f of fs.readdirSync(path.join(site, "content")).filter((f) => f.endsWith(".pack")).sort())
   console.log(`size content/${f}: ${gz("content/" + f)} bytes gzipped`);
 if (failures.length) {
-  console.log(`browser test: ${failures.length} failed`);
   for (const l of lines.slice(-40)) console.log(`  console: ${l.text}`);
+  console.log(`browser: ${passes} passed, ${failures.length} failed`);
   process.exit(1);
 }
-console.log("browser test: passed");
+console.log(`browser: ${passes} passed, 0 failed`);
