@@ -146,10 +146,10 @@ def scene():
         {"name": "uhah", "clip": "sfx/uhah", "volume": 0.8},
     ]}])
 
-    spawner = obj("BalloonSpawner", [0, -6.6, 0], [
+    spawner = obj("BalloonSpawner", [0, -8.4, 0], [
         {"type": "MotionHelper"},
-        {"type": "BalloonSpawner", "balloon": "shared/Balloon", "poolSize": 14, "spawnIntervalInSeconds": 0.45,
-         "totalBalloons": 16, "balloonFloatDuration": 6.5, "minX": -8.2, "maxX": 8.2, "endY": 7.2,
+        {"type": "BalloonSpawner", "balloon": "shared/Balloon", "poolSize": 16, "spawnIntervalInSeconds": 0.45,
+         "totalBalloons": 16, "balloonFloatDuration": 7.9, "minX": -8.2, "maxX": 8.2, "endY": 8.4,
          "balloonWidth": 1.3},
     ], id="spawner")
 

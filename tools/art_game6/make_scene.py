@@ -156,11 +156,11 @@ def scene():
             {"name": "Camera", "components": [{"type": "CameraManager", "size": [19.2, 10.8]}]},
             backdrop, objects, notifier,
             {"name": "AudioManager", "components": [{"type": "AudioManager", "sounds": sounds}]},
-            {"id": "spawner", "name": "BalloonSpawner", "position": [0, -6.6, 0], "components": [
+            {"id": "spawner", "name": "BalloonSpawner", "position": [0, -8.4, 0], "components": [
                 {"type": "MotionHelper"},
-                {"type": "BalloonSpawner", "balloon": "shared/Balloon", "poolSize": 14,
-                 "spawnIntervalInSeconds": 0.45, "totalBalloons": 16, "balloonFloatDuration": 6.5,
-                 "minX": -8.2, "maxX": 8.2, "endY": 7.2, "balloonWidth": 1.3}]},
+                {"type": "BalloonSpawner", "balloon": "shared/Balloon", "poolSize": 16,
+                 "spawnIntervalInSeconds": 0.45, "totalBalloons": 16, "balloonFloatDuration": 7.9,
+                 "minX": -8.2, "maxX": 8.2, "endY": 8.4, "balloonWidth": 1.3}]},
             {"name": "GameManager", "components": [
                 {"type": "MotionHelper"},
                 {"type": "Game6Manager", "screenFade": "@fade", "fadeOutDelay": 3, "fadeTime": 1.5,
