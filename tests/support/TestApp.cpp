@@ -39,6 +39,23 @@ void TestApp::Queue(engine::InputEvent::Kind kind, float x, float y, int finger)
 void TestApp::TouchBegan(float x, float y, int finger) {
     Queue(engine::InputEvent::Kind::TouchBegan, x, y, finger);
 }
+void TestApp::DragTwoFingers(engine::Vec3 from0, engine::Vec3 to0, engine::Vec3 from1, engine::Vec3 to1,
+                             int steps) {
+    TouchBegan(from0.x, from0.y, 0);
+    TouchBegan(from1.x, from1.y, 1);
+    Step();
+    for (int k = 1; k <= steps; ++k) {
+        const float t = float(k) / float(steps);
+        TouchMoved(from0.x + (to0.x - from0.x) * t, from0.y + (to0.y - from0.y) * t, 0);
+        TouchMoved(from1.x + (to1.x - from1.x) * t, from1.y + (to1.y - from1.y) * t, 1);
+        Step();
+    }
+    TouchEnded(to0.x, to0.y, 0);
+    Step();
+    TouchEnded(to1.x, to1.y, 1);
+    Step(3);
+}
+
 void TestApp::TouchMoved(float x, float y, int finger) {
     Queue(engine::InputEvent::Kind::TouchMoved, x, y, finger);
 }

@@ -58,6 +58,9 @@ struct TestApp {
     void TouchBegan(float x, float y, int finger = 0);
     void TouchMoved(float x, float y, int finger = 0);
     void TouchEnded(float x, float y, int finger = 0);
+    // Fingers 0 and 1 go down together on `from0` and `from1`, slide in `steps` frames to `to0` and
+    // `to1`, and lift one frame apart, the first finger first; three frames follow the last lift.
+    void DragTwoFingers(engine::Vec3 from0, engine::Vec3 to0, engine::Vec3 from1, engine::Vec3 to1, int steps = 30);
     void Press(float x, float y);
     void Release(float x, float y);
     void Key(bool down);

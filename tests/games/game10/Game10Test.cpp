@@ -219,19 +219,7 @@ TEST_F(Game10, TwoFingersOnTwoCopiesMoveOnlyTheFirstFingersCopy) {
     const engine::Vec3 large = manager->item(Game10Manager::Large)->WorldPosition();
     const engine::Vec3 small = manager->item(Game10Manager::Small)->WorldPosition();
     const engine::Vec3 largeChick = ChickAt(Game10Manager::Large), smallChick = ChickAt(Game10Manager::Small);
-    app.TouchBegan(large.x, large.y, 0);
-    app.TouchBegan(small.x, small.y, 1);
-    app.Step();
-    for (int k = 1; k <= 30; ++k) {
-        const float t = k / 30.f;
-        app.TouchMoved(large.x + (largeChick.x - large.x) * t, large.y + (largeChick.y - large.y) * t, 0);
-        app.TouchMoved(small.x + (smallChick.x - small.x) * t, small.y + (smallChick.y - small.y) * t, 1);
-        app.Step();
-    }
-    app.TouchEnded(largeChick.x, largeChick.y, 0);
-    app.Step();
-    app.TouchEnded(smallChick.x, smallChick.y, 1);
-    app.Step(3);
+    app.DragTwoFingers(large, largeChick, small, smallChick);
     EXPECT_EQ(FramesOf("play scene springy").size(), 1u);
     EXPECT_TRUE(FramesOf("play scene uhah").empty());
     EXPECT_FALSE(manager->item(Game10Manager::Large)->activeSelf());

@@ -168,19 +168,7 @@ TEST_F(Game6, TwoFingersOnTwoIconsPlaceOnlyTheFirstFingersIcon) {
     ASSERT_TRUE(StepUntil([&] { return NotifierUp(); }, 10));
     const engine::Vec3 a = Icon(0)->WorldPosition(), b = Icon(1)->WorldPosition();
     const engine::Vec3 ta = MarkerAt(0), tb = MarkerAt(1);
-    app.TouchBegan(a.x, a.y, 0);
-    app.TouchBegan(b.x, b.y, 1);
-    app.Step();
-    for (int s = 1; s <= 30; ++s) {
-        const float t = s / 30.f;
-        app.TouchMoved(a.x + (ta.x - a.x) * t, a.y + (ta.y - a.y) * t, 0);
-        app.TouchMoved(b.x + (tb.x - b.x) * t, b.y + (tb.y - b.y) * t, 1);
-        app.Step();
-    }
-    app.TouchEnded(ta.x, ta.y, 0);
-    app.Step();
-    app.TouchEnded(tb.x, tb.y, 1);
-    app.Step(3);
+    app.DragTwoFingers(a, ta, b, tb);
     EXPECT_EQ(FramesOf("play scene springy").size(), 1u);
     EXPECT_TRUE(FramesOf("play scene uhah").empty());
     EXPECT_TRUE(Holder(0)->Child(0)->activeSelf());
