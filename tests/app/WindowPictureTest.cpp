@@ -142,39 +142,151 @@ TEST(PictureLayout, CopyCrossingTheScreenEdgeKeepsOnlyItsVisibleTexels) {
         engine::ClipCopy({0, 600, 200, 100}, 200, 100, false, false, screenW, screenH, src, clipped));
 }
 
-TEST(PictureLayout, OnlyAOneColourRectangleFillingThePictureIsFlat) {
+TEST(PictureLayout, OnlyARectangleOfOneColourOrOneStraightGradientFillingThePictureIsPlain) {
     const std::string head =
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)";
+    const std::string full = "<rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"url(#g)\"/></svg>";
+    auto gradient = [&](const std::string& ends, const std::string& stops) {
+        return head + "<defs><linearGradient id=\"g\" " + ends + ">" + stops + "</linearGradient></defs>" +
+               full;
+    };
+    const std::string twoStops =
+        "<stop offset=\"0\" stop-color=\"#000000\"/><stop offset=\"1\" stop-color=\"#FFFFFF\"/>";
     struct {
         const char* what;
         std::string svg;
-        bool flat;
-        std::uint32_t rgba;
+        int stops; // 0: not plain
+        bool vertical;
+        std::vector<float> at;
+        std::vector<std::uint32_t> rgba;
     } cases[] = {
         {"the fade",
-         head + "\n<rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"#FFFFFF\"/>\n</svg>\n", true,
-         0xFFFFFFFF},
-        {"short colour, no position", head + "<rect width='100' height='100' fill='#2a4'/></svg>", true,
-         0x22AA44FF},
+         head + "\n<rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"#FFFFFF\"/>\n</svg>\n",
+         1,
+         true,
+         {0},
+         {0xFFFFFFFF}},
+        {"short colour, no position",
+         head + "<rect width='100' height='100' fill='#2a4'/></svg>",
+         1,
+         true,
+         {0},
+         {0x22AA44FF}},
         {"not filling the view",
-         head + "<rect x=\"0\" y=\"0\" width=\"100\" height=\"90\" fill=\"#FFFFFF\"/></svg>", false, 0},
+         head + "<rect x=\"0\" y=\"0\" width=\"100\" height=\"90\" fill=\"#FFFFFF\"/></svg>",
+         0,
+         true,
+         {},
+         {}},
         {"an outline",
-         head + "<rect width=\"100\" height=\"100\" fill=\"#FFFFFF\" stroke=\"#000000\"/></svg>", false, 0},
-        {"rounded", head + "<rect width=\"100\" height=\"100\" rx=\"8\" fill=\"#FFFFFF\"/></svg>", false, 0},
-        {"a gradient", head + "<rect width=\"100\" height=\"100\" fill=\"url(#g)\"/></svg>", false, 0},
+         head + "<rect width=\"100\" height=\"100\" fill=\"#FFFFFF\" stroke=\"#000000\"/></svg>",
+         0,
+         true,
+         {},
+         {}},
+        {"rounded",
+         head + "<rect width=\"100\" height=\"100\" rx=\"8\" fill=\"#FFFFFF\"/></svg>",
+         0,
+         true,
+         {},
+         {}},
+        {"a gradient that is not defined", head + full, 0, true, {}, {}},
         {"a second shape",
          head + "<rect width=\"100\" height=\"100\" fill=\"#FFFFFF\"/><circle cx=\"5\" cy=\"5\" r=\"2\" "
                 "fill=\"#000\"/></svg>",
-         false, 0},
-        {"no shape", head + "</svg>", false, 0},
+         0,
+         true,
+         {},
+         {}},
+        {"no shape", head + "</svg>", 0, true, {}, {}},
+        {"a sky, top to bottom, stops in fractions and percentages",
+         gradient(
+             "x1=\"0%\" y1=\"0%\" x2=\"0%\" y2=\"100%\"",
+             "<stop offset=\"0.000\" stop-color=\"#5FB4EE\"/><stop offset=\"60%\" stop-color=\"#A6DAF7\"/>"
+             "<stop offset=\"1.000\" stop-color=\"#DDF2FC\" stop-opacity=\"0.5\"/>"),
+         3,
+         true,
+         {0, 0.6f, 1},
+         {0x5FB4EEFF, 0xA6DAF7FF, 0xDDF2FC80}},
+        {"across by default", gradient("", twoStops), 2, false, {0, 1}, {0x000000FF, 0xFFFFFFFF}},
+        {"bottom to top, over the middle half, read from the top",
+         gradient("x1=\"0%\" y1=\"75%\" x2=\"0%\" y2=\"25%\"", twoStops),
+         2,
+         true,
+         {0.25f, 0.75f},
+         {0xFFFFFFFF, 0x000000FF}},
+        {"a stop before the one before it lies on it",
+         gradient(
+             "",
+             "<stop offset=\"0.5\" stop-color=\"#000000\"/><stop offset=\"0.2\" stop-color=\"#FFFFFF\"/>"),
+         2,
+         false,
+         {0.5f, 0.5f},
+         {0x000000FF, 0xFFFFFFFF}},
+        {"slanted", gradient("x1=\"0%\" y1=\"0%\" x2=\"100%\" y2=\"100%\"", twoStops), 0, true, {}, {}},
+        {"ends in bare numbers, which the rasteriser reads as lengths",
+         gradient("x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"", twoStops),
+         0,
+         true,
+         {},
+         {}},
+        {"ends beyond the picture",
+         gradient("x1=\"0%\" y1=\"-50%\" x2=\"0%\" y2=\"100%\"", twoStops),
+         0,
+         true,
+         {},
+         {}},
+        {"a transform", gradient("gradientTransform=\"rotate(20)\"", twoStops), 0, true, {}, {}},
+        {"in the picture's units", gradient("gradientUnits=\"userSpaceOnUse\"", twoStops), 0, true, {}, {}},
+        {"no stops", gradient("", ""), 0, true, {}, {}},
+        {"a stop without a colour", gradient("", "<stop offset=\"0\"/>"), 0, true, {}, {}},
+        {"a radial gradient",
+         head + "<defs><radialGradient id=\"g\">" + twoStops + "</radialGradient></defs>" + full,
+         0,
+         true,
+         {},
+         {}},
+        {"left open", head + "<defs><linearGradient id=\"g\">" + twoStops + full, 0, true, {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::uint32_t rgba = 0;
-        EXPECT_EQ(engine::FlatFill(c.svg, rgba), c.flat);
-        if (c.flat) {
-            EXPECT_EQ(rgba, c.rgba);
+        engine::PlainFill fill;
+        const bool plain = engine::ReadPlainFill(c.svg, fill);
+        EXPECT_EQ(plain, c.stops > 0);
+        if (!plain || c.stops == 0) continue;
+        ASSERT_EQ(fill.stops, c.stops);
+        if (c.stops > 1) {
+            EXPECT_EQ(fill.vertical, c.vertical);
         }
+        for (int k = 0; k < c.stops; ++k) {
+            EXPECT_NEAR(fill.at[k], c.at[static_cast<std::size_t>(k)], 1e-6f) << k;
+            EXPECT_EQ(fill.rgba[k], c.rgba[static_cast<std::size_t>(k)]) << k;
+        }
+    }
+}
+
+TEST(PictureLayout, APictureIsInViewOnlyWhenItCoversSomeOfTheScreen) {
+    const engine::Vec2 screen{1920, 1080};
+    struct {
+        const char* what;
+        float x, y, w, h, degrees;
+        bool inView;
+    } cases[] = {
+        {"a screen-sized tile in view", 960, 540, 1920, 1080, 0, true},
+        {"the tile to its left, edge to edge", -960, 540, 1920, 1080, 0, false},
+        {"the tile to its right, edge to edge", 2880, 540, 1920, 1080, 0, false},
+        {"the tile below", 960, 1620, 1920, 1080, 0, false},
+        {"a tile one pixel in", -959, 540, 1920, 1080, 0, true},
+        {"mirrored, one pixel in", -959, 540, -1920, -1080, 0, true},
+        {"a long thin bar beside the top left corner, whose circle reaches in", -50, -5, 100, 10, 0, false},
+        {"the same bar turned upright reaches no further", -50, -5, 100, 10, 90, false},
+        {"turned a quarter, a wide bar just left of the screen stays out", -20, 540, 100, 10, 90, false},
+        {"turned a quarter, its height becomes its width", -4, 540, 100, 10, 90, true},
+        {"turned an eighth, its corner reaches in", -30, -30, 100, 10, 45, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(engine::OnScreen(c.x, c.y, c.w, c.h, c.degrees, screen), c.inView);
     }
 }
 
@@ -239,6 +351,19 @@ struct WindowPictures : ::testing::Test {
         return {engine::DrawItem::Kind::Picture, &p, nullptr, at, size, 0.f, tint};
     }
     void Frame(const std::vector<engine::DrawItem>& items) { backend->Draw(camera, items); }
+    // The last frame as RGBA pixels (freed by the caller), or nullptr.
+    SDL_Surface* Shot() {
+        const std::string png = dir + "/shot.png";
+        if (!backend->SaveScreenshot(png)) return nullptr;
+        SDL_Surface* loaded = IMG_Load(png.c_str());
+        if (!loaded) return nullptr;
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        return s;
+    }
+    static const Uint8* Pixel(const SDL_Surface* s, int x, int y) {
+        return static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    }
 };
 
 TEST_F(WindowPictures, TexturesDrawnThisFrameOrTheLastOneAreNeverEvicted) {
@@ -292,28 +417,69 @@ TEST_F(WindowPictures, AFlatPictureStretchedOverTheScreenIsAFilledRectangle) {
 // A large picture is rasterised in bands on several threads: no seam shows where two bands meet.
 TEST_F(WindowPictures, ALargePictureRasterisedInBandsHasNoSeams) {
     Open(std::size_t{64} << 20, 1280, 720);
-    engine::Picture sky = Game("world/sky");
+    // A sky with a sun, so it is rasterised rather than painted as a plain gradient.
+    const std::string path = dir + "/sky.svg";
+    {
+        std::FILE* f = std::fopen(path.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs(
+            R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="1400" viewBox="0 0 2400 1400">)svg"
+            R"svg(<defs><linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%">)svg"
+            R"svg(<stop offset="0" stop-color="#5FB4EE"/><stop offset="1" stop-color="#DDF2FC"/>)svg"
+            R"svg(</linearGradient></defs><rect x="0" y="0" width="2400" height="1400" fill="url(#g)"/>)svg"
+            R"svg(<circle cx="2000" cy="400" r="100" fill="#FFCA28"/></svg>)svg",
+            f);
+        std::fclose(f);
+    }
+    engine::Picture sky;
+    sky.id = "test/sky";
+    sky.path = path;
     sky.size = {24, 14};
     Frame({Item(sky, {0, 0}, {24, 14})}); // 1600 × 933 px: two bands
     EXPECT_EQ(backend->stats().rasterised, 1u);
-    const std::string png = dir + "/sky.png";
-    ASSERT_TRUE(backend->SaveScreenshot(png));
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    SDL_Surface* s = Shot();
     ASSERT_NE(s, nullptr);
     // The sky is a smooth gradient from top to bottom: no row differs from the next by more than a step.
     const int x = 40; // left of the sun
     int worst = 0;
     for (int y = 1; y < s->h; ++y) {
-        const auto* a = static_cast<const Uint8*>(s->pixels) + (y - 1) * s->pitch + x * 4;
-        const auto* b = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+        const auto* a = Pixel(s, x, y - 1);
+        const auto* b = Pixel(s, x, y);
         for (int c = 0; c < 3; ++c)
             worst = std::max(worst, std::abs(int(a[c]) - int(b[c])));
     }
     SDL_FreeSurface(s);
     EXPECT_LE(worst, 3);
+}
+
+// The farm's sky is one rectangle with a gradient: painted as coloured geometry, never rasterised,
+// its colours where the picture puts them, the right way up, or mirrored with the picture.
+TEST_F(WindowPictures, APlainGradientIsPaintedWithoutRasterising) {
+    Open(std::size_t{64} << 20);
+    const engine::Picture& sky = Game("world/sky"); // #5FB4EE, at 60 % #A6DAF7, #DDF2FC at the foot
+    for (float mirrored : {1.f, -1.f}) {
+        SCOPED_TRACE(mirrored < 0 ? "mirrored" : "upright");
+        Frame({Item(sky, {0, 0}, {19.2f, mirrored * 10.8f})}); // the whole screen
+        EXPECT_EQ(backend->stats().rasterised, 0u);
+        EXPECT_EQ(backend->stats().textureBytes, 0u);
+        SDL_Surface* s = Shot();
+        ASSERT_NE(s, nullptr);
+        auto expect = [&](int y, int r, int g, int b) {
+            const Uint8* p = Pixel(s, 480, mirrored < 0 ? 539 - y : y);
+            EXPECT_NEAR(p[0], r, 3) << y;
+            EXPECT_NEAR(p[1], g, 3) << y;
+            EXPECT_NEAR(p[2], b, 3) << y;
+        };
+        expect(0, 0x5F, 0xB4, 0xEE);
+        expect(324, 0xA6, 0xDA, 0xF7);
+        expect(539, 0xDD, 0xF2, 0xFC);
+        int worst = 0;
+        for (int y = 1; y < s->h; ++y)
+            for (int c = 0; c < 3; ++c)
+                worst = std::max(worst, std::abs(int(Pixel(s, 700, y - 1)[c]) - int(Pixel(s, 700, y)[c])));
+        EXPECT_LE(worst, 2);
+        SDL_FreeSurface(s);
+    }
 }
 
 TEST_F(WindowPictures, APictureDrawnHugeIsRasterisedNoLargerThanTheScreenAllows) {

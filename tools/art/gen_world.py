@@ -506,23 +506,28 @@ def tiles():
 
 
 def sky():
+    # A plain gradient, which the game paints as geometry rather than a picture; the sun is its own.
     s = Svg(2400, 1400)
     s.defs.append(linear_gradient("sky", [(0, "#5FB4EE"), (0.6, "#A6DAF7"), (1, "#DDF2FC")]))
     s.add(rect(0, 0, 2400, 1400, 0, "url(#sky)"))
-    # the sun high on the left, clear of the corner buttons and below the top of a 16:9 view
-    cx, cy = 1000, 420
+    save("sky", s)
+
+
+def sun():
+    s = Svg(240, 240)
+    cx, cy = 120, 120
     for k in range(12):
         a = math.radians(k * 30 + 8)
         s.add(line(cx + math.cos(a) * 78, cy + math.sin(a) * 78, cx + math.cos(a) * 112, cy + math.sin(a) * 112,
                    "#FFD54F", 14))
     s.add(circle(cx, cy, 66, "#FFCA28", OUTLINE, LINE_W))
     s.add(circle(cx - 6, cy - 6, 54, "#FFE082"))
-    save("sky", s)
+    save("sun", s)
 
 
 def main():
     for fn in (tree_apple, tree_pear, tree_round, fence, bush, basket_apples, barn, coop, haystack, sunflowers,
-               duck, reeds, sky, tiles):
+               duck, reeds, sky, sun, tiles):
         fn()
     import gen_world_buttons  # the entry buttons and the hen
     gen_world_buttons.main()

@@ -128,11 +128,22 @@ FIRST_CLOUD, FIRST_CLOUD_SCALE = "shared/cloud_1", 0.8
 FIRST_CLOUD_END_X, WIDEST_VIEW_LEFT_X = -13, -12
 
 
+SKY_AT, SKY_SCALE = (0, 0.8), 1.1
+
+
+def sun_position():
+    """Where the sun stood when it was painted on the sky: its place on the sky picture, scaled with it."""
+    sw, sh = picture_size("world/sky")
+    px, py = L.SUN_ON_SKY
+    return (r(SKY_AT[0] + (px / 100 - sw / 2) * SKY_SCALE), r(SKY_AT[1] + (sh / 2 - py / 100) * SKY_SCALE))
+
+
 def sky_and_clouds():
     half_width = picture_size(FIRST_CLOUD)[0] * FIRST_CLOUD_SCALE / 2
     assert FIRST_CLOUD_END_X + half_width <= WIDEST_VIEW_LEFT_X, "the first cloud would vanish in sight"
     return [
-        obj("Sky", (0, 0.8), [sprite("world/sky", "Background", 0)], scale=(1.1, 1.1)),
+        obj("Sky", SKY_AT, [sprite("world/sky", "Background", -1)], scale=(SKY_SCALE, SKY_SCALE)),
+        obj("Sun", sun_position(), [sprite("world/sun", "Background", 0)], scale=(SKY_SCALE, SKY_SCALE)),
         obj("CloudSpawner", (15.0, 2.3), [
             {"type": "CloudSpawner", "cloud1": "world/Cloud", "active": False, "poolSize": 6,
              "spawnIntervalInSeconds": 9, "maxCloudSpeed": 0.35, "maxYDeviation": 2.3, "minScale": 0.6,

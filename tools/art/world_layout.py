@@ -84,3 +84,7 @@ CLOUD_SPAWNER = (11.8, 3.6)
 GROWN_UPS_Y = 4.55
 GROWN_UPS_X = {"language": 3.5, "store": 4.7, "privacy": 5.9, "rate": 7.1}
 GROWN_UPS_SIZE = 1.0
+
+# The sun's centre on the sky picture (2400 x 1400 px), high on the left, clear of the corner buttons
+# and below the top of a 16:9 view.
+SUN_ON_SKY = (1000, 420)

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace engine {
@@ -229,12 +229,46 @@ bool SvgBand(std::string_view svg, double pixelsPerUnit, int width, int row0, in
     return true;
 }
 
-bool FlatFill(std::string_view svg, std::uint32_t& rgba) {
+namespace {
+
+// A gradient coordinate as a fraction of the picture's box. Only percentages: a bare number is a
+// length in the picture's units to the rasteriser, so such a gradient is left to it.
+bool Percent(std::string_view v, float& fraction) {
+    v = Trim(v);
+    if (!v.ends_with('%')) return false;
+    v.remove_suffix(1);
+    if (!Number(v, fraction)) return false;
+    fraction /= 100.f;
+    return true;
+}
+
+// A stop's offset: a fraction or a percentage, held to [0, 1].
+bool Offset(std::string_view v, float& offset) {
+    v = Trim(v);
+    const bool percent = v.ends_with('%');
+    if (percent) v.remove_suffix(1);
+    if (!Number(v, offset)) return false;
+    if (percent) offset /= 100.f;
+    offset = std::clamp(offset, 0.f, 1.f);
+    return true;
+}
+
+} // namespace
+
+bool ReadPlainFill(std::string_view svg, PlainFill& fill) {
     bool haveSvg = false, haveRect = false, haveViewBox = false;
     float view[4] = {0, 0, 0, 0}; // x, y, width, height of what the picture shows
     float rect[4] = {0, 0, -1, -1};
     std::uint32_t rgb = 0;
-    bool haveFill = false;
+    std::string_view fillRef;             // the rectangle's url(#...) target
+    std::string_view gradientId;          // the one gradient's id
+    float ends[4] = {0.f, 0.f, 1.f, 0.f}; // x1, y1, x2, y2: across the picture unless told
+    int stops = 0;
+    float offsets[PlainFill::kMaxStops] = {};
+    std::uint32_t colours[PlainFill::kMaxStops] = {};
+    bool haveColour = false;
+    int gradients = 0;
+    enum class In { Top, Defs, Gradient } in = In::Top;
     std::size_t pos = 0;
     while ((pos = svg.find('<', pos)) != std::string_view::npos) {
         std::string_view rest = svg.substr(pos);
@@ -249,7 +283,13 @@ bool FlatFill(std::string_view svg, std::uint32_t& rgba) {
         std::string_view tag = svg.substr(pos + 1, end - pos - 1);
         pos = end + 1;
         if (tag.starts_with('/')) {
-            if (Trim(tag.substr(1)) != "svg") return false;
+            const std::string_view name = Trim(tag.substr(1));
+            if (name == "linearGradient" && in == In::Gradient)
+                in = In::Defs;
+            else if (name == "defs" && in == In::Defs)
+                in = In::Top;
+            else if (name != "svg" || in != In::Top)
+                return false;
             continue;
         }
         const bool selfClosing = tag.ends_with('/');
@@ -258,27 +298,13 @@ bool FlatFill(std::string_view svg, std::uint32_t& rgba) {
         while (nameEnd < tag.size() && !IsSpace(tag[nameEnd]))
             ++nameEnd;
         const std::string_view name = tag.substr(0, nameEnd), attrs = tag.substr(nameEnd);
-        if (name == "svg" && !haveSvg) {
+        if (name == "svg" && !haveSvg && in == In::Top) {
             haveSvg = true;
             float w = -1, h = -1;
             const bool ok = Attributes(attrs, [&](std::string_view n, std::string_view v) {
                 if (n == "width") return Number(v, w);
                 if (n == "height") return Number(v, h);
-                if (n == "viewBox") {
-                    std::string s(v);
-                    std::replace(s.begin(), s.end(), ',', ' ');
-                    std::string_view t = s;
-                    for (float& f : view) {
-                        t = Trim(t);
-                        std::size_t sp = 0;
-                        while (sp < t.size() && !IsSpace(t[sp]))
-                            ++sp;
-                        if (!Number(t.substr(0, sp), f)) return false;
-                        t.remove_prefix(sp);
-                    }
-                    haveViewBox = true;
-                    return Trim(t).empty();
-                }
+                if (n == "viewBox") return haveViewBox = ViewBox(v, view);
                 return n == "xmlns" || n.starts_with("xmlns:") || n == "version";
             });
             if (!ok) return false;
@@ -286,14 +312,52 @@ bool FlatFill(std::string_view svg, std::uint32_t& rgba) {
                 view[2] = w;
                 view[3] = h;
             }
-        } else if (name == "rect" && haveSvg && !haveRect && selfClosing) {
+        } else if (name == "defs" && haveSvg && !haveRect && in == In::Top && !selfClosing) {
+            in = In::Defs;
+        } else if (name == "linearGradient" && in == In::Defs && !selfClosing && ++gradients == 1) {
+            in = In::Gradient;
+            const bool ok = Attributes(attrs, [&](std::string_view n, std::string_view v) {
+                if (n == "id") return !(gradientId = Trim(v)).empty();
+                if (n == "x1") return Percent(v, ends[0]);
+                if (n == "y1") return Percent(v, ends[1]);
+                if (n == "x2") return Percent(v, ends[2]);
+                if (n == "y2") return Percent(v, ends[3]);
+                if (n == "gradientUnits") return Trim(v) == "objectBoundingBox";
+                return false; // a transform, a spread, a reference: left to the rasteriser
+            });
+            if (!ok) return false;
+        } else if (name == "stop" && in == In::Gradient && selfClosing) {
+            if (stops == PlainFill::kMaxStops) return false;
+            float offset = 0, opacity = 1;
+            std::uint32_t colour = 0;
+            bool haveStopColour = false;
+            const bool ok = Attributes(attrs, [&](std::string_view n, std::string_view v) {
+                if (n == "offset") return Offset(v, offset);
+                if (n == "stop-color") return haveStopColour = HexColour(v, colour);
+                if (n == "stop-opacity") return Number(v, opacity);
+                return false;
+            });
+            if (!ok || !haveStopColour) return false;
+            const float alpha = std::clamp(opacity, 0.f, 1.f) * 255.f + 0.5f;
+            // Each stop lies at or after the one before it.
+            offsets[stops] = stops > 0 ? std::max(offset, offsets[stops - 1]) : offset;
+            colours[stops] = colour << 8 | static_cast<std::uint32_t>(alpha);
+            ++stops;
+        } else if (name == "rect" && haveSvg && !haveRect && in == In::Top && selfClosing) {
             haveRect = true;
             const bool ok = Attributes(attrs, [&](std::string_view n, std::string_view v) {
                 if (n == "x") return Number(v, rect[0]);
                 if (n == "y") return Number(v, rect[1]);
                 if (n == "width") return Number(v, rect[2]);
                 if (n == "height") return Number(v, rect[3]);
-                if (n == "fill") return haveFill = HexColour(v, rgb);
+                if (n == "fill") {
+                    v = Trim(v);
+                    if (v.starts_with("url(#") && v.ends_with(')')) {
+                        fillRef = v.substr(5, v.size() - 6);
+                        return !fillRef.empty();
+                    }
+                    return haveColour = HexColour(v, rgb);
+                }
                 return false;
             });
             if (!ok) return false;
@@ -301,13 +365,46 @@ bool FlatFill(std::string_view svg, std::uint32_t& rgba) {
             return false; // anything else is drawn
         }
     }
-    if (!haveRect || !haveFill || !(view[2] > 0) || !(view[3] > 0)) return false;
+    if (!haveRect || in != In::Top || !(view[2] > 0) || !(view[3] > 0)) return false;
     const float eps = 1e-3f * std::max(view[2], view[3]);
     if (rect[0] > view[0] + eps || rect[1] > view[1] + eps || rect[0] + rect[2] < view[0] + view[2] - eps ||
         rect[1] + rect[3] < view[1] + view[3] - eps)
         return false;
-    rgba = rgb << 8 | 0xFF;
+    fill = PlainFill{};
+    if (haveColour) {
+        if (gradients > 0) return false;
+        fill.stops = 1;
+        fill.rgba[0] = rgb << 8 | 0xFF;
+        return true;
+    }
+    if (gradients != 1 || fillRef != gradientId || stops == 0) return false;
+    // Along one axis only; the rectangle fills the view, so the gradient's box is the picture's.
+    const bool down = ends[0] == ends[2] && ends[1] != ends[3];
+    const bool across = ends[1] == ends[3] && ends[0] != ends[2];
+    if (!down && !across) return false;
+    const float from = down ? ends[1] : ends[0], to = down ? ends[3] : ends[2];
+    if (from < 0 || from > 1 || to < 0 || to > 1) return false; // colours cut off at the edge
+    fill.vertical = down;
+    fill.stops = stops;
+    for (int k = 0; k < stops; ++k) {
+        // A gradient running up or to the left is read from its far end, so positions rise.
+        const int from0 = to > from ? k : stops - 1 - k;
+        fill.at[k] = from + offsets[from0] * (to - from);
+        fill.rgba[k] = colours[from0];
+    }
     return true;
+}
+
+bool OnScreen(float cx, float cy, float w, float h, float degrees, Vec2 screen) {
+    constexpr float kPi = 3.14159265f;
+    const float rad = degrees * kPi / 180.f;
+    const float c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
+    w = std::fabs(w);
+    h = std::fabs(h);
+    const float hw = 0.5f * (w * c + h * s), hh = 0.5f * (w * s + h * c);
+    // A hair of slack, so a tile whose edge lies on the screen's edge is not counted as in view.
+    constexpr float kSlack = 0.01f;
+    return cx + hw > kSlack && cx - hw < screen.x - kSlack && cy + hh > kSlack && cy - hh < screen.y - kSlack;
 }
 
 } // namespace engine

@@ -56,8 +56,24 @@ bool SvgView(std::string_view svg, float view[4]);
 // band still holds every shape. False when the picture's outer tag cannot be read.
 bool SvgBand(std::string_view svg, double pixelsPerUnit, int width, int row0, int row1, std::string& out);
 
-// The colour (0xRRGGBBAA) of a picture that is a single rectangle of one opaque colour filling its
-// whole view, without outline, rounding or transform; false for any other picture.
-bool FlatFill(std::string_view svg, std::uint32_t& rgba);
+// A picture that is a single rectangle filling its whole view, without outline, rounding or
+// transform, painted with one opaque colour or with a linear gradient along one of its axes (the
+// sky behind a farm, a fade): drawn as filled geometry, never rasterised.
+struct PlainFill {
+    static constexpr int kMaxStops = 8;
+    int stops = 0;        // 1: one flat colour
+    bool vertical = true; // the colour changes down the picture, else across it
+    // Where each colour lies along that axis as a fraction of the picture from its top (or left),
+    // rising; before the first and after the last the end colours hold.
+    float at[kMaxStops] = {};
+    std::uint32_t rgba[kMaxStops] = {}; // 0xRRGGBBAA
+};
+
+// Reads a plain picture; false for any other picture (which is rasterised).
+bool ReadPlainFill(std::string_view svg, PlainFill& fill);
+
+// Whether a w × h picture about (cx, cy) on a screen of that size, turned by `degrees`, covers any of
+// it (by the box around the turned rectangle); one that only touches the screen's edge does not.
+bool OnScreen(float cx, float cy, float w, float h, float degrees, Vec2 screen);
 
 } // namespace engine

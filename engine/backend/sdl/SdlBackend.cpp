@@ -75,9 +75,9 @@ struct SdlBackend::Impl {
         bool read = false;
         bool failed = false;
         bool capped = false; // said once in the log when drawn larger than a raster may be
-        bool flat = false;   // one rectangle of one colour: drawn as a filled rectangle, never rasterised
-        std::uint32_t flatColour = 0; // 0xRRGGBBAA
-        std::size_t rasterised = 0;   // times, at any size
+        bool plain = false;  // one rectangle of a colour or a gradient: drawn as geometry, never rasterised
+        PlainFill fill;
+        std::size_t rasterised = 0; // times, at any size
         std::vector<PictureTexture> textures;
         // The long sides asked for in the last frame that drew the picture and in the one before, to
         // tell a picture at rest (rasterised at its exact size) from one whose size is changing.
@@ -95,7 +95,7 @@ struct SdlBackend::Impl {
     // One drawing operation as issued in Draw; kept so the last frame can be drawn again for a
     // screenshot.
     struct Command {
-        enum class Op : std::uint8_t { Copy, CopyEx, Fill, Quad };
+        enum class Op : std::uint8_t { Copy, CopyEx, Fill, Geometry };
         Op op = Op::Copy;
         SDL_Texture* texture = nullptr;
         SDL_Rect src{};
@@ -103,7 +103,7 @@ struct SdlBackend::Impl {
         double angle = 0;
         SDL_RendererFlip flip = SDL_FLIP_NONE;
         Uint8 r = 255, g = 255, b = 255, a = 255;
-        std::array<SDL_FPoint, 4> corners{}; // Quad
+        int firstVertex = 0, vertices = 0; // Geometry: two vertices a row across a plain picture
         // A copy whose texture is being rasterised this frame: its job, and where it is drawn.
         int job = -1;
         float x = 0, y = 0, w = 0, h = 0, rotation = 0;
@@ -161,7 +161,7 @@ struct SdlBackend::Impl {
 
     bool focusLost = false;
     std::array<Finger, kMaxFingers> fingers{};
-    bool pointerHeld = false; // the left button, as last reported
+    bool pointerHeld = false;   // the left button, as last reported
     Uint64 lastMouseMotion = 0; // SDL ticks of the last real mouse movement
     bool cursorHidden = false;
     Vec2 pointerAt;
@@ -170,6 +170,19 @@ struct SdlBackend::Impl {
     std::vector<TextTexture> texts;
     std::size_t textureBytes = 0;
     std::vector<Command> commands;
+    std::vector<SDL_Vertex> geometry; // this frame's plain pictures, kept with the commands
+    // The triangles of the bands of a plain picture: rows 2k, 2k + 1 and 2k + 2, 2k + 3 make band k.
+    static constexpr std::size_t kMaxColourBands = PlainFill::kMaxStops + 1;
+    static constexpr std::array<int, kMaxColourBands* 6> kBandIndices = [] {
+        std::array<int, kMaxColourBands * 6> idx{};
+        for (int k = 0; k < static_cast<int>(kMaxColourBands); ++k) {
+            const int v = 2 * k;
+            const int tri[6] = {v, v + 1, v + 3, v, v + 3, v + 2};
+            for (int i = 0; i < 6; ++i)
+                idx[static_cast<std::size_t>(6 * k + i)] = tri[i];
+        }
+        return idx;
+    }();
     SDL_Color background{140, 204, 242, 255};
 
     std::unordered_map<std::string, ClipRecord> clips;
@@ -728,7 +741,7 @@ struct SdlBackend::Impl {
                 FailPicture(rec, pic, "cannot read the file");
                 return nullptr;
             }
-            rec.flat = FlatFill(rec.svg, rec.flatColour);
+            rec.plain = ReadPlainFill(rec.svg, rec.fill);
         }
         return &rec;
     }
@@ -894,15 +907,10 @@ struct SdlBackend::Impl {
             SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(renderer, &c.dst);
             break;
-        case Command::Op::Quad: {
-            const SDL_Color colour{c.r, c.g, c.b, c.a};
-            std::array<SDL_Vertex, 4> v{};
-            for (std::size_t i = 0; i < 4; ++i)
-                v[i] = SDL_Vertex{c.corners[i], colour, SDL_FPoint{0, 0}};
-            static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-            SDL_RenderGeometry(renderer, nullptr, v.data(), 4, kIndices, 6);
+        case Command::Op::Geometry:
+            SDL_RenderGeometry(renderer, nullptr, geometry.data() + c.firstVertex, c.vertices,
+                               kBandIndices.data(), (c.vertices / 2 - 1) * 6);
             break;
-        }
         }
     }
 
@@ -911,19 +919,26 @@ struct SdlBackend::Impl {
         SDL_RenderClear(renderer);
     }
 
-    // A flat picture: a filled rectangle (on whole pixels, so strips laid edge to edge leave no seam),
-    // or a filled quadrilateral when it is turned.
-    bool FlatCommand(const PictureRecord& rec, const DrawItem& item, float x, float y, float w, float h,
-                     bool turned, Vec2 out, Command& c) {
-        auto channel = [](std::uint32_t rgba, int shift, float tint) {
-            return ToByte(static_cast<float>(rgba >> shift & 0xFF) / 255.f * tint);
+    // A plain picture. One colour, unturned: a filled rectangle on whole pixels, so strips laid edge
+    // to edge leave no seam. Otherwise filled geometry, a band of two triangles from each colour to
+    // the next, the renderer blending the colours between; unturned, its corners lie on whole pixels.
+    bool PlainCommand(const PlainFill& fill, const DrawItem& item, float x, float y, float w, float h,
+                      bool turned, Vec2 out, Command& c) {
+        auto colour = [&](std::uint32_t rgba) {
+            auto channel = [&](int shift, float tint) {
+                return ToByte(static_cast<float>(rgba >> shift & 0xFF) / 255.f * tint);
+            };
+            return SDL_Color{channel(24, item.tint.r), channel(16, item.tint.g), channel(8, item.tint.b),
+                             static_cast<Uint8>((rgba & 0xFF) * c.a / 255)};
         };
-        c.r = channel(rec.flatColour, 24, item.tint.r);
-        c.g = channel(rec.flatColour, 16, item.tint.g);
-        c.b = channel(rec.flatColour, 8, item.tint.b);
-        w = std::fabs(w);
-        h = std::fabs(h);
-        if (!turned) {
+        if (fill.stops == 1 && !turned) {
+            const SDL_Color flat = colour(fill.rgba[0]);
+            c.r = flat.r;
+            c.g = flat.g;
+            c.b = flat.b;
+            c.a = flat.a;
+            w = std::fabs(w);
+            h = std::fabs(h);
             const float x0 = std::max(0.f, std::round(x - w / 2)),
                         x1 = std::min(out.x, std::round(x + w / 2));
             const float y0 = std::max(0.f, std::round(y - h / 2)),
@@ -933,16 +948,34 @@ struct SdlBackend::Impl {
             c.dst = {x0, y0, x1 - x0, y1 - y0};
             return true;
         }
-        c.op = Command::Op::Quad;
+        // The picture's point (u, v), from 0 to 1 across and down it as drawn: a mirrored picture
+        // (negative size) and a turned one carry their colours with them.
         const float rad = item.rotation * 3.14159265f / 180.f;
         const float cs = std::cos(rad), sn = std::sin(rad);
-        const float hx = w / 2, hy = h / 2;
-        const float corners[4][2] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
-        for (std::size_t i = 0; i < 4; ++i) {
+        auto corner = [&](float u, float v) {
             // Counter-clockwise in the world is clockwise on the screen, whose y points down.
-            const float cx = corners[i][0], cy = corners[i][1];
-            c.corners[i] = {x + cx * cs - cy * sn, y - (cx * sn + cy * cs)};
-        }
+            const float cx = (u - 0.5f) * w, cy = (0.5f - v) * h;
+            SDL_FPoint p{x + cx * cs - cy * sn, y - (cx * sn + cy * cs)};
+            if (!turned) p = {std::round(p.x), std::round(p.y)};
+            return p;
+        };
+        const SDL_FPoint p00 = corner(0, 0), p10 = corner(1, 0), p01 = corner(0, 1);
+        auto point = [&](float u, float v) {
+            return SDL_FPoint{p00.x + u * (p10.x - p00.x) + v * (p01.x - p00.x),
+                              p00.y + u * (p10.y - p00.y) + v * (p01.y - p00.y)};
+        };
+        c.op = Command::Op::Geometry;
+        c.firstVertex = static_cast<int>(geometry.size());
+        auto row = [&](float t, std::uint32_t rgba) {
+            const SDL_Color col = colour(rgba);
+            geometry.push_back({fill.vertical ? point(0, t) : point(t, 0), col, {0, 0}});
+            geometry.push_back({fill.vertical ? point(1, t) : point(t, 1), col, {0, 0}});
+        };
+        row(0, fill.rgba[0]);
+        for (int k = 0; k < fill.stops; ++k)
+            row(fill.at[k], fill.rgba[k]);
+        row(1, fill.rgba[fill.stops - 1]);
+        c.vertices = static_cast<int>(geometry.size()) - c.firstVertex;
         return true;
     }
 
@@ -978,6 +1011,7 @@ struct SdlBackend::Impl {
         rasterPixelsThisFrame = 0;
         jobs.clear();
         commands.clear();
+        geometry.clear();
         Vec2 out = OutputSize();
         Camera cam = camera;
         cam.screenSize = out; // the window may have been resized since the engine read its size
@@ -1007,13 +1041,13 @@ struct SdlBackend::Impl {
                 if (!item.picture) continue;
                 if (!(std::fabs(w) >= 0.5f) || !(std::fabs(h) >= 0.5f)) continue; // also NaN
                 if (!(std::fabs(w) < 1e6f) || !(std::fabs(h) < 1e6f)) continue;
-                // Off screen (by the circle around the rotated rectangle): not drawn, not rasterised.
-                float r = 0.5f * std::sqrt(w * w + h * h);
-                if (x + r < 0 || x - r > out.x || y + r < 0 || y - r > out.y) continue;
+                // Off screen, or only touching its edge (by the box around the turned rectangle): not
+                // drawn, not rasterised. Tiles laid edge to edge with the screen stay out.
+                if (!OnScreen(x, y, w, h, item.rotation, out)) continue;
                 PictureRecord* rec = Record(*item.picture);
                 if (!rec) continue;
-                if (rec->flat) {
-                    if (FlatCommand(*rec, item, x, y, w, h, turned, out, c)) commands.push_back(c);
+                if (rec->plain) {
+                    if (PlainCommand(rec->fill, item, x, y, w, h, turned, out, c)) commands.push_back(c);
                     continue;
                 }
                 PictureTexture* t = PictureTex(*rec, *item.picture, std::fabs(w), std::fabs(h), c.job);
@@ -1064,7 +1098,7 @@ struct SdlBackend::Impl {
                     continue;
                 }
             }
-            if (c.texture || c.op == Command::Op::Fill || c.op == Command::Op::Quad) Issue(c);
+            if (c.texture || c.op == Command::Op::Fill || c.op == Command::Op::Geometry) Issue(c);
         }
         SDL_RenderPresent(renderer);
         EvictTextures();
@@ -1074,7 +1108,7 @@ struct SdlBackend::Impl {
         // The back buffer is undefined after a present, so the last frame is drawn again.
         Clear();
         for (const Command& c : commands)
-            if (c.texture || c.op == Command::Op::Fill || c.op == Command::Op::Quad) Issue(c);
+            if (c.texture || c.op == Command::Op::Fill || c.op == Command::Op::Geometry) Issue(c);
 
         Vec2 out = OutputSize();
         int w = static_cast<int>(out.x), h = static_cast<int>(out.y);
@@ -1099,7 +1133,9 @@ struct SdlBackend::Impl {
         return false;
     }
 
-    static std::size_t ChunkBytes(const Mix_Chunk* c) { return c ? c->alen : 0; }
+    static std::size_t ChunkBytes(const Mix_Chunk* c) {
+        return c ? c->alen : 0;
+    }
 
     void EvictSounds(const Mix_Chunk* keep) {
         while (soundBytes > options.soundCacheBytes) {
