@@ -124,6 +124,17 @@ def group(body, transform=None, **kw):
     return f"<g{t}{(' ' + a) if a else ''}>\n{body}</g>\n"
 
 
+def sky_gradient(width, height, top, low, bands=18):
+    """A sky from `top` down to `low`: one rectangle with a gradient, which the game paints as
+    coloured geometry instead of rasterising a picture. The two colours sit where the middles of the
+    top and bottom of `bands` flat bands would."""
+    half = 0.5 / bands
+    body = (f'<defs><linearGradient id="sky" x1="0%" y1="0%" x2="0%" y2="100%">'
+            f'<stop offset="{fmt(round(half, 4))}" stop-color="{top}"/>'
+            f'<stop offset="{fmt(round(1 - half, 4))}" stop-color="{low}"/></linearGradient></defs>\n')
+    return svg(width, height, body + rect(0, 0, width, height, fill="url(#sky)"))
+
+
 def hex_to_rgb(h):
     h = h.lstrip("#")
     return tuple(int(h[i:i + 2], 16) for i in (0, 2, 4))

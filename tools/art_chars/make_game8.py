@@ -18,7 +18,7 @@ toy_NAME       130 x 130 px each, fifteen kinds told apart by shape and colour.
 import math
 
 from common import (OUTLINE, EYE, BLUSH, circle, ellipse, fmt, group, line, mix, path, polygon, rect, rng,
-                    svg, write_picture)
+                    sky_gradient, svg, write_picture)
 from make_yard import SIDE, WIDE, daisy, poly_d, tuft, wave
 
 SKY_TOP, SKY_LOW = "#6FC0EA", "#D9F2FB"
@@ -37,16 +37,18 @@ TOYS = ["ball", "teddy", "car", "duck", "kite", "drum", "train", "top", "rings",
 # -- the meadow -----------------------------------------------------------------------------------
 
 def sky():
-    w, h = WIDE, 1080
-    bands = 18
-    out = ""
-    for i in range(bands):
-        out += rect(0, h * i / bands, w, h / bands + 1, fill=mix(SKY_TOP, SKY_LOW, i / (bands - 1)))
-    # the sun high up at the right, beyond the third chick's bubble
-    sun_x, sun_y = SIDE + 1720, 130
-    out += circle(sun_x, sun_y, 130, fill="#FFFFFF", opacity=0.3)
-    out += circle(sun_x, sun_y, 86, fill="#FFE066", stroke="#F2B705", sw=6)
-    return svg(w, h, out)
+    return sky_gradient(WIDE, 1080, SKY_TOP, SKY_LOW)
+
+
+# The sun high up at the right, beyond the third chick's bubble: its centre on the sky picture, in
+# pixels; the scene places it there.
+SUN_ON_SKY = (SIDE + 1720, 130)
+
+
+def sun():
+    out = circle(130, 130, 130, fill="#FFFFFF", opacity=0.3)
+    out += circle(130, 130, 86, fill="#FFE066", stroke="#F2B705", sw=6)
+    return svg(260, 260, out)
 
 
 def ground():
@@ -477,7 +479,7 @@ def toy(name):
 
 def main():
     n = 0
-    for rel, text in [("game8/sky", sky()), ("game8/ground", ground()), ("game8/house", house()),
+    for rel, text in [("game8/sky", sky()), ("game8/sun", sun()), ("game8/ground", ground()), ("game8/house", house()),
                       ("game8/door_open", door_open()), ("game8/shadow", shadow()), ("game8/bubble", bubble()),
                       ("game8/chest_closed", chest_closed()), ("game8/chest_open_back", chest_open_back()),
                       ("game8/chest_open_front", chest_open_front())]:

@@ -16,7 +16,7 @@ bean     56 x 40 px; notifier 280 x 280 px, a round sign on which the asked ball
 
 import math
 
-from common import OUTLINE, PALETTE, circle, ellipse, fmt, group, mix, path, rect, rng, svg, write_picture
+from common import OUTLINE, PALETTE, circle, ellipse, fmt, group, mix, path, rect, rng, sky_gradient, svg, write_picture
 
 SIDE = 360
 WIDE = 1920 + 2 * SIDE
@@ -67,22 +67,25 @@ def wave(y0, amp, period, phase, w, n=96, x0=0.0):
 # ------------------------------------------------------------------ sky and ground
 
 def sky():
-    w, h = WIDE, 1080
-    bands = 18
-    out = ""
-    for i in range(bands):
-        out += rect(0, h * i / bands, w, h / bands + 1, fill=mix(SKY_TOP, SKY_LOW, i / (bands - 1)))
-    # the sun at the top right, clear of the exit button and of the notifier in the middle
-    sx, sy = SIDE + 1690, 170
-    out += circle(sx, sy, 140, fill="#FFFFFF", opacity=0.28)
+    return sky_gradient(WIDE, 1080, SKY_TOP, SKY_LOW)
+
+
+# The sun at the top right, clear of the exit button and of the notifier in the middle: its centre on
+# the sky picture, in pixels; the scene places it there.
+SUN_ON_SKY = (SIDE + 1690, 170)
+
+
+def sun():
+    c = 140
+    out = circle(c, c, 140, fill="#FFFFFF", opacity=0.28)
     for k in range(12):
         a = math.radians(k * 30 + 15)
-        x0, y0 = sx + math.cos(a) * 108, sy + math.sin(a) * 108
-        x1, y1 = sx + math.cos(a) * 128, sy + math.sin(a) * 128
+        x0, y0 = c + math.cos(a) * 108, c + math.sin(a) * 108
+        x1, y1 = c + math.cos(a) * 128, c + math.sin(a) * 128
         out += path(f"M {fmt(x0)} {fmt(y0)} L {fmt(x1)} {fmt(y1)}", stroke="#FFD54F", sw=10)
-    out += circle(sx, sy, 90, fill="#FFE066", stroke="#F2B705", sw=6)
-    out += ellipse(sx - 30, sy - 32, 24, 14, fill="#FFF6C2", opacity=0.8)
-    return svg(w, h, out)
+    out += circle(c, c, 90, fill="#FFE066", stroke="#F2B705", sw=6)
+    out += ellipse(c - 30, c - 32, 24, 14, fill="#FFF6C2", opacity=0.8)
+    return svg(2 * c, 2 * c, out)
 
 
 def to_px_y(world_y):
@@ -326,6 +329,7 @@ def notifier():
 
 def main():
     write_picture("game2/sky", sky())
+    write_picture("game2/sun", sun())
     write_picture("game2/ground", ground())
     for row in range(len(ROWS)):
         write_picture(f"game2/row_{row}_crest", row_crest(row))

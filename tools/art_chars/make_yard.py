@@ -10,7 +10,7 @@ nest_place 300 x 90 px, a patch of flattened grass that shows where a nest will 
 
 import math
 
-from common import OUTLINE, circle, ellipse, fmt, group, mix, path, rect, rng, svg, write_picture
+from common import OUTLINE, circle, ellipse, fmt, group, mix, path, rect, rng, sky_gradient, svg, write_picture
 
 # Both wide pictures reach SIDE px beyond the 1920 px view on each side, for screens up to 22:9.
 SIDE = 360
@@ -24,19 +24,19 @@ GRASS_LINE = "#4F8F36"
 
 
 def sky():
-    w, h = WIDE, 1080
-    # Flat bands from deep blue at the top to pale at the horizon: the picture loader draws a
-    # gradient fill as one flat colour, bands look the same everywhere.
-    bands = 18
-    out = ""
-    for i in range(bands):
-        out += rect(0, h * i / bands, w, h / bands + 1, fill=mix(SKY_TOP, SKY_LOW, i / (bands - 1)))
-    # a warm sun at the top right, away from the exit button; low and far enough in that a 4:3
-    # screen, which shows more sky above the picture and less at the sides, still shows all of it
-    sun_x, sun_y = SIDE + 1740, 190
-    out += circle(sun_x, sun_y, 150, fill="#FFFFFF", opacity=0.3)
-    out += circle(sun_x, sun_y, 100, fill="#FFE066", stroke="#F2B705", sw=6)
-    return svg(w, h, out)
+    return sky_gradient(WIDE, 1080, SKY_TOP, SKY_LOW)
+
+
+# A warm sun at the top right, away from the exit button; low and far enough in that a 4:3 screen,
+# which shows more sky above the picture and less at the sides, still shows all of it. Its centre on
+# the sky picture, in pixels; the scenes place it there.
+SUN_ON_SKY = (SIDE + 1740, 190)
+
+
+def sun():
+    out = circle(150, 150, 150, fill="#FFFFFF", opacity=0.3)
+    out += circle(150, 150, 100, fill="#FFE066", stroke="#F2B705", sw=6)
+    return svg(300, 300, out)
 
 
 def wave(y0, amp, period, phase, w, n=96):
@@ -146,6 +146,7 @@ def nest_place():
 
 def main():
     write_picture("game1/sky", sky())
+    write_picture("game1/sun", sun())
     write_picture("game1/ground", ground())
     write_picture("game1/nest_place", nest_place())
     print("yard: 3 pictures")

@@ -55,6 +55,8 @@ def backdrop():
     children = [
         fill("SkyFill", 0, [48, 24], [0.455, 0.765, 0.925, 1], 0),
         {"name": "Sky", "components": [sprite("game1/sky", "Background", 1)]},
+        # where the yard's sky picture shows its sun (tools/art_chars/make_yard.py)
+        {"name": "Sun", "position": [7.8, 3.5, 0], "components": [sprite("game1/sun", "Background", 1)]},
         {"name": "Cloud1", "position": [-3.4, 3.9, 0], "scale": [0.7, 0.7],
          "components": [sprite("shared/cloud_1", "Background", 2)]},
         {"name": "Cloud2", "position": [3.6, 4.4, 0], "scale": [0.55, 0.55],

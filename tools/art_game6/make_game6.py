@@ -19,7 +19,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art_chars"))
 
 from common import (ANIMATIONS, OUTLINE, PICTURES, circle, ellipse, fmt, group, line, mix, path, polygon, rect,
-                    rng, svg, write_picture)
+                    rng, sky_gradient, svg, write_picture)
 
 O = OUTLINE
 SW = 5
@@ -30,12 +30,8 @@ WIDE = 1920 + 2 * SIDE
 
 
 def sky():
-    """Flat bands from blue to pale, no sun (the sun is one of the things to place): 2640 x 1080."""
-    w, h, bands = WIDE, 1080, 18
-    out = ""
-    for i in range(bands):
-        out += rect(0, h * i / bands, w, h / bands + 1, fill=mix("#74C3EC", "#D6F1FB", i / (bands - 1)))
-    return svg(w, h, out)
+    """From blue to pale, no sun (the sun is one of the things to place): 2640 x 1080."""
+    return sky_gradient(WIDE, 1080, "#74C3EC", "#D6F1FB")
 
 
 def ground():
