@@ -256,9 +256,9 @@ int AppRun::Finish() {
         if (auto* window = dynamic_cast<engine::SdlBackend*>(s.backend.get())) {
             const engine::SdlBackend::Stats st = window->stats();
             err << "stats: rasterised " << st.rasterised << " (" << st.rasterisedAgain
-                << " of pictures rasterised before) in " << st.rasterSeconds << " s, texts " << st.textsRendered
-                << ", textures held " << st.cachedTextures << " of " << st.textureBytes << " bytes, renderer "
-                << window->rendererName() << '\n';
+                << " of pictures rasterised before) in " << st.rasterSeconds << " s, averaged down "
+                << st.averaged << ", texts " << st.textsRendered << ", textures held " << st.cachedTextures
+                << " of " << st.textureBytes << " bytes, renderer " << window->rendererName() << '\n';
         }
     }
     if (!o.screenshot.empty() && !s.backend->SaveScreenshot(o.screenshot))

@@ -308,6 +308,24 @@ TEST(PictureLayout, BandsOfAPictureShowItsRowsOneBelowTheOther) {
     EXPECT_FALSE(engine::SvgBand("<g/>", 2.0, 800, 0, 10, band));
 }
 
+TEST(PictureLayout, AveragingDownWeighsEachPixelByHowMuchOfItIsCoveredAndByItsAlpha) {
+    // Half of a soft edge: an opaque red pixel beside a clear one (whose colour must not leak in).
+    const std::uint32_t edge[2] = {0xFFFF0000, 0x0000FF00};
+    std::uint32_t one = 0;
+    engine::AverageDown(edge, 2, 1, 2, &one, 1, 1, 1);
+    EXPECT_EQ(one, 0x80FF0000u);
+    // Three grey levels to two pixels: each new pixel covers one and a half old ones.
+    const std::uint32_t row[3] = {0xFF000000, 0xFF606060, 0xFFC0C0C0};
+    std::uint32_t two[2] = {};
+    engine::AverageDown(row, 3, 1, 3, two, 2, 1, 2);
+    EXPECT_EQ(two[0], 0xFF202020u); // (0 + 0x60 / 2) / 1.5
+    EXPECT_EQ(two[1], 0xFFA0A0A0u); // (0x60 / 2 + 0xC0) / 1.5
+    // The same size copies.
+    std::uint32_t same[3] = {};
+    engine::AverageDown(row, 3, 1, 3, same, 3, 1, 3);
+    EXPECT_EQ(same[1], row[1]);
+}
+
 // The window backend on SDL's offscreen driver and software renderer, 960 × 540 pixels (50 px a unit)
 // unless a test asks for another size.
 struct WindowPictures : ::testing::Test {
@@ -480,6 +498,46 @@ TEST_F(WindowPictures, APlainGradientIsPaintedWithoutRasterising) {
         EXPECT_LE(worst, 2);
         SDL_FreeSurface(s);
     }
+}
+
+// Two clouds of one picture at sizes 1.4 times apart in one frame: one raster, the smaller averaged
+// down from it, and it looks as the smaller raster would, all but a shade softer.
+TEST_F(WindowPictures, APictureAtTwoSizesInAFrameIsRasterisedOnceAndTheSmallerAveragedDown) {
+    const engine::Vec2 at{3, 0};
+    const engine::Vec2 small{3.0f, 1.41f}, large{4.2f, 1.974f}; // cloud_2 is 2.15 × 1.01
+    Open(std::size_t{64} << 20);
+    const engine::Picture& cloud = Game("shared/cloud_2");
+    Frame({Item(cloud, {-4, 0}, large), Item(cloud, at, small)});
+    EXPECT_EQ(backend->stats().rasterised, 1u);
+    EXPECT_EQ(backend->stats().averaged, 1u);
+    EXPECT_EQ(backend->stats().cachedTextures, 2u);
+    SDL_Surface* both = Shot();
+    ASSERT_NE(both, nullptr);
+    TearDown();
+    Open(std::size_t{64} << 20);
+    const engine::Picture& alone = Game("shared/cloud_2");
+    Frame({Item(alone, at, small)});
+    EXPECT_EQ(backend->stats().rasterised, 1u);
+    SDL_Surface* single = Shot();
+    ASSERT_NE(single, nullptr);
+    // Over the small cloud's box (50 px a unit, the screen's centre at 480, 270).
+    const int x0 = 480 + 50 * 3 - 75, y0 = 270 - 35;
+    long total = 0;
+    int worst = 0, count = 0;
+    for (int y = y0; y < y0 + 70; ++y)
+        for (int x = x0; x < x0 + 150; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const int d = std::abs(int(Pixel(both, x, y)[c]) - int(Pixel(single, x, y)[c]));
+                total += d;
+                worst = std::max(worst, d);
+                ++count;
+            }
+    SDL_FreeSurface(both);
+    SDL_FreeSurface(single);
+    // A shade softer along the outline (about 3 levels on average over the box), never misplaced or
+    // darkened, which would differ by far more.
+    EXPECT_LT(static_cast<double>(total) / count, 4.0);
+    EXPECT_LT(worst, 96);
 }
 
 TEST_F(WindowPictures, APictureDrawnHugeIsRasterisedNoLargerThanTheScreenAllows) {

@@ -1,10 +1,12 @@
 #include "sdl/PictureLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -393,6 +395,61 @@ bool ReadPlainFill(std::string_view svg, PlainFill& fill) {
         fill.rgba[k] = colours[from0];
     }
     return true;
+}
+
+namespace {
+
+// The source pixels a new pixel covers along one axis: the first one and its weights (summing to 1).
+struct Span {
+    int first = 0, count = 0;
+    std::array<float, 8> weight{};
+};
+
+std::vector<Span> Spans(int from, int to) {
+    std::vector<Span> spans(static_cast<std::size_t>(to));
+    const double step = static_cast<double>(from) / to;
+    for (int i = 0; i < to; ++i) {
+        const double lo = i * step, hi = std::min<double>(from, (i + 1) * step);
+        Span& s = spans[static_cast<std::size_t>(i)];
+        s.first = static_cast<int>(lo);
+        for (int k = s.first; k < hi && s.count < static_cast<int>(s.weight.size()); ++k) {
+            const double cover = std::min<double>(hi, k + 1) - std::max<double>(lo, k);
+            s.weight[static_cast<std::size_t>(s.count++)] = static_cast<float>(cover / step);
+        }
+    }
+    return spans;
+}
+
+} // namespace
+
+void AverageDown(const std::uint32_t* from, int fromW, int fromH, int fromPitch, std::uint32_t* to, int toW,
+                 int toH, int toPitch) {
+    if (fromW <= 0 || fromH <= 0 || toW <= 0 || toH <= 0 || toW > fromW || toH > fromH) return;
+    const std::vector<Span> across = Spans(fromW, toW), down = Spans(fromH, toH);
+    for (int y = 0; y < toH; ++y) {
+        const Span& sy = down[static_cast<std::size_t>(y)];
+        for (int x = 0; x < toW; ++x) {
+            const Span& sx = across[static_cast<std::size_t>(x)];
+            float a = 0, r = 0, g = 0, b = 0; // premultiplied sums
+            for (int j = 0; j < sy.count; ++j) {
+                const std::uint32_t* row = from + static_cast<std::ptrdiff_t>(sy.first + j) * fromPitch;
+                for (int i = 0; i < sx.count; ++i) {
+                    const std::uint32_t p = row[sx.first + i];
+                    const float w =
+                        sy.weight[static_cast<std::size_t>(j)] * sx.weight[static_cast<std::size_t>(i)];
+                    const float pa = static_cast<float>(p >> 24) * w;
+                    a += pa;
+                    r += static_cast<float>(p >> 16 & 0xFF) * pa;
+                    g += static_cast<float>(p >> 8 & 0xFF) * pa;
+                    b += static_cast<float>(p & 0xFF) * pa;
+                }
+            }
+            auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v + 0.5f, 0.f, 255.f)); };
+            std::uint32_t out = 0;
+            if (a > 0) out = byte(a) << 24 | byte(r / a) << 16 | byte(g / a) << 8 | byte(b / a);
+            to[static_cast<std::ptrdiff_t>(y) * toPitch + x] = out;
+        }
+    }
 }
 
 bool OnScreen(float cx, float cy, float w, float h, float degrees, Vec2 screen) {

@@ -69,6 +69,13 @@ struct PlainFill {
     std::uint32_t rgba[kMaxStops] = {}; // 0xRRGGBBAA
 };
 
+// Makes a smaller copy of an image by averaging the pixels each new pixel covers, in part or whole:
+// the picture drawn at a second size in a frame comes from its larger raster instead of being
+// rasterised again. Pixels are 0xAARRGGBB, not premultiplied, rows `pitch` pixels apart; colours are
+// weighed by their alpha, so a soft edge does not darken. `to` must not be larger than `from`.
+void AverageDown(const std::uint32_t* from, int fromW, int fromH, int fromPitch, std::uint32_t* to, int toW,
+                 int toH, int toPitch);
+
 // Reads a plain picture; false for any other picture (which is rasterised).
 bool ReadPlainFill(std::string_view svg, PlainFill& fill);
 

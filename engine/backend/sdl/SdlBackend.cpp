@@ -123,6 +123,7 @@ struct SdlBackend::Impl {
         std::string error;              // the first band's to fail
         SDL_Texture* texture = nullptr; // made on the main thread
         int w = 0, h = 0;
+        int from = -1; // the job of a larger size of the same picture this one is averaged down from
     };
     struct PitchedChunk {
         int key = 0; // pitch × kPitchSteps
@@ -626,6 +627,27 @@ struct SdlBackend::Impl {
         SDL_FreeSurface(part);
     }
 
+    // The raster of a job made by averaging down the larger raster of `source`, the same picture.
+    static void AverageFrom(RasterJob& job, const RasterJob& source) {
+        const SDL_Surface* from = source.surface;
+        if (!from || (source.bands > 1 && !source.error.empty()) || from->w <= 0 || from->h <= 0) {
+            job.error = source.error.empty() ? "its larger raster failed" : source.error;
+            return;
+        }
+        const double aspect = static_cast<double>(from->h) / from->w;
+        const int w = job.wide ? job.side : std::max(1, static_cast<int>(std::lround(job.side / aspect)));
+        const int h = job.wide ? std::max(1, static_cast<int>(std::lround(job.side * aspect))) : job.side;
+        SDL_Surface* to =
+            SDL_CreateRGBSurfaceWithFormat(0, std::min(w, from->w), std::min(h, from->h), 32, kTextureFormat);
+        if (!to) {
+            job.error = SDL_GetError();
+            return;
+        }
+        AverageDown(static_cast<const std::uint32_t*>(from->pixels), from->w, from->h, from->pitch / 4,
+                    static_cast<std::uint32_t*>(to->pixels), to->w, to->h, to->pitch / 4);
+        job.surface = to;
+    }
+
     // Splits a large job into bands: its surface is made here, each band fills its own rows.
     void PlanBands(RasterJob& job) {
         if (job.pixels < 2 * kBandPixels) return;
@@ -647,9 +669,19 @@ struct SdlBackend::Impl {
     void RunRasterJobs() {
         if (jobs.empty()) return;
         Uint64 t0 = SDL_GetPerformanceCounter();
+        // A picture wanted at two sizes in one frame (two clouds) is rasterised once, at the larger;
+        // a size up to half as large is averaged down from that raster, as sharp and far quicker.
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            std::size_t largest = i;
+            for (std::size_t k = 0; k < jobs.size(); ++k)
+                if (jobs[k].rec == jobs[i].rec && jobs[k].side > jobs[largest].side) largest = k;
+            if (largest != i && jobs[largest].side <= 2 * jobs[i].side)
+                jobs[i].from = static_cast<int>(largest);
+        }
         // Work items: (job, band), the larger ones first.
         std::vector<std::pair<std::size_t, int>> order;
         for (std::size_t i = 0; i < jobs.size(); ++i) {
+            if (jobs[i].from >= 0) continue;
             PlanBands(jobs[i]);
             for (int b = 0; b < jobs[i].bands; ++b)
                 order.emplace_back(i, b);
@@ -677,9 +709,15 @@ struct SdlBackend::Impl {
         work();
         for (auto& t : helpers)
             t.join();
+        for (RasterJob& job : jobs)
+            if (job.from >= 0) AverageFrom(job, jobs[static_cast<std::size_t>(job.from)]);
         for (RasterJob& job : jobs) {
-            ++stats.rasterised;
-            if (job.rec->rasterised++ > 0) ++stats.rasterisedAgain;
+            if (job.from >= 0) {
+                ++stats.averaged;
+            } else {
+                ++stats.rasterised;
+                if (job.rec->rasterised++ > 0) ++stats.rasterisedAgain;
+            }
             if (job.bands > 1 && !job.error.empty()) {
                 SDL_FreeSurface(job.surface);
                 job.surface = nullptr;

@@ -25,8 +25,8 @@ public:
         // A left-button drag also arrives as a touch, so a mouse plays like a finger on a phone (where a
         // tap arrives as a touch and as a pointer press).
         bool mouseMakesTouches = true;
-        std::size_t textureCacheBytes = std::size_t{64} << 20;  // rasterised pictures and texts
-        std::size_t soundCacheBytes = std::size_t{128} << 20;   // decoded clips
+        std::size_t textureCacheBytes = std::size_t{64} << 20; // rasterised pictures and texts
+        std::size_t soundCacheBytes = std::size_t{128} << 20;  // decoded clips
     };
 
     // Throws std::runtime_error when no window or renderer can be made.
@@ -69,6 +69,7 @@ public:
     struct Stats {
         std::size_t rasterised = 0, textsRendered = 0, cachedTextures = 0, textureBytes = 0;
         std::size_t rasterisedAgain = 0; // rasterisations of a picture rasterised before (at any size)
+        std::size_t averaged = 0; // smaller sizes averaged down from a larger raster made in the same frame
         double rasterSeconds = 0; // time spent rasterising SVGs
     };
     Stats stats() const;
