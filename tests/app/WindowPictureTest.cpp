@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -263,6 +264,20 @@ TEST(PictureLayout, OnlyARectangleOfOneColourOrOneStraightGradientFillingThePict
             EXPECT_EQ(fill.rgba[k], c.rgba[static_cast<std::size_t>(k)]) << k;
         }
     }
+}
+
+TEST(PictureLayout, APlainGradientsColourIsBlendedBetweenTheStopsOnEitherSide) {
+    engine::PlainFill fill;
+    fill.stops = 3;
+    fill.at[0] = 0.f, fill.at[1] = 0.5f, fill.at[2] = 1.f;
+    fill.rgba[0] = 0x000000FF, fill.rgba[1] = 0xFF0000FF, fill.rgba[2] = 0xFFFFFF80;
+    struct {
+        float t;
+        std::uint32_t rgba;
+    } cases[] = {{-0.1f, 0x000000FF}, {0.f, 0x000000FF}, {0.25f, 0x800000FF}, {0.5f, 0xFF0000FF},
+                 {0.75f, 0xFF8080C0}, {1.f, 0xFFFFFF80}, {1.2f, 0xFFFFFF80},  {std::nanf(""), 0x000000FF}};
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::PlainColourAt(fill, c.t), c.rgba) << c.t;
 }
 
 TEST(PictureLayout, APictureIsInViewOnlyWhenItCoversSomeOfTheScreen) {

@@ -452,6 +452,24 @@ void AverageDown(const std::uint32_t* from, int fromW, int fromH, int fromPitch,
     }
 }
 
+std::uint32_t PlainColourAt(const PlainFill& fill, float t) {
+    if (fill.stops <= 0) return 0;
+    if (!(t > fill.at[0])) return fill.rgba[0]; // also NaN
+    for (int k = 1; k < fill.stops; ++k) {
+        if (t > fill.at[k]) continue;
+        const float span = fill.at[k] - fill.at[k - 1];
+        const float f = span > 0 ? (t - fill.at[k - 1]) / span : 1.f;
+        std::uint32_t out = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const float a = static_cast<float>(fill.rgba[k - 1] >> shift & 0xFF);
+            const float b = static_cast<float>(fill.rgba[k] >> shift & 0xFF);
+            out |= static_cast<std::uint32_t>(std::lround(a + (b - a) * f)) << shift;
+        }
+        return out;
+    }
+    return fill.rgba[fill.stops - 1];
+}
+
 bool OnScreen(float cx, float cy, float w, float h, float degrees, Vec2 screen) {
     constexpr float kPi = 3.14159265f;
     const float rad = degrees * kPi / 180.f;

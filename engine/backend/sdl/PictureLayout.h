@@ -79,6 +79,10 @@ void AverageDown(const std::uint32_t* from, int fromW, int fromH, int fromPitch,
 // Reads a plain picture; false for any other picture (which is rasterised).
 bool ReadPlainFill(std::string_view svg, PlainFill& fill);
 
+// The colour (0xRRGGBBAA) of a plain picture at `t` along its axis, 0 to 1 from its top (or left),
+// each channel blended between the stops on either side and rounded.
+std::uint32_t PlainColourAt(const PlainFill& fill, float t);
+
 // Whether a w × h picture about (cx, cy) on a screen of that size, turned by `degrees`, covers any of
 // it (by the box around the turned rectangle); one that only touches the screen's edge does not.
 bool OnScreen(float cx, float cy, float w, float h, float degrees, Vec2 screen);

@@ -942,10 +942,14 @@ struct SdlBackend::Impl {
             SDL_RenderCopyExF(renderer, c.texture, &c.src, &c.dst, c.angle, nullptr, c.flip);
             break;
         case Command::Op::Fill:
+            // An opaque fill is a plain fill: blending it would only cost the software renderer a
+            // read of every pixel.
+            SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(renderer, &c.dst);
             break;
         case Command::Op::Geometry:
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
             SDL_RenderGeometry(renderer, nullptr, geometry.data() + c.firstVertex, c.vertices,
                                kBandIndices.data(), (c.vertices / 2 - 1) * 6);
             break;
@@ -957,50 +961,72 @@ struct SdlBackend::Impl {
         SDL_RenderClear(renderer);
     }
 
-    // A plain picture. One colour, unturned: a filled rectangle on whole pixels, so strips laid edge
-    // to edge leave no seam. Otherwise filled geometry, a band of two triangles from each colour to
-    // the next, the renderer blending the colours between; unturned, its corners lie on whole pixels.
-    bool PlainCommand(const PlainFill& fill, const DrawItem& item, float x, float y, float w, float h,
-                      bool turned, Vec2 out, Command& c) {
+    // A plain picture. Unturned: filled rectangles on whole pixels, so strips laid edge to edge leave
+    // no seam; a gradient as one rectangle for each run of rows (or columns) of one colour, which
+    // every renderer fills about as fast as it clears. Turned: filled geometry, a band of two
+    // triangles from each colour to the next, the renderer blending the colours between.
+    void PlainCommands(const PlainFill& fill, const DrawItem& item, float x, float y, float w, float h,
+                       bool turned, bool upsideDown, Vec2 out, Command c) {
+        const float alpha = static_cast<float>(c.a) / 255.f;
         auto colour = [&](std::uint32_t rgba) {
             auto channel = [&](int shift, float tint) {
                 return ToByte(static_cast<float>(rgba >> shift & 0xFF) / 255.f * tint);
             };
             return SDL_Color{channel(24, item.tint.r), channel(16, item.tint.g), channel(8, item.tint.b),
-                             static_cast<Uint8>((rgba & 0xFF) * c.a / 255)};
+                             ToByte(static_cast<float>(rgba & 0xFF) / 255.f * alpha)};
         };
-        if (fill.stops == 1 && !turned) {
-            const SDL_Color flat = colour(fill.rgba[0]);
-            c.r = flat.r;
-            c.g = flat.g;
-            c.b = flat.b;
-            c.a = flat.a;
-            w = std::fabs(w);
-            h = std::fabs(h);
-            const float x0 = std::max(0.f, std::round(x - w / 2)),
-                        x1 = std::min(out.x, std::round(x + w / 2));
-            const float y0 = std::max(0.f, std::round(y - h / 2)),
-                        y1 = std::min(out.y, std::round(y + h / 2));
-            if (!(x0 < x1) || !(y0 < y1)) return false;
+        if (!turned) {
+            const float x0 = std::round(x - std::fabs(w) / 2), x1 = std::round(x + std::fabs(w) / 2);
+            const float y0 = std::round(y - std::fabs(h) / 2), y1 = std::round(y + std::fabs(h) / 2);
+            const float cx0 = std::max(0.f, x0), cx1 = std::min(out.x, x1);
+            const float cy0 = std::max(0.f, y0), cy1 = std::min(out.y, y1);
+            if (!(cx0 < cx1) || !(cy0 < cy1)) return;
             c.op = Command::Op::Fill;
-            c.dst = {x0, y0, x1 - x0, y1 - y0};
-            return true;
+            auto push = [&](SDL_Color col, float left, float top, float right, float bottom) {
+                c.r = col.r;
+                c.g = col.g;
+                c.b = col.b;
+                c.a = col.a;
+                c.dst = {left, top, right - left, bottom - top};
+                commands.push_back(c);
+            };
+            if (fill.stops == 1) {
+                push(colour(fill.rgba[0]), cx0, cy0, cx1, cy1);
+                return;
+            }
+            // Down the picture (or across it), the way it is drawn: mirrored or half turned, reversed.
+            const bool down = fill.vertical;
+            const bool forward = ((down ? h : w) > 0) != upsideDown;
+            const float from = down ? y0 : x0, to = down ? y1 : x1;
+            const int first = static_cast<int>(down ? cy0 : cx0), last = static_cast<int>(down ? cy1 : cx1);
+            auto at = [&](int line) {
+                float t = (static_cast<float>(line) + 0.5f - from) / (to - from);
+                return colour(PlainColourAt(fill, forward ? t : 1.f - t));
+            };
+            int start = first;
+            SDL_Color run = at(first);
+            for (int line = first + 1; line <= last; ++line) {
+                const SDL_Color next = line < last ? at(line) : SDL_Color{};
+                if (line < last && next.r == run.r && next.g == run.g && next.b == run.b && next.a == run.a)
+                    continue;
+                const auto a0 = static_cast<float>(start), a1 = static_cast<float>(line);
+                if (down)
+                    push(run, cx0, a0, cx1, a1);
+                else
+                    push(run, a0, cy0, a1, cy1);
+                start = line;
+                run = next;
+            }
+            return;
         }
         // The picture's point (u, v), from 0 to 1 across and down it as drawn: a mirrored picture
         // (negative size) and a turned one carry their colours with them.
         const float rad = item.rotation * 3.14159265f / 180.f;
         const float cs = std::cos(rad), sn = std::sin(rad);
-        auto corner = [&](float u, float v) {
+        auto point = [&](float u, float v) {
             // Counter-clockwise in the world is clockwise on the screen, whose y points down.
             const float cx = (u - 0.5f) * w, cy = (0.5f - v) * h;
-            SDL_FPoint p{x + cx * cs - cy * sn, y - (cx * sn + cy * cs)};
-            if (!turned) p = {std::round(p.x), std::round(p.y)};
-            return p;
-        };
-        const SDL_FPoint p00 = corner(0, 0), p10 = corner(1, 0), p01 = corner(0, 1);
-        auto point = [&](float u, float v) {
-            return SDL_FPoint{p00.x + u * (p10.x - p00.x) + v * (p01.x - p00.x),
-                              p00.y + u * (p10.y - p00.y) + v * (p01.y - p00.y)};
+            return SDL_FPoint{x + cx * cs - cy * sn, y - (cx * sn + cy * cs)};
         };
         c.op = Command::Op::Geometry;
         c.firstVertex = static_cast<int>(geometry.size());
@@ -1014,7 +1040,7 @@ struct SdlBackend::Impl {
             row(fill.at[k], fill.rgba[k]);
         row(1, fill.rgba[fill.stops - 1]);
         c.vertices = static_cast<int>(geometry.size()) - c.firstVertex;
-        return true;
+        commands.push_back(c);
     }
 
     // Completes a copy once its texture is known: unturned, on whole pixels at the texture's own size
@@ -1085,7 +1111,7 @@ struct SdlBackend::Impl {
                 PictureRecord* rec = Record(*item.picture);
                 if (!rec) continue;
                 if (rec->plain) {
-                    if (PlainCommand(rec->fill, item, x, y, w, h, turned, out, c)) commands.push_back(c);
+                    PlainCommands(rec->fill, item, x, y, w, h, turned, upsideDown, out, c);
                     continue;
                 }
                 PictureTexture* t = PictureTex(*rec, *item.picture, std::fabs(w), std::fabs(h), c.job);
