@@ -1,5 +1,7 @@
 #include "web/WebPlatform.h"
 
+#include "gate/OutsideLinks.h"
+
 #include "engine/Trace.h"
 
 #include <emscripten.h>
@@ -8,6 +10,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 
 namespace barnlark::app {
 
@@ -18,20 +21,48 @@ EM_JS(char*, BrowserLanguage, (), {
     return stringToNewUTF8(String(tag));
 });
 
-// With "noopener" the browser hands back no window, so there is nothing to check.
-EM_JS(void, OpenInNewTab, (const char* url),
-      { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });
+// With "noopener" the browser hands back no window, so there is nothing to check. A relative
+// address is taken from the game's page.
+EM_JS(void, OpenInNewTab, (const char* url), {
+    window.open(new URL(UTF8ToString(url), document.baseURI).href, "_blank", "noopener,noreferrer");
+});
 // 0: on hand, 1: on its way, 2: failed (said once; the next ask tries again).
 EM_JS(int, PageScenePackage, (const char* scene),
       { return Module.barnlarkScenePackage ? Module.barnlarkScenePackage(UTF8ToString(scene)) : 0; });
+EM_JS(int, PageVoicesPackage, (const char* code),
+      { return Module.barnlarkVoicesPackage ? Module.barnlarkVoicesPackage(UTF8ToString(code)) : 0; });
+
+engine::Platform::ContentState StateOf(int answer) {
+    switch (answer) {
+    case 0: return engine::Platform::ContentState::Ready;
+    case 1: return engine::Platform::ContentState::Pending;
+    default: return engine::Platform::ContentState::Failed;
+    }
+}
 } // namespace
 
 engine::Platform::ContentState WebPlatform::PrepareScene(const std::string& scene) {
-    switch (PageScenePackage(scene.c_str())) {
-    case 0: return ContentState::Ready;
-    case 1: return ContentState::Pending;
-    default: return ContentState::Failed;
-    }
+    return StateOf(PageScenePackage(scene.c_str()));
+}
+
+engine::Platform::ContentState WebPlatform::PrepareVoices(const std::string& languageCode) {
+    if (languageCode.empty()) return ContentState::Ready;
+    return StateOf(PageVoicesPackage(languageCode.c_str()));
+}
+
+void WebPlatform::ServePagesFrom(const std::string& contentRoot) {
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::absolute(contentRoot, ec) / "privacy";
+    _privacyPrefix = OutsideLinks::FileUrl(folder.lexically_normal().string()) + "/";
+}
+
+std::string WebPlatform::PageAddressOf(const std::string& url, const std::string& filePrefix) {
+    if (filePrefix.empty() || url.size() <= filePrefix.size() || url.rfind(filePrefix, 0) != 0) return "";
+    const std::string page = url.substr(filePrefix.size());
+    // One page of the folder, by a plain name: nothing that could climb out of it.
+    if (page.find('/') != std::string::npos || page.find('%') != std::string::npos || page[0] == '.')
+        return "";
+    return "privacy/" + page;
 }
 
 std::string WebPlatform::LanguageFromTag(const std::string& tag) {
@@ -65,9 +96,14 @@ bool WebPlatform::OpenUrl(const std::string& url) {
         return false;
     }
     if (_trace) _trace->Event("open-url %s", url.c_str());
-    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return false;
+    std::string address = url;
+    if (url.rfind("https://", 0) != 0) {
+        // The browser opens no file addresses; the privacy pages are served with the game's page.
+        address = PageAddressOf(url, _privacyPrefix);
+        if (address.empty()) return false;
+    }
     if (_headless) return true;
-    OpenInNewTab(url.c_str());
+    OpenInNewTab(address.c_str());
     return true;
 }
 
