@@ -41,7 +41,7 @@ function(barnlark_web_program target)
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sEXIT_RUNTIME=0
     -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sFORCE_FILESYSTEM=1 -lidbfs.js
     "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','IDBFS','ccall']"
-    "-sEXPORTED_FUNCTIONS=['_main','_barnlark_play','_barnlark_where']"
+    "-sEXPORTED_FUNCTIONS=['_main','_barnlark_play','_barnlark_where','_barnlark_open']"
     # JavaScript helpers SDL2's own browser code calls (emcc adds them only for its SDL port); from
     # a file, as their names start with a dollar sign.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sdl2_js_helpers.json"

@@ -66,6 +66,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* barnlark_where(const char* path) {
     return answer;
 }
 
+// For the page's own test too: asks the platform to open an address, as the game's links do; 1 when
+// it opened, 0 when it was refused.
+extern "C" EMSCRIPTEN_KEEPALIVE int barnlark_open(const char* url) {
+    engine::Engine* engine = g_run ? g_run->engine() : nullptr;
+    return engine && url && engine->platform().OpenUrl(url) ? 1 : 0;
+}
+
 // Reads the options the page passes (the same as the desktop program's); the run waits for the tap.
 int main(int argc, char** argv) {
     if (auto error = barnlark::app::ParseOptions({argv + 1, argv + argc}, g_options)) {
