@@ -167,8 +167,12 @@
     return Object.prototype.hasOwnProperty.call(packages, scene) ? askPackage(scene) : 0;
   }
 
+  // Nothing waits for voices, so a fetch of them that failed starts again at the next ask.
   function voicesPackage(code) {
-    return Object.prototype.hasOwnProperty.call(extras.voices, code) ? askPackage(`voices-${code}`) : 0;
+    if (!Object.prototype.hasOwnProperty.call(extras.voices, code)) return 0;
+    const name = `voices-${code}`;
+    if (packageState[name] === "failed") delete packageState[name];
+    return askPackage(name);
   }
 
   window.Module = {

@@ -52,6 +52,8 @@ const browser = await puppeteer.launch({
 const lines = [];
 const pageErrors = [];
 let blockGame1 = true;
+let blockVoices = false; // the first fetch of a language's voices is lost too
+let voicesLost = false; // until they have come
 // Frame rate and start-up time depend on how busy the machine is: always reported, and checked
 // against their targets only when asked (BARNLARK_WEB_SPEED=1) on an otherwise idle machine.
 const checkSpeed = process.env.BARNLARK_WEB_SPEED === "1";
@@ -65,7 +67,7 @@ try {
     // (and the one download the test cuts is expected to fail).
     const text = m.text();
     if (m.type() === "error" && !text.startsWith("Ignored attempt to cancel") &&
-        !(blockGame1 && text.includes("ERR_INTERNET_DISCONNECTED")))
+        !((blockGame1 || voicesLost) && text.includes("ERR_INTERNET_DISCONNECTED")))
       pageErrors.push(text);
   });
   page.on("pageerror", (e) => pageErrors.push(String(e)));
@@ -75,10 +77,14 @@ try {
   page.on("request", (r) => {
     requested.push({ at: Date.now(), url: r.url() });
     if (blockGame1 && r.url().endsWith("/content/Game1.pack")) r.abort("internetdisconnected");
-    else r.continue();
+    else if (blockVoices && /\/content\/voices-\w+\.pack$/.test(r.url())) {
+      blockVoices = false;
+      voicesLost = true;
+      r.abort("internetdisconnected");
+    } else r.continue();
   });
   page.on("requestfailed", (r) => {
-    if (!r.url().endsWith("/content/Game1.pack")) pageErrors.push(`request failed: ${r.url()}`);
+    if (!/\/content\/(Game1|voices-\w+)\.pack$/.test(r.url())) pageErrors.push(`request failed: ${r.url()}`);
   });
   // Everything the game sends to the speakers also goes through a meter.
   await page.evaluateOnNewDocument(() => {
@@ -244,9 +250,10 @@ try {
   check(hiddenState === "suspended" && (await audioState()) === "running",
     `the sound pauses while the page is hidden and comes back (${hiddenState}, then ${await audioState()})`);
 
-  // A grown-up chooses another language in the corner: its voices are fetched then, and a game
-  // speaks them.
+  // A grown-up chooses another language in the corner: its voices are fetched then (the first
+  // fetch is lost, and the next change of scene fetches them again), and a game speaks them.
   await new Promise((r) => setTimeout(r, 1000));
+  blockVoices = true;
   const chooseAt = Date.now();
   await tapObject("Canvas/LanguageButton");
   await new Promise((r) => setTimeout(r, 1200));
@@ -254,11 +261,9 @@ try {
   const chosen = await waitLine(/ settings-write language (\w+)$/, chooseAt, 5000);
   const code = chosen ? chosen.text.match(/ language (\w+)$/)[1] : "?";
   check(!!chosen && code !== "en", `a touch on a flag in the corner chooses a language (${code})`);
-  const came = await page.waitForFunction((c) => {
-    try { return Module.FS.stat(`/assets/sounds/voices/${c}/red.ogg`).size > 0; } catch (e) { return false; }
-  }, { timeout: 10000 }, code).then(() => true, () => false);
-  check(came && requested.some((r) => r.at >= chooseAt && r.url.endsWith(`/content/voices-${code}.pack`)),
-    `the voices of ${code} are fetched when it is chosen`);
+  const lost = await waitLine(new RegExp(`the content of voices-${code} did not come`), chooseAt, 5000);
+  check(!!lost && requested.some((r) => r.at >= chooseAt && r.url.endsWith(`/content/voices-${code}.pack`)),
+    `the voices of ${code} are asked for when it is chosen (that fetch is lost)`);
   await new Promise((r) => setTimeout(r, 1000));
   if (await where("LanguageOverlay/Close")) await tapObject("LanguageOverlay/Close");
   await new Promise((r) => setTimeout(r, 1000));
@@ -270,6 +275,10 @@ try {
   const game2At = Date.now();
   await tapObject("Landscape/EntryButtons/Game2Button");
   check(!!(await waitLine(/ scene Game2$/, game2At, 15000)), "a tap on its entry opens Game 2");
+  check(await page.waitForFunction((c) => {
+    try { return Module.FS.stat(`/assets/sounds/voices/${c}/red.ogg`).size > 0; } catch (e) { return false; }
+  }, { timeout: 10000 }, code).then(() => true, () => false), `the change of scene fetches the voices of ${code} again`);
+  voicesLost = false;
   const spoken = await waitLine(new RegExp(` play color \\d+ ${code}$`), game2At, 15000);
   check(!!spoken, `Game 2 names a colour in the chosen language (${spoken ? spoken.text.replace(/^.* play/, "play") : "none"})`);
   fs.writeFileSync(shotFile.replace(/\.png$/, "") + "-game2.png", await shot());
