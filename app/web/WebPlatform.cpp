@@ -23,9 +23,8 @@ EM_JS(char*, BrowserLanguage, (), {
 
 // With "noopener" the browser hands back no window, so there is nothing to check. A relative
 // address is taken from the game's page.
-EM_JS(void, OpenInNewTab, (const char* url), {
-    window.open(new URL(UTF8ToString(url), document.baseURI).href, "_blank", "noopener,noreferrer");
-});
+EM_JS(void, OpenInNewTab, (const char* url),
+      { window.open(new URL(UTF8ToString(url), document.baseURI).href, "_blank", "noopener,noreferrer"); });
 // 0: on hand, 1: on its way, 2: failed (said once; the next ask tries again).
 EM_JS(int, PageScenePackage, (const char* scene),
       { return Module.barnlarkScenePackage ? Module.barnlarkScenePackage(UTF8ToString(scene)) : 0; });

@@ -1,8 +1,8 @@
 #include "engine/Audio.h"
 
 #include "engine/Engine.h"
-#include "engine/Trace.h"
 #include "engine/SceneObject.h"
+#include "engine/Trace.h"
 
 namespace engine {
 
