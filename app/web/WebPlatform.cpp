@@ -10,7 +10,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 
 namespace barnlark::app {
 
@@ -50,18 +49,7 @@ engine::Platform::ContentState WebPlatform::PrepareVoices(const std::string& lan
 }
 
 void WebPlatform::ServePagesFrom(const std::string& contentRoot) {
-    std::error_code ec;
-    const std::filesystem::path folder = std::filesystem::absolute(contentRoot, ec) / "privacy";
-    _privacyPrefix = OutsideLinks::FileUrl(folder.lexically_normal().string()) + "/";
-}
-
-std::string WebPlatform::PageAddressOf(const std::string& url, const std::string& filePrefix) {
-    if (filePrefix.empty() || url.size() <= filePrefix.size() || url.rfind(filePrefix, 0) != 0) return "";
-    const std::string page = url.substr(filePrefix.size());
-    // One page of the folder, by a plain name: nothing that could climb out of it.
-    if (page.find('/') != std::string::npos || page.find('%') != std::string::npos || page[0] == '.')
-        return "";
-    return "privacy/" + page;
+    _contentRoot = contentRoot;
 }
 
 std::string WebPlatform::LanguageFromTag(const std::string& tag) {
@@ -98,7 +86,7 @@ bool WebPlatform::OpenUrl(const std::string& url) {
     std::string address = url;
     if (url.rfind("https://", 0) != 0) {
         // The browser opens no file addresses; the privacy pages are served with the game's page.
-        address = PageAddressOf(url, _privacyPrefix);
+        address = _contentRoot.empty() ? "" : OutsideLinks::ServedPrivacyPage(url, _contentRoot);
         if (address.empty()) return false;
     }
     if (_headless) return true;

@@ -34,11 +34,6 @@ public:
     // Asks the page for the voices of a language when they did not come with the game.
     ContentState PrepareVoices(const std::string& languageCode) override;
 
-    // The address, relative to the game's page, at which the page serves a content file address
-    // that starts with `filePrefix` (the file address of the privacy folder): "privacy/en.html";
-    // "" for any other address.
-    static std::string PageAddressOf(const std::string& url, const std::string& filePrefix);
-
     // "de-AT" → "de"; "" when the tag names no language.
     static std::string LanguageFromTag(const std::string& tag);
 
@@ -48,7 +43,7 @@ private:
     bool _quit = false;
     engine::Trace* _trace = nullptr;
     std::vector<std::string> _allowed;
-    std::string _privacyPrefix; // file address of the privacy folder, ending in '/'
+    std::string _contentRoot; // whose privacy pages the page serves
 };
 
 } // namespace barnlark::app
