@@ -101,6 +101,10 @@ AppRun::AppRun(const Options& options, std::ostream& out, std::ostream& err)
     : _o(options), _out(out), _err(err) {}
 AppRun::~AppRun() = default;
 
+engine::Engine* AppRun::engine() const {
+    return _s ? _s->engine.get() : nullptr;
+}
+
 int Run(const Options& o, std::ostream& out, std::ostream& err) {
     AppRun run(o, out, err);
     if (run.Start())
@@ -181,6 +185,12 @@ bool AppRun::Start() {
     platform.SetBackend(s.backend.get());
 #endif
     platform.AllowUrls(OutsideLinks::AllowedUrls(*assets));
+#ifdef __EMSCRIPTEN__
+    // The page fetches a language's voices when it is chosen (only one language comes with it), and
+    // serves the privacy pages next to itself.
+    content.AllowLateClips("voices/");
+    platform.ServePagesFrom(*assets);
+#endif
     // Headless runs keep their settings in memory unless a folder is given, so tests never touch the
     // user's own store.
     std::string settingsFolder = o.settingsDir;

@@ -4,6 +4,10 @@
 #include <iosfwd>
 #include <memory>
 
+namespace engine {
+class Engine;
+}
+
 namespace barnlark::app {
 
 // Builds the engine for the chosen backend, runs the frame loop until the window closes, the game
@@ -23,6 +27,8 @@ public:
     bool Step();
     // Writes the end-of-run output; returns the process exit code.
     int Finish();
+    // The running engine between Start and Finish, else nullptr.
+    engine::Engine* engine() const;
 
 private:
     struct State;

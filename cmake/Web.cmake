@@ -40,8 +40,8 @@ function(barnlark_web_program target)
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sEXIT_RUNTIME=0
     -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sFORCE_FILESYSTEM=1 -lidbfs.js
-    "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','IDBFS']"
-    "-sEXPORTED_FUNCTIONS=['_main','_barnlark_play']"
+    "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','IDBFS','ccall']"
+    "-sEXPORTED_FUNCTIONS=['_main','_barnlark_play','_barnlark_where','_barnlark_open']"
     # JavaScript helpers SDL2's own browser code calls (emcc adds them only for its SDL port); from
     # a file, as their names start with a dollar sign.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sdl2_js_helpers.json"
@@ -52,7 +52,7 @@ function(barnlark_web_program target)
   # package of their own in site/content/, fetched when the child enters it.
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   file(GLOB_RECURSE content CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*.json"
-       "${CMAKE_SOURCE_DIR}/assets/*.svg" "${CMAKE_SOURCE_DIR}/assets/*.ogg")
+       "${CMAKE_SOURCE_DIR}/assets/*.svg" "${CMAKE_SOURCE_DIR}/assets/*.ogg" "${CMAKE_SOURCE_DIR}/assets/*.html")
   set(stamp "${CMAKE_BINARY_DIR}/content.stamp")
   add_custom_command(OUTPUT "${stamp}"
     COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/tools/web_pack.py" "${CMAKE_SOURCE_DIR}/assets"

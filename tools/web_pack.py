@@ -3,12 +3,15 @@
 other scene gets a package of the pictures and sounds only it uses, fetched when it is entered.
 
 A scene uses every picture, sound, template and animation its JSON names, and what those name in
-turn. Files the farm ("World", "Loading") uses, voices and anything no scene names stay in the first
-download.
+turn. Files the farm ("World", "Loading") uses, the English voices and anything no scene names stay
+in the first download. The voices of every other language are a package of their own, fetched when
+that language is chosen (or was chosen on an earlier visit).
 
   web_pack.py ASSETS OUT_DIR CORE_DIR
 writes OUT_DIR/SCENE.pack (the files one after another), OUT_DIR/SCENE.json (their places in it),
-OUT_DIR/index.json (the scenes that have a package) and CORE_DIR, a copy of the content without the
+OUT_DIR/index.json (the scenes that have a package), OUT_DIR/voices-CODE.pack and .json for each
+language but English, OUT_DIR/extras.json (those languages and the privacy pages), the privacy pages
+in OUT_DIR/../privacy/ for the browser to open, and CORE_DIR, a copy of the content without the
 packed files, for the first download."""
 
 import json
@@ -58,6 +61,24 @@ def unit(f):
     return "/".join(parts[:2]) + "/"
 
 
+PACKED_VOICES = "en"  # English: the fallback of every voice, so the one that comes with the game
+
+
+def write_pack(assets, out_dir, name, files):
+    """OUT_DIR/NAME.pack and NAME.json; returns the package's size in bytes."""
+    places, offset = [], 0
+    with open(os.path.join(out_dir, name + ".pack"), "wb") as pack:
+        for f in files:
+            with open(os.path.join(assets, f), "rb") as fh:
+                data = fh.read()
+            pack.write(data)
+            places.append([f, offset, len(data)])
+            offset += len(data)
+    with open(os.path.join(out_dir, name + ".json"), "w", encoding="utf-8") as fh:
+        json.dump({"files": places}, fh)
+    return offset
+
+
 def files_of(assets, units):
     out = set()
     for u in units:
@@ -87,26 +108,42 @@ def main():
         files = sorted(files_of(assets, units - home))
         if not files:
             continue
-        places, offset = [], 0
-        with open(os.path.join(out_dir, name + ".pack"), "wb") as pack:
-            for f in files:
-                with open(os.path.join(assets, f), "rb") as fh:
-                    data = fh.read()
-                pack.write(data)
-                places.append([f, offset, len(data)])
-                offset += len(data)
-        with open(os.path.join(out_dir, name + ".json"), "w", encoding="utf-8") as fh:
-            json.dump({"files": places}, fh)
-        index[name] = {"files": len(files), "bytes": offset}
+        index[name] = {"files": len(files), "bytes": write_pack(assets, out_dir, name, files)}
         packed.update(files)
     with open(os.path.join(out_dir, "index.json"), "w", encoding="utf-8") as fh:
         json.dump(index, fh, indent=1, sort_keys=True)
+
+    voices_dir = os.path.join(assets, "sounds", "voices")
+    voices = {}
+    for code in sorted(os.listdir(voices_dir)):
+        if code == PACKED_VOICES or not os.path.isdir(os.path.join(voices_dir, code)):
+            continue
+        files = sorted(f"sounds/voices/{code}/{n}" for n in os.listdir(os.path.join(voices_dir, code))
+                       if n.endswith(".ogg"))
+        if not files:
+            continue
+        voices[code] = {"files": len(files), "bytes": write_pack(assets, out_dir, "voices-" + code, files)}
+        packed.update(files)
+
+    # The privacy pages: served next to the game's page, and in the first download too (a few
+    # kilobytes), where the game finds which languages have one.
+    pages_dir = os.path.join(os.path.dirname(os.path.abspath(out_dir)), "privacy")
+    if os.path.isdir(pages_dir):
+        shutil.rmtree(pages_dir)
+    os.makedirs(pages_dir)
+    pages = []
+    for n in sorted(os.listdir(os.path.join(assets, "privacy"))):
+        if n.endswith(".html"):
+            shutil.copyfile(os.path.join(assets, "privacy", n), os.path.join(pages_dir, n))
+            pages.append("privacy/" + n)
+    with open(os.path.join(out_dir, "extras.json"), "w", encoding="utf-8") as fh:
+        json.dump({"packedVoices": PACKED_VOICES, "voices": voices, "pages": pages}, fh, indent=1, sort_keys=True)
     if os.path.isdir(core_dir):
         shutil.rmtree(core_dir)
     for root, _, names in os.walk(assets):
         for n in names:
             f = os.path.relpath(os.path.join(root, n), assets)
-            if f in packed or not n.endswith((".json", ".svg", ".ogg")):
+            if f in packed or not n.endswith((".json", ".svg", ".ogg", ".html")):
                 continue
             os.makedirs(os.path.join(core_dir, os.path.dirname(f)), exist_ok=True)
             shutil.copyfile(os.path.join(assets, f), os.path.join(core_dir, f))

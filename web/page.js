@@ -119,16 +119,20 @@
 
   // The pictures and music of each scene but World come when the child enters it. The game asks
   // once a frame while "Loading" shows: 0 the content is on hand, 1 it is on its way, 2 it could not
-  // come (the game goes home; the next visit tries again).
+  // come (the game goes home; the next visit tries again). The voices of each language but English
+  // come the same way when that language is chosen; nothing waits for them, and the game asks again
+  // at the next change of scene when they could not come.
   let packages = {};
+  let extras = { voices: {} };
   const packageState = {};
-  const packagesListed = fetch("content/index.json")
-    .then((r) => (r.ok ? r.json() : {}))
-    .then((list) => { packages = list; })
-    .catch((err) => console.warn("barnlark: no list of scene packages:", err));
+  const listOf = (url) => fetch(url).then((r) => (r.ok ? r.json() : {}));
+  const packagesListed = Promise.all([
+    listOf("content/index.json").then((list) => { packages = list; }),
+    listOf("content/extras.json").then((list) => { extras = Object.assign({ voices: {} }, list); }),
+  ]).catch((err) => console.warn("barnlark: no list of content packages:", err));
 
-  function fetchPackage(scene) {
-    const base = `content/${encodeURIComponent(scene)}`;
+  function fetchPackage(name) {
+    const base = `content/${encodeURIComponent(name)}`;
     const get = (url) => fetch(url).then((r) => {
       if (!r.ok) throw new Error(`${url}: ${r.status}`);
       return r;
@@ -145,23 +149,35 @@
       });
   }
 
-  function scenePackage(scene) {
-    if (!(scene in packages)) return 0;
-    const state = packageState[scene];
+  function askPackage(name) {
+    const state = packageState[name];
     if (state === "ready") return 0;
-    if (state === "failed") { delete packageState[scene]; return 2; }
+    if (state === "failed") { delete packageState[name]; return 2; }
     if (state !== "loading") {
-      packageState[scene] = "loading";
-      fetchPackage(scene).then(() => { packageState[scene] = "ready"; }, (err) => {
-        console.warn(`barnlark: the content of ${scene} did not come:`, String(err));
-        packageState[scene] = "failed";
+      packageState[name] = "loading";
+      fetchPackage(name).then(() => { packageState[name] = "ready"; }, (err) => {
+        console.warn(`barnlark: the content of ${name} did not come:`, String(err));
+        packageState[name] = "failed";
       });
     }
     return 1;
   }
 
+  function scenePackage(scene) {
+    return Object.prototype.hasOwnProperty.call(packages, scene) ? askPackage(scene) : 0;
+  }
+
+  // Nothing waits for voices, so a fetch of them that failed starts again at the next ask.
+  function voicesPackage(code) {
+    if (!Object.prototype.hasOwnProperty.call(extras.voices, code)) return 0;
+    const name = `voices-${code}`;
+    if (packageState[name] === "failed") delete packageState[name];
+    return askPackage(name);
+  }
+
   window.Module = {
     barnlarkScenePackage: scenePackage,
+    barnlarkVoicesPackage: voicesPackage,
     canvas: canvas,
     arguments: args,
     print: (line) => console.log(line),

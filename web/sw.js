@@ -5,11 +5,14 @@ const CACHE = "barnlark-1"; // the build puts a name of its own here
 const FILES = ["./", "index.html", "page.js", "barnlark.js", "barnlark.wasm", "barnlark.data", "play.svg",
   "sleeping.svg", "turn.svg", "icon.svg", "icon-192.png", "icon-512.png", "manifest.webmanifest"];
 
-// The scenes' own packages too, so that every game plays offline after the first visit.
+// The scenes' own packages, every language's voices and the privacy pages too, so that every game
+// plays offline after the first visit, in any language.
 async function everyFile() {
   const list = await (await fetch("content/index.json")).json();
-  const packages = Object.keys(list).flatMap((s) => [`content/${s}.json`, `content/${s}.pack`]);
-  return FILES.concat(["content/index.json"], packages);
+  const extras = await (await fetch("content/extras.json")).json();
+  const names = Object.keys(list).concat(Object.keys(extras.voices || {}).map((code) => `voices-${code}`));
+  const packages = names.flatMap((s) => [`content/${s}.json`, `content/${s}.pack`]);
+  return FILES.concat(["content/index.json", "content/extras.json"], packages, extras.pages || []);
 }
 
 self.addEventListener("install", (event) => {

@@ -3,8 +3,13 @@
 // callback, and when the game quits the page gets its "play" picture back.
 #include "App.h"
 
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+
 #include <emscripten.h>
 
+#include <cstdio>
 #include <iostream>
 #include <memory>
 
@@ -43,6 +48,29 @@ extern "C" EMSCRIPTEN_KEEPALIVE int barnlark_play() {
     }
     emscripten_set_main_loop_arg(Frame, nullptr, 0, 0);
     return 1;
+}
+
+// For the page's own test: where an object of the running scene (by its path, "Canvas/PrivacyButton")
+// is on the canvas, as "x y" in the canvas's pixels from its top-left corner; "" when the object is
+// not there or not shown. The test touches it like a finger would.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* barnlark_where(const char* path) {
+    static char answer[64];
+    answer[0] = '\0';
+    engine::Engine* engine = g_run ? g_run->engine() : nullptr;
+    engine::Scene* scene = engine ? engine->activeScene() : nullptr;
+    engine::SceneObject* object = scene && path ? scene->Find(path) : nullptr;
+    if (!object || !object->ActiveInHierarchy()) return answer;
+    const engine::Camera& camera = scene->camera;
+    const engine::Vec2 p = camera.WorldToScreenPoint(object->WorldPosition());
+    std::snprintf(answer, sizeof answer, "%.1f %.1f", p.x, camera.screenSize.y - p.y);
+    return answer;
+}
+
+// For the page's own test too: asks the platform to open an address, as the game's links do; 1 when
+// it opened, 0 when it was refused.
+extern "C" EMSCRIPTEN_KEEPALIVE int barnlark_open(const char* url) {
+    engine::Engine* engine = g_run ? g_run->engine() : nullptr;
+    return engine && url && engine->platform().OpenUrl(url) ? 1 : 0;
 }
 
 // Reads the options the page passes (the same as the desktop program's); the run waits for the tap.

@@ -1,5 +1,7 @@
 #include "web/WebPlatform.h"
 
+#include "gate/OutsideLinks.h"
+
 #include "engine/Trace.h"
 
 #include <emscripten.h>
@@ -18,20 +20,36 @@ EM_JS(char*, BrowserLanguage, (), {
     return stringToNewUTF8(String(tag));
 });
 
-// With "noopener" the browser hands back no window, so there is nothing to check.
+// With "noopener" the browser hands back no window, so there is nothing to check. A relative
+// address is taken from the game's page.
 EM_JS(void, OpenInNewTab, (const char* url),
-      { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });
+      { window.open(new URL(UTF8ToString(url), document.baseURI).href, "_blank", "noopener,noreferrer"); });
 // 0: on hand, 1: on its way, 2: failed (said once; the next ask tries again).
 EM_JS(int, PageScenePackage, (const char* scene),
       { return Module.barnlarkScenePackage ? Module.barnlarkScenePackage(UTF8ToString(scene)) : 0; });
+EM_JS(int, PageVoicesPackage, (const char* code),
+      { return Module.barnlarkVoicesPackage ? Module.barnlarkVoicesPackage(UTF8ToString(code)) : 0; });
+
+engine::Platform::ContentState StateOf(int answer) {
+    switch (answer) {
+    case 0: return engine::Platform::ContentState::Ready;
+    case 1: return engine::Platform::ContentState::Pending;
+    default: return engine::Platform::ContentState::Failed;
+    }
+}
 } // namespace
 
 engine::Platform::ContentState WebPlatform::PrepareScene(const std::string& scene) {
-    switch (PageScenePackage(scene.c_str())) {
-    case 0: return ContentState::Ready;
-    case 1: return ContentState::Pending;
-    default: return ContentState::Failed;
-    }
+    return StateOf(PageScenePackage(scene.c_str()));
+}
+
+engine::Platform::ContentState WebPlatform::PrepareVoices(const std::string& languageCode) {
+    if (languageCode.empty()) return ContentState::Ready;
+    return StateOf(PageVoicesPackage(languageCode.c_str()));
+}
+
+void WebPlatform::ServePagesFrom(const std::string& contentRoot) {
+    _contentRoot = contentRoot;
 }
 
 std::string WebPlatform::LanguageFromTag(const std::string& tag) {
@@ -65,9 +83,14 @@ bool WebPlatform::OpenUrl(const std::string& url) {
         return false;
     }
     if (_trace) _trace->Event("open-url %s", url.c_str());
-    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return false;
+    std::string address = url;
+    if (url.rfind("https://", 0) != 0) {
+        // The browser opens no file addresses; the privacy pages are served with the game's page.
+        address = _contentRoot.empty() ? "" : OutsideLinks::ServedPrivacyPage(url, _contentRoot);
+        if (address.empty()) return false;
+    }
     if (_headless) return true;
-    OpenInNewTab(url.c_str());
+    OpenInNewTab(address.c_str());
     return true;
 }
 

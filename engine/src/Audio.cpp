@@ -2,13 +2,26 @@
 
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
+#include "engine/Trace.h"
 
 namespace engine {
 
 void SoundSource::OnCreate() {
     Join();
-    if (clip) engine().backend().PreloadClip(*clip);
+    if (clip && clip->onHand) engine().backend().PreloadClip(*clip);
 }
+
+namespace {
+// A clip whose file has not come yet plays nothing; it says so once.
+bool Audible(const AudioClip& clip) {
+    if (clip.OnHand()) return true;
+    if (!clip.missingSaid) {
+        clip.missingSaid = true;
+        LogWarning("sound \"%s\" is not played: %s has not come yet", clip.id.c_str(), clip.path.c_str());
+    }
+    return false;
+}
+} // namespace
 
 void SoundSource::Join() {
     if (_registered) return;
@@ -26,7 +39,7 @@ SoundSource::~SoundSource() {
 void SoundSource::Play() {
     // A source whose object was never shown still plays on the clock; one without a clip plays nothing.
     Join();
-    if (!clip) {
+    if (!clip || !Audible(*clip)) {
         Stop();
         return;
     }
@@ -72,8 +85,9 @@ void SoundSource::Advance(float dt) {
     case State::Delayed:
         _delay -= dt;
         if (_delay <= 1e-6f) {
-            if (!clip) {
+            if (!clip || !Audible(*clip)) {
                 _state = State::Idle;
+                _position = 0;
                 return;
             }
             _state = State::Playing;

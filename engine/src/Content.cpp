@@ -226,6 +226,28 @@ const Picture& ContentLibrary::GetPicture(const std::string& id) {
     return *(_pictures[id] = std::move(p));
 }
 
+namespace {
+// The length of an Ogg Vorbis file in seconds, or false when it cannot be read.
+bool ReadClipLength(const std::string& path, float& length) {
+    OggVorbis_File vf;
+    if (ov_fopen(path.c_str(), &vf) != 0) return false;
+    length = static_cast<float>(ov_time_total(&vf, -1));
+    ov_clear(&vf);
+    return true;
+}
+} // namespace
+
+bool AudioClip::OnHand() const {
+    if (onHand) return true;
+    // Cheap while the file is still away: no decoder is opened until it exists.
+    if (std::FILE* f = std::fopen(path.c_str(), "rb"))
+        std::fclose(f);
+    else
+        return false;
+    onHand = ReadClipLength(path, length);
+    return onHand;
+}
+
 const AudioClip& ContentLibrary::GetClip(const std::string& id) {
     auto it = _clips.find(id);
     if (it != _clips.end()) return *it->second;
@@ -233,11 +255,12 @@ const AudioClip& ContentLibrary::GetClip(const std::string& id) {
     auto c = std::make_unique<AudioClip>();
     c->id = id;
     c->path = _root + "/sounds/" + id + ".ogg";
-    OggVorbis_File vf;
-    if (ov_fopen(c->path.c_str(), &vf) != 0)
-        throw ContentError("sound \"" + id + "\": missing or unreadable " + c->path);
-    c->length = static_cast<float>(ov_time_total(&vf, -1));
-    ov_clear(&vf);
+    if (!ReadClipLength(c->path, c->length)) {
+        // A file that is there but broken is an error wherever it is.
+        const bool late = !_lateClips.empty() && id.rfind(_lateClips, 0) == 0 && !fs::exists(c->path);
+        if (!late) throw ContentError("sound \"" + id + "\": missing or unreadable " + c->path);
+        c->onHand = false;
+    }
     return *(_clips[id] = std::move(c));
 }
 

@@ -56,6 +56,8 @@ Sound* AudioManager::Find(const std::string& name) {
 void AudioManager::Start(Sound& sound) {
     if (!sound.source) return;
     sound.source->Play();
+    // A voice whose file has not come yet (in a browser) stays silent, and the trace says nothing.
+    if (sound.clip && !sound.clip->onHand) return;
     engine().trace().Event("play scene %s %s", sound.name.c_str(), TraceCodeOf(sound.language));
 }
 

@@ -72,6 +72,8 @@ void ColorAudioManager::PlayColorByIndex(int index) {
     // that is neither theirs nor the fallback.
     if (!chosen || !chosen->source) return;
     chosen->source->Play();
+    // A voice whose file has not come yet (in a browser) stays silent, and the trace says nothing.
+    if (chosen->clip && !chosen->clip->onHand) return;
     engine().trace().Event("play color %d %s", index, TraceCodeOf(chosen->language));
 }
 

@@ -1,6 +1,7 @@
 #include "framework/LoadingScreen.h"
 
 #include "framework/SceneLoader.h"
+#include "languages/GlobalSettings.h"
 
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
@@ -18,6 +19,8 @@ void LoadingScreen::OnStart() {
                            SceneLoader::kMainScene);
         _sceneToLoad = SceneLoader::kMainScene;
     }
+    // The voices of the language are not waited for; a fetch of them that failed starts again here.
+    GlobalSettings::PrepareVoices();
     StartSequence(LoadSceneAsync());
 }
 

@@ -48,6 +48,15 @@ std::string OutsideLinks::PrivacyPageUrl(const std::string& contentRoot, const s
     return FileUrl(page.string());
 }
 
+std::string OutsideLinks::ServedPrivacyPage(const std::string& url, const std::string& contentRoot) {
+    const std::string folder = FileUrl(PrivacyPagePath(contentRoot, "x").parent_path().string()) + "/";
+    if (url.size() <= folder.size() || url.rfind(folder, 0) != 0) return "";
+    const std::string page = url.substr(folder.size());
+    // One page of the folder by a plain name: nothing that could lead out of it.
+    if (page.find_first_of("/%?#") != std::string::npos || page.front() == '.') return "";
+    return "privacy/" + page;
+}
+
 std::vector<std::string> OutsideLinks::AllowedUrls(const std::string& contentRoot) {
     std::vector<std::string> urls{StorePageUrl()};
     for (Language language : kPageLanguages)

@@ -20,6 +20,10 @@ struct OutsideLinks {
     static std::vector<std::string> AllowedUrls(const std::string& contentRoot);
     // A local path as a file address, each byte outside letters, digits and "-._~/" written as %XX.
     static std::string FileUrl(const std::string& absolutePath);
+    // Where a web page that serves the privacy pages next to itself (in its folder "privacy/") has
+    // the page at a privacy page's file address under `contentRoot`: "privacy/en.html"; "" for any
+    // other address.
+    static std::string ServedPrivacyPage(const std::string& url, const std::string& contentRoot);
 };
 
 } // namespace barnlark

@@ -52,6 +52,12 @@ void GlobalSettings::Initialise() {
         stored.clear();
     }
     _currentLanguage = stored.empty() ? DeviceLanguage() : ConvertStringToSystemLanguage(stored);
+    PrepareVoices();
+}
+
+void GlobalSettings::PrepareVoices() {
+    Initialise();
+    if (_platform) _platform->PrepareVoices(CodeOf(_currentLanguage));
 }
 
 Language GlobalSettings::currentLanguage() {
@@ -68,6 +74,7 @@ Language GlobalSettings::ConvertStringToSystemLanguage(const std::string& langua
 void GlobalSettings::SwitchLanguage(const std::string& languageString) {
     Initialise();
     _currentLanguage = ConvertStringToSystemLanguage(languageString);
+    PrepareVoices();
     if (!_settings) return;
     try {
         _settings->Set(kLanguageKey, languageString); // a failed write keeps the language for this run

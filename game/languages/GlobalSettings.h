@@ -37,6 +37,11 @@ public:
     static inline bool _adjustMusicVolumeDown = true;
     static inline float _musicVolume = 0.5f;
 
+    // Asks the platform for the voices of the current language (a browser fetches them when they did
+    // not come with the game). Done when the language is first read and when it changes; the loading
+    // screen asks again, so that a fetch that failed is tried once more.
+    static void PrepareVoices();
+
     // Starts a new run: forgets the language read so far and binds the store and the device.
     static void Reset(engine::Settings* settings, engine::Platform* platform);
 

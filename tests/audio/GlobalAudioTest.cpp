@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <vector>
 
 namespace barnlark::test {
@@ -177,6 +179,33 @@ TEST(ColorAudioManager, EveryVersionHasItsOwnSource) {
     EXPECT_NE(colors->Green[0].source, colors->Green[1].source);
     EXPECT_NE(colors->Brown[0].source, nullptr);
     EXPECT_EQ(colors->Green[1].source->clip, LongClip());
+}
+
+// A voice of the current language whose file has not come yet (in a browser) is silent and leaves
+// no trace line; English does not stand in for it, and it speaks once its file is there.
+TEST(ColorAudioManager, AVoiceWhoseFileHasNotComeIsSilentUntilItComes) {
+    TempFolder folder;
+    const std::string path = folder.File("red.ogg");
+    const engine::AudioClip late{"voices/fr/red", path, 0.f, /*onHand=*/false};
+    TestApp app;
+    GlobalSettings::SwitchLanguage("fr");
+    TraceCapture trace{*app.engine};
+    ColorSound french = Voice(Language::French);
+    french.clip = &late;
+    auto* colors = AddCreated<ColorAudioManager>(app.EmptyScene(), "Colors", [&](ColorAudioManager& m) {
+        m.Red = {Voice(Language::English), french};
+    });
+    testing::internal::CaptureStderr();
+    colors->PlayColorByIndex(0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(colors->Red[0].source->isPlaying());
+    EXPECT_FALSE(colors->Red[1].source->isPlaying());
+    EXPECT_TRUE(trace.Events("play color").empty());
+
+    std::filesystem::copy_file(TestApp::fixtures() + "/engine/sounds/beep.ogg", path);
+    colors->PlayColorByIndex(0);
+    EXPECT_TRUE(colors->Red[1].source->isPlaying());
+    EXPECT_EQ(trace.Events("play color"), std::vector<std::string>{"play color 0 fr"});
 }
 
 // A scene button plays its sound on the running catalogue in the current language; without one it

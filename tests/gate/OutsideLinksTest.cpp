@@ -39,6 +39,30 @@ TEST(OutsideLinks, TheStorePageAndOnePrivacyPagePerLanguage) {
     EXPECT_EQ(OutsideLinks::FileUrl("/a b/é.html"), "file:///a%20b/%C3%A9.html");
 }
 
+// A browser opens no file addresses: a page that serves the privacy pages next to itself opens each
+// allowed privacy page at its place there, and nothing else.
+TEST(OutsideLinks, APageServesEachPrivacyPageNextToItselfAndNothingElse) {
+    const std::string root = TestApp::gameAssets();
+    for (const char* code : {"en", "dk", "ru"})
+        EXPECT_EQ(OutsideLinks::ServedPrivacyPage(OutsideLinks::PrivacyPageUrl(root, code), root),
+                  std::string("privacy/") + code + ".html")
+            << code;
+    const std::string english = OutsideLinks::PrivacyPageUrl(root, "en");
+    const std::string folder = english.substr(0, english.size() - std::string("en.html").size());
+    const std::string refused[] = {
+        kStore,
+        folder,                          // the folder itself
+        folder + "../scenes/World.json", // out of the folder
+        folder + "%2E%2E/x.html",        // the same, written as escapes
+        folder + ".hidden.html",
+        folder + "en.html?x=1",
+        OutsideLinks::FileUrl("/elsewhere/privacy/en.html"),
+        "privacy/en.html",
+    };
+    for (const std::string& url : refused)
+        EXPECT_EQ(OutsideLinks::ServedPrivacyPage(url, root), "") << url;
+}
+
 TEST_F(CornerFixture, TheStoreOpensOnlyForAGrownUpsYearAndTheCanvasAlwaysComesBack) {
     const std::pair<const char*, bool> cases[] = {
         {"1980", true}, {"2020", false}, {"19x", false}, {"1926", true}};

@@ -119,6 +119,20 @@ TEST(GlobalSettings, AChosenLanguageIsStoredAndWinsAfterARestart) {
     EXPECT_EQ(GlobalSettings::currentLanguage(), Language::French);
 }
 
+TEST(GlobalSettings, TheVoicesOfTheLanguageAreAskedForWhenItIsFirstReadAndWhenItChanges) {
+    TempFolder folder;
+    WriteStore(folder, R"({"language": "it"})");
+    TestApp app(TestApp::gameAssets(), folder.path());
+    app.platform.language = "de";
+    EXPECT_TRUE(app.platform.preparedVoices.empty()) << "asked before the language was read";
+    EXPECT_EQ(GlobalSettings::currentLanguage(), Language::Italian);
+    EXPECT_EQ(GlobalSettings::currentLanguage(), Language::Italian);
+    GlobalSettings::SwitchLanguage("dk");
+    GlobalSettings::SwitchLanguage("xx"); // no code: the device's language, German
+    GlobalSettings::PrepareVoices();
+    EXPECT_EQ(app.platform.preparedVoices, (std::vector<std::string>{"it", "dk", "de", "de"}));
+}
+
 TEST(GlobalSettings, AnUnknownChoiceIsStoredAsGivenAndGivesTheDeviceLanguage) {
     TempFolder folder;
     {

@@ -36,6 +36,12 @@ public:
         if (contentStates.size() > 1) contentStates.erase(contentStates.begin());
         return s;
     }
+    // Every language whose voices were asked for, in order.
+    std::vector<std::string> preparedVoices;
+    ContentState PrepareVoices(const std::string& languageCode) override {
+        preparedVoices.push_back(languageCode);
+        return ContentState::Ready;
+    }
 };
 
 struct TestApp {

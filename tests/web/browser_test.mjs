@@ -52,6 +52,8 @@ const browser = await puppeteer.launch({
 const lines = [];
 const pageErrors = [];
 let blockGame1 = true;
+let blockVoices = false; // the first fetch of a language's voices is lost too
+let voicesLost = false; // until they have come
 // Frame rate and start-up time depend on how busy the machine is: always reported, and checked
 // against their targets only when asked (BARNLARK_WEB_SPEED=1) on an otherwise idle machine.
 const checkSpeed = process.env.BARNLARK_WEB_SPEED === "1";
@@ -65,18 +67,24 @@ try {
     // (and the one download the test cuts is expected to fail).
     const text = m.text();
     if (m.type() === "error" && !text.startsWith("Ignored attempt to cancel") &&
-        !(blockGame1 && text.includes("ERR_INTERNET_DISCONNECTED")))
+        !((blockGame1 || voicesLost) && text.includes("ERR_INTERNET_DISCONNECTED")))
       pageErrors.push(text);
   });
   page.on("pageerror", (e) => pageErrors.push(String(e)));
   // The first visit to Game 1 finds its package unreachable, as on a train going into a tunnel.
   await page.setRequestInterception(true);
+  const requested = [];
   page.on("request", (r) => {
+    requested.push({ at: Date.now(), url: r.url() });
     if (blockGame1 && r.url().endsWith("/content/Game1.pack")) r.abort("internetdisconnected");
-    else r.continue();
+    else if (blockVoices && /\/content\/voices-\w+\.pack$/.test(r.url())) {
+      blockVoices = false;
+      voicesLost = true;
+      r.abort("internetdisconnected");
+    } else r.continue();
   });
   page.on("requestfailed", (r) => {
-    if (!r.url().endsWith("/content/Game1.pack")) pageErrors.push(`request failed: ${r.url()}`);
+    if (!/\/content\/(Game1|voices-\w+)\.pack$/.test(r.url())) pageErrors.push(`request failed: ${r.url()}`);
   });
   // Everything the game sends to the speakers also goes through a meter.
   await page.evaluateOnNewDocument(() => {
@@ -111,6 +119,20 @@ try {
     }
     await client.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
   };
+  // Where an object of the running scene is on the page (from the game itself), or null.
+  const where = (objectPath) => page.evaluate((p) => {
+    const at = Module.ccall("barnlark_where", "string", ["string"], [p]);
+    if (!at) return null;
+    const [x, y] = at.split(" ").map(Number);
+    const c = Module.canvas, r = c.getBoundingClientRect();
+    return [r.left + (x * r.width) / c.width, r.top + (y * r.height) / c.height];
+  }, objectPath);
+  const tapObject = async (objectPath) => {
+    const at = await where(objectPath);
+    if (!at) throw new Error(`${objectPath} is not on the screen`);
+    await page.touchscreen.tap(at[0], at[1]);
+  };
+  const onScreen = (at) => !!at && at[0] > 40 && at[0] < W - 40 && at[1] > 40 && at[1] < H - 40;
   const shot = async () => page.screenshot({ type: "png", encoding: "binary" });
   // Mean difference of two screenshots, on the raw PNG-decoded pixels (via the page's own canvas).
   const difference = async (a, b) => page.evaluate(async (a64, b64) => {
@@ -130,6 +152,10 @@ try {
   await page.goto(`${origin}/index.html?trace&nosw`, { waitUntil: "load" });
   await page.waitForSelector("#start:not(.waiting)", { timeout: 60000 });
   console.log(`page ready to play after ${Date.now() - t0} ms`);
+  // Only one language's voices come with the first download (English, every voice's stand-in).
+  const firstVoices = await page.evaluate(() => Module.FS.readdir("/assets/sounds/voices").filter((n) => !n.startsWith(".")));
+  check(firstVoices.join() === "en" && !requested.some((r) => /\/content\/voices-/.test(r.url)),
+    `the first download holds the voices of one language only (${firstVoices.join(", ")})`);
   await new Promise((r) => setTimeout(r, 500));
   fs.writeFileSync(shotFile.replace(/\.png$/, "") + "-play.png", await page.screenshot({ type: "png" }));
 
@@ -224,6 +250,86 @@ try {
   check(hiddenState === "suspended" && (await audioState()) === "running",
     `the sound pauses while the page is hidden and comes back (${hiddenState}, then ${await audioState()})`);
 
+  // A grown-up chooses another language in the corner: its voices are fetched then (the first
+  // fetch is lost, and the next change of scene fetches them again), and a game speaks them.
+  await new Promise((r) => setTimeout(r, 1000));
+  blockVoices = true;
+  const chooseAt = Date.now();
+  await tapObject("Canvas/LanguageButton");
+  await new Promise((r) => setTimeout(r, 1200));
+  await tapObject("LanguageOverlay/Slot3");
+  const chosen = await waitLine(/ settings-write language (\w+)$/, chooseAt, 5000);
+  const code = chosen ? chosen.text.match(/ language (\w+)$/)[1] : "?";
+  check(!!chosen && code !== "en", `a touch on a flag in the corner chooses a language (${code})`);
+  const lost = await waitLine(new RegExp(`the content of voices-${code} did not come`), chooseAt, 5000);
+  check(!!lost && requested.some((r) => r.at >= chooseAt && r.url.endsWith(`/content/voices-${code}.pack`)),
+    `the voices of ${code} are asked for when it is chosen (that fetch is lost)`);
+  await new Promise((r) => setTimeout(r, 1000));
+  if (await where("LanguageOverlay/Close")) await tapObject("LanguageOverlay/Close");
+  await new Promise((r) => setTimeout(r, 1000));
+  // Game 2 names a colour soon after it starts; its entry lies to the right on the farm.
+  for (let i = 0; i < 4 && !onScreen(await where("Landscape/EntryButtons/Game2Button")); ++i) {
+    await touchDrag([W * 0.9, H * 0.45], [W * 0.1, H * 0.45], 16, 600);
+    await new Promise((r) => setTimeout(r, 1200));
+  }
+  const game2At = Date.now();
+  await tapObject("Landscape/EntryButtons/Game2Button");
+  check(!!(await waitLine(/ scene Game2$/, game2At, 15000)), "a tap on its entry opens Game 2");
+  check(await page.waitForFunction((c) => {
+    try { return Module.FS.stat(`/assets/sounds/voices/${c}/red.ogg`).size > 0; } catch (e) { return false; }
+  }, { timeout: 10000 }, code).then(() => true, () => false), `the change of scene fetches the voices of ${code} again`);
+  voicesLost = false;
+  const spoken = await waitLine(new RegExp(` play color \\d+ ${code}$`), game2At, 15000);
+  check(!!spoken, `Game 2 names a colour in the chosen language (${spoken ? spoken.text.replace(/^.* play/, "play") : "none"})`);
+  fs.writeFileSync(shotFile.replace(/\.png$/, "") + "-game2.png", await shot());
+  const leaveAt = Date.now();
+  await page.evaluate(() => history.back());
+  check(!!(await waitLine(/ scene World$/, leaveAt, 15000)), "the back key leaves Game 2 for World");
+  await new Promise((r) => setTimeout(r, 1500));
+
+  // The privacy link: past the grown-ups' gate (a year of birth typed on its shuffled keys) a new tab
+  // shows the privacy page of the chosen language, served with the game.
+  const tabs = [];
+  const onTab = (t) => { if (t.type() === "page") tabs.push(t); };
+  browser.on("targetcreated", onTab);
+  const gateAt = Date.now();
+  await tapObject("Canvas/PrivacyButton");
+  await new Promise((r) => setTimeout(r, 1000));
+  check(tabs.length === 0, "the privacy button alone opens nothing");
+  let typed = true;
+  for (const d of "1990") {
+    const key = await where(`AgeGate/Keypad/Key${d}`);
+    if (!key) { typed = false; break; }
+    await page.touchscreen.tap(key[0], key[1]);
+    await new Promise((r) => setTimeout(r, 350));
+  }
+  check(typed, "the gate shows its keys");
+  const opened = await waitLine(/ open-url /, gateAt, 5000);
+  for (let i = 0; i < 100 && tabs.length === 0; ++i) await new Promise((r) => setTimeout(r, 50));
+  let tabUrl = tabs.length ? tabs[0].url() : "";
+  let tabLang = null;
+  if (tabs.length) {
+    const tab = await tabs[0].page();
+    if (tab) {
+      await tab.waitForFunction(() => document.readyState === "complete", { timeout: 5000 }).catch(() => {});
+      tabUrl = tab.url();
+      tabLang = await tab.evaluate(() => document.documentElement.lang).catch(() => null);
+      await tab.setViewport({ width: 800, height: 600 });
+      fs.writeFileSync(shotFile.replace(/\.png$/, "") + "-privacy.png", await tab.screenshot({ type: "png" }));
+      await tab.close();
+    }
+  }
+  await page.bringToFront();
+  check(!!opened && tabs.length === 1 && tabUrl === `${origin}/privacy/${code}.html` && !!tabLang,
+    `a grown-up's year opens the privacy page of ${code} in a new tab (${tabUrl || "none"}, lang ${tabLang})`);
+  await new Promise((r) => setTimeout(r, 500));
+  const refuseAt = Date.now();
+  const refused = await page.evaluate(() => Module.ccall("barnlark_open", "number", ["string"], ["https://example.com/"]));
+  await new Promise((r) => setTimeout(r, 500));
+  check(refused === 0 && tabs.length === 1 && !!(await waitLine(/refusing to open "https:\/\/example\.com\/"/, refuseAt, 2000)),
+    "an address that is not one of the game's own pages is refused");
+  browser.off("targetcreated", onTab);
+
   // What the game keeps in its settings folder is in the browser's storage after quitting.
   await page.evaluate(() => Module.FS.writeFile("/settings/browser-test", "kept"));
 
@@ -277,6 +383,12 @@ try {
   const offlineAt = Date.now();
   await away.touchscreen.tap(W / 2, H / 2);
   check(!!(await waitLine(/ scene World$/, offlineAt, 10000)), "offline, a tap on play opens World");
+  // The language chosen on the earlier visit is not the one that comes with the game: its voices are
+  // fetched as the game starts, here from the kept copy.
+  check(await away.waitForFunction((c) => {
+    try { return Module.FS.stat(`/assets/sounds/voices/${c}/red.ogg`).size > 0; } catch (e) { return false; }
+  }, { timeout: 10000 }, code).then(() => true, () => false),
+  `offline, the voices of the language chosen before (${code}) come as the game starts`);
   await new Promise((r) => setTimeout(r, 1500));
   const offlineGame = Date.now();
   await away.mouse.click(795, 604);
@@ -295,7 +407,7 @@ check(pageErrors.length === 0, `no page errors${pageErrors.length ? ": " + pageE
 // the program and World's content) and each scene's own package, fetched when it is entered.
 const gz = (f) => zlib.gzipSync(fs.readFileSync(path.join(site, f)), { level: 9 }).length;
 const first = ["index.html", "page.js", "play.svg", "manifest.webmanifest", "barnlark.js", "barnlark.wasm",
-  "barnlark.data", "content/index.json"];
+  "barnlark.data", "content/index.json", "content/extras.json"];
 let firstTotal = 0;
 for (const f of first) {
   const n = gz(f);

@@ -20,8 +20,15 @@ struct Picture {
 struct AudioClip {
     std::string id;
     std::string path;
-    float length = 0; // seconds
+    mutable float length = 0; // seconds; 0 while the file has not come
+    // False for a clip made before its file came (in a browser, a language's voices arrive when that
+    // language is chosen). Such a clip does not sound; OnHand() looks for the file again and reads
+    // the length once it is there.
+    mutable bool onHand = true;
+    mutable bool missingSaid = false; // the one log line of a clip played before its file came
     mutable void* backendData = nullptr;
+
+    bool OnHand() const;
 };
 
 // A data-driven animation controller (see docs/content-format.md).

@@ -20,6 +20,9 @@ public:
     // and goes home when they Failed. A desktop has them all.
     enum class ContentState { Ready, Pending, Failed };
     virtual ContentState PrepareScene(const std::string& /*scene*/) { return ContentState::Ready; }
+    // The same for the spoken words of a language (its two-letter code). Nothing waits for them: a
+    // voice whose file has not come plays nothing. A failed fetch is tried again at the next ask.
+    virtual ContentState PrepareVoices(const std::string& /*languageCode*/) { return ContentState::Ready; }
 };
 
 } // namespace engine
