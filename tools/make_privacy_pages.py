@@ -13,7 +13,7 @@ OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "
 PAGES = {
     "en": ("en", "Barnlark – Privacy", [
         "Barnlark collects no data about you or your child.",
-        "The game sends nothing anywhere: it makes no connection to the internet.",
+        "The game sends nothing anywhere. Played in a browser, it only fetches its own pictures and sounds from the site it was opened from.",
         "There is no account and no sign-in.",
         "There are no advertisements and no purchases in the game.",
         "The only thing the game keeps is the language you chose, stored on this device only.",
@@ -21,7 +21,7 @@ PAGES = {
     ]),
     "de": ("de", "Barnlark – Datenschutz", [
         "Barnlark erhebt keine Daten über Sie oder Ihr Kind.",
-        "Das Spiel sendet nichts: Es stellt keine Verbindung zum Internet her.",
+        "Das Spiel sendet nichts. Im Browser lädt es nur seine eigenen Bilder und Klänge von der Seite, auf der es geöffnet wurde.",
         "Es gibt kein Konto und keine Anmeldung.",
         "Es gibt keine Werbung und keine Käufe im Spiel.",
         "Das Einzige, was das Spiel speichert, ist die gewählte Sprache – nur auf diesem Gerät.",
@@ -29,7 +29,7 @@ PAGES = {
     ]),
     "fr": ("fr", "Barnlark – Confidentialité", [
         "Barnlark ne collecte aucune donnée sur vous ou sur votre enfant.",
-        "Le jeu n’envoie rien : il ne se connecte jamais à Internet.",
+        "Le jeu n’envoie rien. Dans un navigateur, il ne fait que télécharger ses propres images et sons depuis le site où il a été ouvert.",
         "Il n’y a ni compte ni identification.",
         "Il n’y a ni publicité ni achat dans le jeu.",
         "La seule chose que le jeu conserve est la langue choisie, enregistrée sur cet appareil uniquement.",
@@ -37,7 +37,7 @@ PAGES = {
     ]),
     "es": ("es", "Barnlark – Privacidad", [
         "Barnlark no recoge ningún dato sobre ti ni sobre tu hijo o hija.",
-        "El juego no envía nada: no se conecta a internet.",
+        "El juego no envía nada. En un navegador, solo descarga sus propias imágenes y sonidos del sitio en el que se abrió.",
         "No hay cuenta ni inicio de sesión.",
         "No hay publicidad ni compras dentro del juego.",
         "Lo único que guarda el juego es el idioma elegido, solo en este dispositivo.",
@@ -45,7 +45,7 @@ PAGES = {
     ]),
     "it": ("it", "Barnlark – Privacy", [
         "Barnlark non raccoglie alcun dato su di te o su tuo figlio.",
-        "Il gioco non invia nulla: non si collega a internet.",
+        "Il gioco non invia nulla. Nel browser scarica soltanto le proprie immagini e i propri suoni dal sito da cui è stato aperto.",
         "Non c’è alcun account e nessun accesso.",
         "Non ci sono pubblicità né acquisti nel gioco.",
         "L’unica cosa che il gioco conserva è la lingua scelta, salvata solo su questo dispositivo.",
@@ -53,7 +53,7 @@ PAGES = {
     ]),
     "pt": ("pt", "Barnlark – Privacidade", [
         "O Barnlark não recolhe quaisquer dados sobre si ou sobre a sua criança.",
-        "O jogo não envia nada: não se liga à internet.",
+        "O jogo não envia nada. Num navegador, apenas descarrega as suas próprias imagens e sons do site onde foi aberto.",
         "Não há conta nem início de sessão.",
         "Não há publicidade nem compras no jogo.",
         "A única coisa que o jogo guarda é o idioma escolhido, apenas neste dispositivo.",
@@ -61,7 +61,7 @@ PAGES = {
     ]),
     "nl": ("nl", "Barnlark – Privacy", [
         "Barnlark verzamelt geen gegevens over jou of je kind.",
-        "Het spel verstuurt niets: het maakt geen verbinding met internet.",
+        "Het spel verstuurt niets. In een browser haalt het alleen zijn eigen plaatjes en geluiden op van de site waarop het is geopend.",
         "Er is geen account en je hoeft niet in te loggen.",
         "Er zijn geen advertenties en geen aankopen in het spel.",
         "Het enige wat het spel bewaart, is de gekozen taal, alleen op dit apparaat.",
@@ -69,7 +69,7 @@ PAGES = {
     ]),
     "dk": ("da", "Barnlark – Privatliv", [
         "Barnlark indsamler ingen data om dig eller dit barn.",
-        "Spillet sender intet: det forbinder sig ikke til internettet.",
+        "Spillet sender intet. I en browser henter det kun sine egne billeder og lyde fra det websted, det blev åbnet fra.",
         "Der er ingen konto og intet login.",
         "Der er ingen reklamer og ingen køb i spillet.",
         "Det eneste, spillet gemmer, er det valgte sprog – kun på denne enhed.",
@@ -77,7 +77,7 @@ PAGES = {
     ]),
     "se": ("sv", "Barnlark – Integritet", [
         "Barnlark samlar inte in några uppgifter om dig eller ditt barn.",
-        "Spelet skickar ingenting: det ansluter inte till internet.",
+        "Spelet skickar ingenting. I en webbläsare hämtar det bara sina egna bilder och ljud från webbplatsen det öppnades från.",
         "Det finns inget konto och ingen inloggning.",
         "Det finns ingen reklam och inga köp i spelet.",
         "Det enda spelet sparar är det valda språket, och bara på den här enheten.",
@@ -85,7 +85,7 @@ PAGES = {
     ]),
     "pl": ("pl", "Barnlark – Prywatność", [
         "Barnlark nie zbiera żadnych danych o Tobie ani o Twoim dziecku.",
-        "Gra niczego nie wysyła: nie łączy się z internetem.",
+        "Gra niczego nie wysyła. W przeglądarce pobiera jedynie własne obrazki i dźwięki ze strony, na której została otwarta.",
         "Nie ma konta ani logowania.",
         "W grze nie ma reklam ani zakupów.",
         "Jedyne, co gra zapamiętuje, to wybrany język – tylko na tym urządzeniu.",
@@ -93,7 +93,7 @@ PAGES = {
     ]),
     "ru": ("ru", "Barnlark – Конфиденциальность", [
         "Barnlark не собирает никаких данных ни о вас, ни о вашем ребёнке.",
-        "Игра ничего не отправляет: она не подключается к интернету.",
+        "Игра ничего не отправляет. В браузере она лишь загружает свои картинки и звуки с сайта, на котором её открыли.",
         "Нет ни учётной записи, ни входа в систему.",
         "В игре нет рекламы и нет покупок.",
         "Единственное, что игра сохраняет, — выбранный язык, и только на этом устройстве.",
