@@ -135,6 +135,13 @@ def sky_gradient(width, height, top, low, bands=18):
     return svg(width, height, body + rect(0, 0, width, height, fill="url(#sky)"))
 
 
+def haloed_sun(halo, radius):
+    """A plain yellow sun of `radius` px in a pale halo of `halo` px, centred in its own picture."""
+    out = circle(halo, halo, halo, fill="#FFFFFF", opacity=0.3)
+    out += circle(halo, halo, radius, fill="#FFE066", stroke="#F2B705", sw=6)
+    return svg(2 * halo, 2 * halo, out)
+
+
 def hex_to_rgb(h):
     h = h.lstrip("#")
     return tuple(int(h[i:i + 2], 16) for i in (0, 2, 4))

@@ -18,7 +18,7 @@ toy_NAME       130 x 130 px each, fifteen kinds told apart by shape and colour.
 import math
 
 from common import (OUTLINE, EYE, BLUSH, circle, ellipse, fmt, group, line, mix, path, polygon, rect, rng,
-                    sky_gradient, svg, write_picture)
+                    haloed_sun, sky_gradient, svg, write_picture)
 from make_yard import SIDE, WIDE, daisy, poly_d, tuft, wave
 
 SKY_TOP, SKY_LOW = "#6FC0EA", "#D9F2FB"
@@ -46,9 +46,7 @@ SUN_ON_SKY = (SIDE + 1720, 130)
 
 
 def sun():
-    out = circle(130, 130, 130, fill="#FFFFFF", opacity=0.3)
-    out += circle(130, 130, 86, fill="#FFE066", stroke="#F2B705", sw=6)
-    return svg(260, 260, out)
+    return haloed_sun(130, 86)
 
 
 def ground():

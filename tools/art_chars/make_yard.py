@@ -10,7 +10,8 @@ nest_place 300 x 90 px, a patch of flattened grass that shows where a nest will 
 
 import math
 
-from common import OUTLINE, circle, ellipse, fmt, group, mix, path, rect, rng, sky_gradient, svg, write_picture
+from common import (OUTLINE, circle, ellipse, fmt, group, haloed_sun, mix, path, rect, rng, sky_gradient, svg,
+                    write_picture)
 
 # Both wide pictures reach SIDE px beyond the 1920 px view on each side, for screens up to 22:9.
 SIDE = 360
@@ -34,9 +35,7 @@ SUN_ON_SKY = (SIDE + 1740, 190)
 
 
 def sun():
-    out = circle(150, 150, 150, fill="#FFFFFF", opacity=0.3)
-    out += circle(150, 150, 100, fill="#FFE066", stroke="#F2B705", sw=6)
-    return svg(300, 300, out)
+    return haloed_sun(150, 100)
 
 
 def wave(y0, amp, period, phase, w, n=96):
