@@ -75,7 +75,7 @@ struct SdlBackend::Impl {
         bool read = false;
         bool failed = false;
         bool capped = false; // said once in the log when drawn larger than a raster may be
-        bool plain = false;  // one rectangle of a colour or a gradient: drawn as geometry, never rasterised
+        bool plain = false;  // one rectangle of a colour or a gradient: filled, never rasterised
         PlainFill fill;
         std::size_t rasterised = 0; // times, at any size
         std::vector<PictureTexture> textures;
@@ -670,7 +670,8 @@ struct SdlBackend::Impl {
         if (jobs.empty()) return;
         Uint64 t0 = SDL_GetPerformanceCounter();
         // A picture wanted at two sizes in one frame (two clouds) is rasterised once, at the larger;
-        // a size up to half as large is averaged down from that raster, as sharp and far quicker.
+        // a size up to half as large is averaged down from that raster: all but as sharp, and far
+        // quicker.
         for (std::size_t i = 0; i < jobs.size(); ++i) {
             std::size_t largest = i;
             for (std::size_t k = 0; k < jobs.size(); ++k)
