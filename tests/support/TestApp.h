@@ -58,6 +58,14 @@ struct TestApp {
     bool Load(const std::string& sceneName) { return engine->LoadSceneNow(sceneName); }
     void Step(int frames = 1);
     void StepSeconds(float seconds);
+    // Steps a frame at a time until `done` holds, for at most `seconds`; false when it never did.
+    template <class F> bool StepUntil(F done, float seconds = 60) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
     float dt() const { return 1.f / 60.f; }
 
     // Synthetic input at a world point of the active scene's camera.
@@ -66,7 +74,8 @@ struct TestApp {
     void TouchEnded(float x, float y, int finger = 0);
     // Fingers 0 and 1 go down together on `from0` and `from1`, slide in `steps` frames to `to0` and
     // `to1`, and lift one frame apart, the first finger first; three frames follow the last lift.
-    void DragTwoFingers(engine::Vec3 from0, engine::Vec3 to0, engine::Vec3 from1, engine::Vec3 to1, int steps = 30);
+    void DragTwoFingers(engine::Vec3 from0, engine::Vec3 to0, engine::Vec3 from1, engine::Vec3 to1,
+                        int steps = 30);
     void Press(float x, float y);
     void Release(float x, float y);
     void Key(bool down);

@@ -38,13 +38,7 @@ struct Game1 : ::testing::Test {
     std::uint64_t frame() const { return app.engine->time().frame; }
 
     // Steps until `done` holds, at most `seconds`; false when it never did.
-    template <class F> bool StepUntil(F done, float seconds = 60) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            app.Step();
-        }
-        return done();
-    }
+    template <class F> bool StepUntil(F done, float seconds = 60) { return app.StepUntil(done, seconds); }
     Egg* LaidEgg() const {
         for (Egg* e : manager->eggs())
             if (!e->dropped && e->gameObject().ActiveInHierarchy()) return e;

@@ -43,13 +43,7 @@ struct Game10 : ::testing::Test {
         trace = std::make_unique<TraceCapture>(*app.engine);
     }
     std::uint64_t frame() const { return app.engine->time().frame; }
-    template <class F> bool StepUntil(F done, float seconds = 60) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            app.Step();
-        }
-        return done();
-    }
+    template <class F> bool StepUntil(F done, float seconds = 60) { return app.StepUntil(done, seconds); }
     bool AllDraggable() const {
         for (Size s : kSizes)
             if (!manager->droppable(s)->active) return false;

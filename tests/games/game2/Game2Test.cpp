@@ -41,13 +41,7 @@ struct Game2 : ::testing::Test {
         trace = std::make_unique<TraceCapture>(*app.engine);
     }
     std::uint64_t frame() const { return app.engine->time().frame; }
-    template <class F> bool StepUntil(F done, float seconds = 60) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            app.Step();
-        }
-        return done();
-    }
+    template <class F> bool StepUntil(F done, float seconds = 60) { return app.StepUntil(done, seconds); }
     // Steps to the frame in which the next colour is asked for.
     void NextRequest() {
         const std::size_t before = trace->Lines("play scene bell").size();

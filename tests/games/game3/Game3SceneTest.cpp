@@ -40,13 +40,7 @@ struct Game3 : ::testing::Test {
         trace = std::make_unique<TraceCapture>(*app.engine);
     }
 
-    template <class F> bool StepUntil(F done, float seconds = 30) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            app.Step();
-        }
-        return done();
-    }
+    template <class F> bool StepUntil(F done, float seconds = 30) { return app.StepUntil(done, seconds); }
     int Count(States s) const {
         return static_cast<int>(std::count_if(manager->activeChicks().begin(), manager->activeChicks().end(),
                                               [s](const Chick* c) { return c->GetState() == s; }));

@@ -48,13 +48,7 @@ struct Game5 : ::testing::Test {
         trace = std::make_unique<TraceCapture>(*app.engine);
     }
 
-    template <class F> bool StepUntil(F done, float seconds = 60) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            app.Step();
-        }
-        return done();
-    }
+    template <class F> bool StepUntil(F done, float seconds = 60) { return app.StepUntil(done, seconds); }
     bool Touchable() const {
         for (Fruit* f : fruits->fruits())
             if (!f->gameObject().activeSelf() || !f->active) return false;

@@ -40,13 +40,7 @@ struct Game6 : ::testing::Test {
         trace = std::make_unique<TraceCapture>(*app.engine);
     }
     std::uint64_t frame() const { return app.engine->time().frame; }
-    template <class F> bool StepUntil(F done, float seconds = 60) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            app.Step();
-        }
-        return done();
-    }
+    template <class F> bool StepUntil(F done, float seconds = 60) { return app.StepUntil(done, seconds); }
     std::vector<std::uint64_t> FramesOf(const std::string& event) const {
         std::vector<std::uint64_t> out;
         for (const auto& line : trace->Lines(event))

@@ -47,13 +47,7 @@ struct Game7 : ::testing::Test {
         app.Step(); // the game loop starts and calls the first colour
         ASSERT_GE(manager->currentColorIndex(), 0);
     }
-    template <class F> bool StepUntil(F done, float seconds = 30) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            app.Step();
-        }
-        return done();
-    }
+    template <class F> bool StepUntil(F done, float seconds = 30) { return app.StepUntil(done, seconds); }
     std::size_t Count(const std::string& event) const { return trace->Lines(event).size(); }
     std::vector<engine::SceneObject*> AllApples() const {
         std::vector<engine::SceneObject*> out;

@@ -49,13 +49,7 @@ struct Game8 : ::testing::Test {
     std::uint64_t frame() const { return app.engine->time().frame; }
 
     // Steps until `done` holds, at most `seconds`; false when it never did.
-    template <class F> bool StepUntil(F done, float seconds = 60) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            app.Step();
-        }
-        return done();
-    }
+    template <class F> bool StepUntil(F done, float seconds = 60) { return app.StepUntil(done, seconds); }
     Chick8* Chick(int k) const {
         return k == 1 ? chicks->chick1() : k == 2 ? chicks->chick2() : chicks->chick3();
     }

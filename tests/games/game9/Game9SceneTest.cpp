@@ -38,13 +38,7 @@ struct Game9 : ::testing::Test {
         trace = std::make_unique<TraceCapture>(*app.engine);
     }
 
-    template <class F> bool StepUntil(F done, float seconds = 60) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            app.Step();
-        }
-        return done();
-    }
+    template <class F> bool StepUntil(F done, float seconds = 60) { return app.StepUntil(done, seconds); }
     const Game9Manager::Level& Level() const {
         return manager->config().levels[static_cast<std::size_t>(manager->currentLevelIndex())];
     }
