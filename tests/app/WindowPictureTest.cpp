@@ -431,15 +431,10 @@ TEST_F(WindowPictures, AFlatPictureStretchedOverTheScreenIsAFilledRectangle) {
     Frame({Item(fade, {0, 0}, {97.6f, 50}, {0.9f, 0.1f, 0.1f, 1})});
     EXPECT_EQ(backend->stats().rasterised, 0u);
     EXPECT_EQ(backend->stats().textureBytes, 0u);
-    const std::string png = dir + "/fade.png";
-    ASSERT_TRUE(backend->SaveScreenshot(png));
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    SDL_Surface* s = Shot();
     ASSERT_NE(s, nullptr);
     for (auto [x, y] : {std::pair{0, 0}, std::pair{959, 539}, std::pair{480, 270}}) {
-        const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+        const Uint8* p = Pixel(s, x, y);
         EXPECT_NEAR(p[0], 230, 1);
         EXPECT_NEAR(p[1], 26, 1);
         EXPECT_NEAR(p[2], 26, 1);

@@ -58,7 +58,7 @@ bool SvgBand(std::string_view svg, double pixelsPerUnit, int width, int row0, in
 
 // A picture that is a single rectangle filling its whole view, without outline, rounding or
 // transform, painted with one opaque colour or with a linear gradient along one of its axes (the
-// sky behind a farm, a fade): drawn as filled geometry, never rasterised.
+// sky behind a farm, a fade): filled by the renderer, never rasterised.
 struct PlainFill {
     static constexpr int kMaxStops = 8;
     int stops = 0;        // 1: one flat colour
@@ -72,7 +72,8 @@ struct PlainFill {
 // Makes a smaller copy of an image by averaging the pixels each new pixel covers, in part or whole:
 // the picture drawn at a second size in a frame comes from its larger raster instead of being
 // rasterised again. Pixels are 0xAARRGGBB, not premultiplied, rows `pitch` pixels apart; colours are
-// weighed by their alpha, so a soft edge does not darken. `to` must not be larger than `from`.
+// weighed by their alpha, so a soft edge does not darken. `to` must not be larger than `from`, nor
+// more than seven times smaller (each new pixel reads at most eight old ones along an axis).
 void AverageDown(const std::uint32_t* from, int fromW, int fromH, int fromPitch, std::uint32_t* to, int toW,
                  int toH, int toPitch);
 

@@ -1004,20 +1004,24 @@ struct SdlBackend::Impl {
                 float t = (static_cast<float>(line) + 0.5f - from) / (to - from);
                 return colour(PlainColourAt(fill, forward ? t : 1.f - t));
             };
+            // One rectangle for the lines [start, end) of one colour.
+            auto pushRun = [&](SDL_Color col, int start, int end) {
+                const auto a0 = static_cast<float>(start), a1 = static_cast<float>(end);
+                if (down)
+                    push(col, cx0, a0, cx1, a1);
+                else
+                    push(col, a0, cy0, a1, cy1);
+            };
             int start = first;
             SDL_Color run = at(first);
-            for (int line = first + 1; line <= last; ++line) {
-                const SDL_Color next = line < last ? at(line) : SDL_Color{};
-                if (line < last && next.r == run.r && next.g == run.g && next.b == run.b && next.a == run.a)
-                    continue;
-                const auto a0 = static_cast<float>(start), a1 = static_cast<float>(line);
-                if (down)
-                    push(run, cx0, a0, cx1, a1);
-                else
-                    push(run, a0, cy0, a1, cy1);
+            for (int line = first + 1; line < last; ++line) {
+                const SDL_Color next = at(line);
+                if (next.r == run.r && next.g == run.g && next.b == run.b && next.a == run.a) continue;
+                pushRun(run, start, line);
                 start = line;
                 run = next;
             }
+            pushRun(run, start, last);
             return;
         }
         // The picture's point (u, v), from 0 to 1 across and down it as drawn: a mirrored picture
