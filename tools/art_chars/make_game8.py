@@ -40,9 +40,8 @@ def sky():
     return sky_gradient(WIDE, 1080, SKY_TOP, SKY_LOW)
 
 
-# The sun high up at the right, beyond the third chick's bubble: its centre on the sky picture, in
-# pixels; the scene places it there.
-SUN_ON_SKY = (SIDE + 1720, 130)
+# The sun high up at the right, beyond the third chick's bubble. Game 8 places it at (7.6, 4.1) from
+# the sky's centre: at (SIDE + 1720, 130) px on the sky picture.
 
 
 def sun():

@@ -70,9 +70,8 @@ def sky():
     return sky_gradient(WIDE, 1080, SKY_TOP, SKY_LOW)
 
 
-# The sun at the top right, clear of the exit button and of the notifier in the middle: its centre on
-# the sky picture, in pixels; the scene places it there.
-SUN_ON_SKY = (SIDE + 1690, 170)
+# The sun at the top right, clear of the exit button and of the notifier in the middle. Game 2 places
+# it at (7.3, 3.7) from the sky's centre: at (SIDE + 1690, 170) px on the sky picture.
 
 
 def sun():

@@ -29,9 +29,9 @@ def sky():
 
 
 # A warm sun at the top right, away from the exit button; low and far enough in that a 4:3 screen,
-# which shows more sky above the picture and less at the sides, still shows all of it. Its centre on
-# the sky picture, in pixels; the scenes place it there.
-SUN_ON_SKY = (SIDE + 1740, 190)
+# which shows more sky above the picture and less at the sides, still shows all of it. The scenes
+# that show this sky (Games 1, 5 and 10, the colours scene) place it at (7.8, 3.5) from the sky's
+# centre: at (SIDE + 1740, 190) px on the sky picture.
 
 
 def sun():
