@@ -7,10 +7,11 @@
 #include "DesktopPlatform.h"
 #endif
 #include "GameComponents.h"
+#include "Games.h"
 #include "InputScript.h"
 #include "SceneDump.h"
-#include "autoplay/Autoplayer.h"
-#include "autoplay/Monkey.h"
+#include "framework/autoplay/Autoplayer.h"
+#include "Monkey.h"
 #include "gate/LocalAnalytics.h"
 #include "gate/OutsideLinks.h"
 #include "headless/HeadlessBackend.h"

@@ -1,7 +1,7 @@
 // The monkey's run is fixed by its seed alone: the random draws are taken in a written order, so the
 // same seed gives the same touches whichever compiler built the program.
 #include "TestApp.h"
-#include "autoplay/Monkey.h"
+#include "Monkey.h"
 
 #include "engine/Engine.h"
 

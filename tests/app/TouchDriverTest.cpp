@@ -1,4 +1,4 @@
-#include "autoplay/TouchDriver.h"
+#include "framework/autoplay/TouchDriver.h"
 #include "TestApp.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "ContentChecker.h"
 
 #include "GameComponents.h"
+#include "Games.h"
 #include "audio/AudioManager.h"
 #include "audio/ColorAudioManager.h"
 #include "audio/GlobalAudio.h"
@@ -63,6 +64,16 @@ std::vector<std::string> FilesUnder(const std::string& dir, const std::string& e
 
 std::string Relative(const std::string& path, const std::string& root) {
     return fs::relative(path, root).generic_string();
+}
+
+// The scene of the game whose folder holds a source file ("game/games/eggs/Egg.cpp" → "Game1"), or "".
+std::string GameSceneOf(const std::string& rel) {
+    const std::string prefix = "game/games/";
+    if (rel.rfind(prefix, 0) != 0) return "";
+    const std::string folder = rel.substr(prefix.size(), rel.find('/', prefix.size()) - prefix.size());
+    for (const GameEntry& game : Games())
+        if (folder == game.folder) return game.scene;
+    return "";
 }
 
 std::string Lower(std::string s) {
@@ -473,7 +484,6 @@ std::vector<std::string> ContentChecker::SoundNames() const {
         R"((?:^|[^\w.>:])(?:Play|PlayDelayed|Stop|FadeIn|FadeOut|Find)\s*\(\s*"([^"]*)\")");
     static const std::regex nameList(R"(const\s+char\s*\*\s*(?:const\s+)?\w+\s*\[\s*\]\s*=\s*\{([^}]*)\})");
     static const std::regex literal(R"("([^"]*)\")");
-    static const std::regex gameFolder(R"(^game/games/game(\d+)/)");
     std::set<std::string> missingScenes;
 
     for (auto& src : m.sources) {
@@ -529,9 +539,7 @@ std::vector<std::string> ContentChecker::SoundNames() const {
 
         // The scenes this code runs in: its game's scene, or every scene with one of its components.
         std::vector<Model::SceneInfo*> scope;
-        std::smatch g;
-        if (std::regex_search(src.rel, g, gameFolder)) {
-            std::string name = "Game" + g[1].str();
+        if (std::string name = GameSceneOf(src.rel); !name.empty()) {
             Model::SceneInfo* s = m.FindScene(name);
             if (!s) {
                 std::string folder = src.rel.substr(0, src.rel.find('/', std::string("game/games/").size()));
@@ -650,7 +658,6 @@ std::vector<std::string> ContentChecker::AnimationParameters() const {
     Model& m = const_cast<Model&>(model());
     std::vector<std::string> out;
     static const std::regex set(R"((?:->|\.)\s*Set(Bool|Integer)\s*\(\s*"([^"]+)\")");
-    static const std::regex gameFolder(R"(^game/games/game(\d+)/)");
     for (auto& src : m.sources) {
         struct Call {
             int line;
@@ -665,9 +672,8 @@ std::vector<std::string> ContentChecker::AnimationParameters() const {
 
         std::set<std::string> components = m.ComponentsOf(src);
         std::vector<Model::SceneInfo*> scope;
-        std::smatch g;
-        if (std::regex_search(src.rel, g, gameFolder)) {
-            if (Model::SceneInfo* s = m.FindScene("Game" + g[1].str())) scope.push_back(s);
+        if (std::string name = GameSceneOf(src.rel); !name.empty()) {
+            if (Model::SceneInfo* s = m.FindScene(name)) scope.push_back(s);
         } else {
             for (auto& s : m.scenes)
                 for (auto& c : components)

@@ -109,9 +109,9 @@ TEST(ContentCheckerFixture, NamesEveryProblem) {
         "scenes/Broken.json: object \"AudioManager\": field \"AudioManager.sounds[0].clip\": sound "
         "\"sfx/gone\": "
         "missing or unreadable sounds/sfx/gone.ogg",
-        "game/games/game1/Hen.cpp:12: \"uhah\" is not in the catalogue of scene Game1",
-        "game/games/game1/Hen.cpp:13: \"whistle\" is not in the global catalogue",
-        "game/games/game2: scene Game2 (scenes/Game2.json) is missing",
+        "game/games/eggs/Hen.cpp:12: \"uhah\" is not in the catalogue of scene Game1",
+        "game/games/eggs/Hen.cpp:13: \"whistle\" is not in the global catalogue",
+        "game/games/garden: scene Game2 (scenes/Game2.json) is missing",
         "scenes/Game1.json: the music (the entry that loops and starts with the scene) is \"Main\", expected "
         "\"MainTheme\"",
         "scenes/Game1.json: ExitButton plays \"bump\", which the global catalogue lacks",
@@ -120,9 +120,9 @@ TEST(ContentCheckerFixture, NamesEveryProblem) {
         "scenes/Game1.json: ColorAudioManager: Pink has no German voice",
         "game/framework/Balloon.cpp:8: int parameter \"colour\" is in none of the controllers it drives "
         "(shared/balloon)",
-        "game/games/game1/Hen.cpp:16: bool parameter \"isWalkin\" is in none of the controllers it drives "
+        "game/games/eggs/Hen.cpp:16: bool parameter \"isWalkin\" is in none of the controllers it drives "
         "(game1/hen)",
-        "game/games/game1/Hen.cpp:17: int parameter \"isWalking\" has the other kind in game1/hen",
+        "game/games/eggs/Hen.cpp:17: int parameter \"isWalking\" has the other kind in game1/hen",
     };
     EXPECT_EQ(checker.All(), expected) << Lines(checker.All());
 }

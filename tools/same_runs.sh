@@ -1,0 +1,46 @@
+#!/bin/sh
+# Records what the program does, headless, in a set of fixed runs, so that a change meant to keep
+# behaviour can be checked byte for byte:
+#   tools/same_runs.sh record PROGRAM DIR   writes DIR/NAME.trace and DIR/NAME.dump for every run
+#   tools/same_runs.sh compare OLD NEW      names every run whose trace or scene dump differs; exits 1 if any
+# The runs: each of the ten games played to the end by --autoplay, and World under random play
+# (--monkey, which also opens games, the corner and the gate; and with the back key), each with seeds 1 to 3.
+set -eu
+
+record() {
+    bin=$1 dir=$2
+    mkdir -p "$dir"
+    for seed in 1 2 3; do
+        for n in 1 2 3 4 5 6 7 8 9 10; do
+            "$bin" --headless --mute --scene "Game$n" --autoplay --seconds 3600 --seed "$seed" \
+                --trace "$dir/Game$n-$seed.trace" --dump-scene > "$dir/Game$n-$seed.dump" 2>/dev/null &
+        done
+        "$bin" --headless --mute --scene World --monkey --seconds 900 --seed "$seed" \
+            --trace "$dir/World-$seed.trace" --dump-scene > "$dir/World-$seed.dump" 2>/dev/null &
+        "$bin" --headless --mute --scene World --monkey --monkey-back --seconds 600 --seed "$seed" \
+            --trace "$dir/WorldBack-$seed.trace" --dump-scene > "$dir/WorldBack-$seed.dump" 2>/dev/null &
+        wait
+    done
+    echo "recorded $(ls "$dir" | wc -l) files in $dir"
+}
+
+compare() {
+    old=$1 new=$2 bad=0 same=0
+    for f in "$old"/*.trace "$old"/*.dump; do
+        name=$(basename "$f")
+        if ! cmp -s "$f" "$new/$name"; then
+            echo "differs: $name"
+            bad=$((bad + 1))
+        else
+            same=$((same + 1))
+        fi
+    done
+    echo "$same files the same, $bad different"
+    [ "$bad" -eq 0 ]
+}
+
+case "${1:-}" in
+record) record "$2" "$3" ;;
+compare) compare "$2" "$3" ;;
+*) echo "usage: $0 record PROGRAM DIR | compare OLD_DIR NEW_DIR" >&2; exit 2 ;;
+esac
