@@ -3,6 +3,9 @@
 # behaviour can be checked byte for byte:
 #   tools/same_runs.sh record PROGRAM DIR   writes DIR/NAME.trace and DIR/NAME.dump for every run
 #   tools/same_runs.sh compare OLD NEW      names every run whose trace or scene dump differs; exits 1 if any
+# Traces must be the same byte for byte. A scene dump shows content names (component types, fields,
+# picture folders); where a change renames them on purpose, tools/same_runs.renames holds the renames as
+# sed expressions, one a line, and compare applies them to the old dumps first.
 # The runs: each of the ten games played to the end by --autoplay, and World under random play
 # (--monkey, which also opens games, the corner and the gate; and with the back key), each with seeds 1 to 3.
 set -eu
@@ -26,9 +29,15 @@ record() {
 
 compare() {
     old=$1 new=$2 bad=0 same=0
+    renames=$(dirname "$0")/same_runs.renames
     for f in "$old"/*.trace "$old"/*.dump; do
         name=$(basename "$f")
-        if ! cmp -s "$f" "$new/$name"; then
+        if [ "${name##*.}" = dump ] && [ -s "$renames" ]; then
+            sed -f "$renames" "$f" | cmp -s - "$new/$name" && differs=0 || differs=1
+        else
+            cmp -s "$f" "$new/$name" && differs=0 || differs=1
+        fi
+        if [ "$differs" -eq 1 ]; then
             echo "differs: $name"
             bad=$((bad + 1))
         else
