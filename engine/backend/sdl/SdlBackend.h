@@ -9,6 +9,8 @@ namespace engine {
 
 // The window backend: an SDL window and renderer, SDL_image for the SVG pictures, SDL_ttf for text and
 // SDL_mixer for sound. The game runs without a sound device (or muted): voices are then silent.
+// It is the door to rooms of its own (sdl/): the window, the input, the picture cache with its
+// rasteriser, the text cache, the renderer and the mixer.
 class SdlBackend final : public Backend {
 public:
     struct Options {
@@ -75,8 +77,8 @@ public:
     Stats stats() const;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> _impl;
+    struct Rooms;
+    std::unique_ptr<Rooms> _rooms;
 };
 
 } // namespace engine
