@@ -28,7 +28,7 @@ struct SdlBackend::Rooms {
     double counterFrequency = 1;
 
     explicit Rooms(const Options& o)
-        : texts(window), pictures(window), renderer(window, pictures, texts, o.textureCacheBytes),
+        : texts(window, o.font), pictures(window), renderer(window, pictures, texts, o.textureCacheBytes),
           mixer(o.soundCacheBytes), input(window), fixedDt(o.fixedDt) {}
 };
 
@@ -96,6 +96,10 @@ std::string SdlBackend::rendererName() const {
 
 bool SdlBackend::cursorVisible() const {
     return _rooms->window.cursorVisible();
+}
+
+std::string SdlBackend::fontFile() const {
+    return _rooms->texts.fontFile();
 }
 
 std::string SdlBackend::ProgramFolder() {

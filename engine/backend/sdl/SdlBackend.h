@@ -29,6 +29,9 @@ public:
         bool mouseMakesTouches = true;
         std::size_t textureCacheBytes = std::size_t{64} << 20; // rasterised pictures and texts
         std::size_t soundCacheBytes = std::size_t{128} << 20;  // decoded clips
+        // The content's own font for the texts (ContentLibrary::TextFontPath); it need not exist.
+        // Without it, or when it cannot be read, the system's DejaVu Sans Bold (fonts-dejavu-core).
+        std::string font;
     };
 
     // Throws std::runtime_error when no window or renderer can be made.
@@ -62,6 +65,8 @@ public:
     bool audioOpen() const;
     std::string rendererName() const;
     bool cursorVisible() const;
+    // The font file the texts are drawn in: empty until the first text is drawn, or when none opens.
+    std::string fontFile() const;
 
     // The folder holding the running program (SDL's base path, with a trailing slash); empty when the
     // system cannot tell. Needs no window.

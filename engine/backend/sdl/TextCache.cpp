@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace engine {
 
@@ -19,12 +21,26 @@ void TextCache::Open() {
     if (!_ttfInit) std::fprintf(stderr, "barnlark: no text: %s\n", TTF_GetError());
 }
 
+// A content folder without a font is the usual case and says nothing; one whose font does not open
+// says so and falls back, so the texts still show.
 void TextCache::OpenFont() {
+    std::error_code error;
+    if (!_contentFont.empty() && std::filesystem::exists(_contentFont, error)) {
+        _font = TTF_OpenFont(_contentFont.c_str(), 32);
+        if (_font) {
+            _fontFile = _contentFont;
+            return;
+        }
+        std::fprintf(stderr, "barnlark: the font %s cannot be read (%s); texts use %s\n",
+                     _contentFont.c_str(), TTF_GetError(), kSystemFont);
+    }
     _font = TTF_OpenFont(kSystemFont, 32);
     if (!_font) {
         _fontFailed = true;
         std::fprintf(stderr, "barnlark: no text: %s\n", TTF_GetError());
+        return;
     }
+    _fontFile = kSystemFont;
 }
 
 const TextCache::Texture* TextCache::Find(const std::string& text, int pixels) {

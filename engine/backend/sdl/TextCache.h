@@ -5,14 +5,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
 class SdlWindow;
 
-// The texts' textures and the font they are drawn in, DejaVu Sans Bold (fonts-dejavu-core), opened
-// with the first text. A text is rendered white and coloured when it is drawn, so a fading or recoloured label keeps its
+// The texts' textures and the font they are drawn in. The font is the content's own when the content
+// folder has one, else the system's DejaVu Sans Bold (fonts-dejavu-core), opened with the first text.
+// A text is rendered white and coloured when it is drawn, so a fading or recoloured label keeps its
 // texture.
 class TextCache {
 public:
@@ -24,9 +26,12 @@ public:
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
     };
+    // The font when the content brings none.
     static constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-    explicit TextCache(const SdlWindow& window) : _window(window) {}
+    // `contentFont`: the content's font file; it need not exist.
+    TextCache(const SdlWindow& window, std::string contentFont)
+        : _window(window), _contentFont(std::move(contentFont)) {}
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -36,6 +41,8 @@ public:
     void StartFrame(std::uint64_t frame) { _frame = frame; }
     // The texture of `text` in letters `pixels` high, or nullptr when it cannot be drawn.
     const Texture* Find(const std::string& text, int pixels);
+    // The font file the texts are drawn in; empty before the first text, or when none opens.
+    const std::string& fontFile() const { return _fontFile; }
 
     // Frees the least recently used texts past the most that are kept, never one drawn since `keepFrom`.
     void TrimCount(std::uint64_t keepFrom);
@@ -53,6 +60,8 @@ private:
     void OpenFont();
 
     const SdlWindow& _window;
+    std::string _contentFont;
+    std::string _fontFile;
     bool _ttfInit = false;
     TTF_Font* _font = nullptr;
     bool _fontFailed = false;
