@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -19,6 +20,19 @@ Uint8 ToByte(float v) {
     if (v >= 1) return 255;
     return static_cast<Uint8>(std::lround(v * 255.f));
 }
+
+// The triangles of the bands of a plain picture: rows 2k, 2k + 1 and 2k + 2, 2k + 3 make band k.
+constexpr std::size_t kMaxColourBands = PlainFill::kMaxStops + 1;
+constexpr std::array<int, kMaxColourBands* 6> kBandIndices = [] {
+    std::array<int, kMaxColourBands * 6> idx{};
+    for (std::size_t k = 0; k < kMaxColourBands; ++k) {
+        const int v = 2 * static_cast<int>(k);
+        const int tri[6] = {v, v + 1, v + 3, v, v + 3, v + 2};
+        for (std::size_t i = 0; i < 6; ++i)
+            idx[6 * k + i] = tri[i];
+    }
+    return idx;
+}();
 
 } // namespace
 

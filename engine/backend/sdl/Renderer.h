@@ -4,7 +4,6 @@
 
 #include <SDL.h>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -47,19 +46,6 @@ private:
         float x = 0, y = 0, w = 0, h = 0, rotation = 0;
         bool turned = false, flipX = false, flipY = false;
     };
-    // The triangles of the bands of a plain picture: rows 2k, 2k + 1 and 2k + 2, 2k + 3 make band k.
-    static constexpr std::size_t kMaxColourBands = PlainFill::kMaxStops + 1;
-    static constexpr std::array<int, kMaxColourBands* 6> kBandIndices = [] {
-        std::array<int, kMaxColourBands * 6> idx{};
-        for (int k = 0; k < static_cast<int>(kMaxColourBands); ++k) {
-            const int v = 2 * k;
-            const int tri[6] = {v, v + 1, v + 3, v, v + 3, v + 2};
-            for (int i = 0; i < 6; ++i)
-                idx[static_cast<std::size_t>(6 * k + i)] = tri[i];
-        }
-        return idx;
-    }();
-
     void Issue(const Command& c);
     void Clear();
     void PlainCommands(const PlainFill& fill, const DrawItem& item, float x, float y, float w, float h,
