@@ -171,6 +171,7 @@ bool AppRun::Start() {
         so.mute = o.mute;
         so.fixedDt = o.dt;
         so.renderDriver = o.renderDriver;
+        so.font = content.TextFontPath();
         try {
             s.backend = std::make_unique<engine::SdlBackend>(so);
         } catch (const std::exception& e) {

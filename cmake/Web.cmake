@@ -36,6 +36,8 @@ file(WRITE "${CMAKE_BINARY_DIR}/sdl2_js_helpers.json" "[\"$autoResumeAudioContex
 function(barnlark_web_program target)
   set(site "${CMAKE_BINARY_DIR}/site")
   set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${site}")
+  # The system's font at its Debian path, where the program falls back to it when the content brings
+  # no font of its own (assets/fonts/text.ttf, which comes with the content package).
   set(font /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sEXIT_RUNTIME=0
@@ -52,7 +54,8 @@ function(barnlark_web_program target)
   # package of their own in site/content/, fetched when the child enters it.
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   file(GLOB_RECURSE content CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*.json"
-       "${CMAKE_SOURCE_DIR}/assets/*.svg" "${CMAKE_SOURCE_DIR}/assets/*.ogg" "${CMAKE_SOURCE_DIR}/assets/*.html")
+       "${CMAKE_SOURCE_DIR}/assets/*.svg" "${CMAKE_SOURCE_DIR}/assets/*.ogg" "${CMAKE_SOURCE_DIR}/assets/*.html"
+       "${CMAKE_SOURCE_DIR}/assets/*.ttf")
   set(stamp "${CMAKE_BINARY_DIR}/content.stamp")
   add_custom_command(OUTPUT "${stamp}"
     COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/tools/web_pack.py" "${CMAKE_SOURCE_DIR}/assets"

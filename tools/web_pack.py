@@ -12,7 +12,8 @@ writes OUT_DIR/SCENE.pack (the files one after another), OUT_DIR/SCENE.json (the
 OUT_DIR/index.json (the scenes that have a package), OUT_DIR/voices-CODE.pack and .json for each
 language but English, OUT_DIR/extras.json (those languages and the privacy pages), the privacy pages
 in OUT_DIR/../privacy/ for the browser to open, and CORE_DIR, a copy of the content without the
-packed files, for the first download."""
+packed files (the content's font, fonts/text.ttf, when it has one, among them), for the first
+download."""
 
 import json
 import os
@@ -143,7 +144,7 @@ def main():
     for root, _, names in os.walk(assets):
         for n in names:
             f = os.path.relpath(os.path.join(root, n), assets)
-            if f in packed or not n.endswith((".json", ".svg", ".ogg", ".html")):
+            if f in packed or not n.endswith((".json", ".svg", ".ogg", ".html", ".ttf")):
                 continue
             os.makedirs(os.path.join(core_dir, os.path.dirname(f)), exist_ok=True)
             shutil.copyfile(os.path.join(assets, f), os.path.join(core_dir, f))

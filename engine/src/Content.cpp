@@ -447,6 +447,10 @@ std::string ContentLibrary::ScenePath(const std::string& name) const {
     return _root + "/scenes/" + name + ".json";
 }
 
+std::string ContentLibrary::TextFontPath() const {
+    return _root + "/fonts/text.ttf";
+}
+
 SceneObject* ContentLibrary::BuildObject(const Json& j, Scene& scene, SceneObject* parent, LoadContext& ctx,
                                          std::map<std::string, SceneObject*>& ids) {
     if (!j.is_object()) ctx.Fail("an object must be a JSON object");

@@ -46,7 +46,7 @@ ProgramRun RunProgram(std::vector<std::string> args, const std::string& inputScr
     return Spawn(std::move(args), inputScript, withTrace, true, environ);
 }
 
-ProgramRun RunWindowProgram(std::vector<std::string> args) {
+ProgramRun RunWindowProgram(std::vector<std::string> args, const std::string& inputScript) {
     // The window's picture on plain memory, without a GL driver (Mesa's leaks at exit).
     std::vector<std::string> vars = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
                                      "SDL_FRAMEBUFFER_ACCELERATION=0"};
@@ -56,7 +56,7 @@ ProgramRun RunWindowProgram(std::vector<std::string> args) {
     for (auto& v : vars)
         env.push_back(v.data());
     env.push_back(nullptr);
-    return Spawn(std::move(args), "", false, false, env.data());
+    return Spawn(std::move(args), inputScript, false, false, env.data());
 }
 
 namespace {

@@ -18,7 +18,7 @@ struct ProgramRun {
 ProgramRun RunProgram(std::vector<std::string> args, const std::string& inputScript = "",
                       bool withTrace = true);
 // The window build on SDL's offscreen video driver and dummy sound (no display needed).
-ProgramRun RunWindowProgram(std::vector<std::string> args);
+ProgramRun RunWindowProgram(std::vector<std::string> args, const std::string& inputScript = "");
 
 // The part of a trace line after "t=... frame=N ", e.g. "scene World".
 std::string EventOf(const std::string& traceLine);

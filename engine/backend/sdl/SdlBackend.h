@@ -9,6 +9,8 @@ namespace engine {
 
 // The window backend: an SDL window and renderer, SDL_image for the SVG pictures, SDL_ttf for text and
 // SDL_mixer for sound. The game runs without a sound device (or muted): voices are then silent.
+// It is the door to rooms of its own (sdl/): the window, the input, the picture cache with its
+// rasteriser, the text cache, the renderer and the mixer.
 class SdlBackend final : public Backend {
 public:
     struct Options {
@@ -27,6 +29,9 @@ public:
         bool mouseMakesTouches = true;
         std::size_t textureCacheBytes = std::size_t{64} << 20; // rasterised pictures and texts
         std::size_t soundCacheBytes = std::size_t{128} << 20;  // decoded clips
+        // The content's own font for the texts (ContentLibrary::TextFontPath); it need not exist.
+        // Without it, or when it cannot be read, the system's DejaVu Sans Bold (fonts-dejavu-core).
+        std::string font;
     };
 
     // Throws std::runtime_error when no window or renderer can be made.
@@ -60,6 +65,8 @@ public:
     bool audioOpen() const;
     std::string rendererName() const;
     bool cursorVisible() const;
+    // The font file the texts are drawn in: empty until the first text is drawn, or when none opens.
+    std::string fontFile() const;
 
     // The folder holding the running program (SDL's base path, with a trailing slash); empty when the
     // system cannot tell. Needs no window.
@@ -75,8 +82,8 @@ public:
     Stats stats() const;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> _impl;
+    struct Rooms;
+    std::unique_ptr<Rooms> _rooms;
 };
 
 } // namespace engine

@@ -38,6 +38,9 @@ public:
 
     bool HasScene(const std::string& name) const;
     std::string ScenePath(const std::string& name) const;
+    // The font of the texts, fonts/text.ttf (TrueType or OpenType), when the content brings one; a
+    // content folder without it leaves the texts to the platform's own font.
+    std::string TextFontPath() const;
     // Builds the scene's objects into `scene` (no creation steps yet). Throws ContentError.
     void LoadScene(const std::string& name, Scene& scene);
     // Builds a copy of a template (no creation steps yet). Throws ContentError.

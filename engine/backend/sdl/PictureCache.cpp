@@ -1,0 +1,244 @@
+#include "sdl/PictureCache.h"
+
+#include "sdl/SdlWindow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+// Pixels per frame rasterised for pictures that change size while they have a stand-in (about 3 ms).
+constexpr double kRasterBudgetPixels = 128.0 * 1024;
+
+} // namespace
+
+PictureCache::~PictureCache() {
+    for (auto& [pic, rec] : _records)
+        for (auto& t : rec.textures)
+            SDL_DestroyTexture(t.texture);
+}
+
+void PictureCache::StartFrame(std::uint64_t frame) {
+    _frame = frame;
+    _rasteriser.Clear();
+    _made.clear();
+}
+
+void PictureCache::Forget(Record& rec) {
+    for (auto& t : rec.textures) {
+        SDL_DestroyTexture(t.texture);
+        _bytes -= t.bytes;
+    }
+    rec = Record{};
+}
+
+void PictureCache::Fail(Record& rec, const Picture& pic, const char* why) {
+    rec.failed = true;
+    std::fprintf(stderr, "barnlark: picture \"%s\" (%s) is not drawn: %s\n", pic.id.c_str(), pic.path.c_str(),
+                 why);
+}
+
+PictureCache::Record* PictureCache::Find(const Picture& pic) {
+    Record& rec = _records[&pic];
+    if (rec.path != pic.path) { // a new picture at the address of a freed one
+        Forget(rec);
+        rec.path = pic.path;
+    }
+    if (rec.failed) return nullptr;
+    if (!rec.read) {
+        rec.read = true;
+        SDL_RWops* rw = SDL_RWFromFile(pic.path.c_str(), "rb");
+        Sint64 size = rw ? SDL_RWsize(rw) : -1;
+        if (size > 0 && size < (Sint64{64} << 20)) {
+            rec.svg.resize(static_cast<std::size_t>(size));
+            if (SDL_RWread(rw, rec.svg.data(), 1, rec.svg.size()) != rec.svg.size()) size = -1;
+        } else {
+            size = -1;
+        }
+        if (rw) SDL_RWclose(rw);
+        if (size < 0) {
+            Fail(rec, pic, "cannot read the file");
+            return nullptr;
+        }
+        rec.plain = ReadPlainFill(rec.svg, rec.fill);
+    }
+    return &rec;
+}
+
+// Notes that the picture is drawn at `side` this frame; true when it was drawn at that side in the
+// frame before too (it is at rest).
+bool PictureCache::NoteSide(Record& rec, int side) {
+    if (rec.sidesFrame != _frame) {
+        if (rec.sidesFrame + 1 == _frame)
+            rec.sidesBefore = rec.sidesNow;
+        else
+            rec.sidesBefore.fill(0);
+        rec.sidesNow.fill(0);
+        rec.sidesFrame = _frame;
+    }
+    bool noted = false;
+    for (int& s : rec.sidesNow)
+        if (s == side || s == 0) {
+            s = side;
+            noted = true;
+            break;
+        }
+    // A picture drawn at more sizes in one frame than are remembered counts as at rest.
+    if (!noted) return true;
+    return std::find(rec.sidesBefore.begin(), rec.sidesBefore.end(), side) != rec.sidesBefore.end();
+}
+
+// The largest raster a picture may have on this screen: a bad scale in the content (or a picture
+// stretched far past the screen) stays quick to make and small in memory.
+void PictureCache::RasterLimits(int& maxSide, double& maxArea) const {
+    const Vec2 screen = _window.OutputSize();
+    maxSide =
+        std::min(_window.maxTextureSide(), std::max(256, 2 * static_cast<int>(std::max(screen.x, screen.y))));
+    maxArea = std::max(256.0 * 256.0, 2.0 * static_cast<double>(screen.x) * static_cast<double>(screen.y));
+}
+
+// The texture of a picture covering w × h pixels on screen, or nullptr when it cannot be drawn. A
+// picture at rest is rasterised at its exact size, so that it is copied unscaled; one whose size
+// changes from frame to frame uses sizes rounded up to a step, or, once this frame's time for
+// rasterising is spent, the nearest texture it has.
+PictureCache::Texture* PictureCache::TextureFor(Record& rec, const Picture& pic, float w, float h, int& job) {
+    job = -1;
+    int maxSide = 0;
+    double maxArea = 0;
+    RasterLimits(maxSide, maxArea);
+    RasterSize size = ChooseRasterSize(pic.size, w, h, maxSide);
+    const float pw = pic.size.x > 0 ? pic.size.x : w, ph = pic.size.y > 0 ? pic.size.y : h;
+    const double aspect = size.wide ? ph / pw : pw / ph; // short side per long side
+    if (static_cast<double>(size.side) * size.side * aspect > maxArea) {
+        size.side = std::max(1, static_cast<int>(std::sqrt(maxArea / aspect)));
+        size.capped = true;
+    }
+    if (size.capped && !rec.capped) {
+        std::fprintf(stderr, "barnlark: picture \"%s\" is drawn %.0f × %.0f px; rasterised at %d px across\n",
+                     pic.id.c_str(), static_cast<double>(w), static_cast<double>(h), size.side);
+        rec.capped = true;
+    }
+    const bool atRest = NoteSide(rec, size.side) || rec.textures.empty();
+
+    Texture* best = nullptr;
+    Texture* snapped = nullptr;
+    int snapError = kSnapPixels * 2 + 1;
+    const int side = atRest ? size.side : std::min(QuantiseSide(static_cast<float>(size.side)), maxSide);
+    for (auto& t : rec.textures) {
+        if (t.side == side) {
+            t.lastUsed = _frame;
+            return &t;
+        }
+        const int error = static_cast<int>(
+            std::lround(std::fabs(static_cast<float>(t.w) - w) + std::fabs(static_cast<float>(t.h) - h)));
+        PixelRect ignored;
+        if (SnapDestination(0, 0, w, h, t.w, t.h, ignored) && error < snapError) {
+            snapped = &t;
+            snapError = error;
+        }
+        // The best stand-in: the smallest larger texture, else the largest.
+        if (!best || (best->side < side ? t.side > best->side : (t.side >= side && t.side < best->side)))
+            best = &t;
+    }
+    if (snapped) { // within a pixel or two: drawn unscaled at its own size
+        snapped->lastUsed = _frame;
+        return snapped;
+    }
+    // A picture drawn again a little smaller than a texture it has (a cloud of a random size, a
+    // frame of a pop) is drawn from that texture, scaled down a little; at rest only a texture made
+    // for a picture at rest serves, so that what stays on screen is as sharp as it can be.
+    Texture* larger = nullptr;
+    for (auto& t : rec.textures)
+        if ((t.exact || !atRest) && t.side >= side && t.side * 4 <= side * 5 &&
+            (!larger || t.side < larger->side))
+            larger = &t;
+    if (larger) {
+        larger->lastUsed = _frame;
+        return larger;
+    }
+    // Pictures that change size (a pop, a zoom) use a stand-in once this frame's time for
+    // rasterising is spent, so a burst of them does not stall a frame.
+    if (best && _rasteriser.pixelsQueued() >= kRasterBudgetPixels) {
+        best->lastUsed = _frame;
+        return best;
+    }
+    job = _rasteriser.Queue(pic, rec.svg, side, size.wide, atRest, static_cast<double>(side) * side * aspect);
+    return nullptr;
+}
+
+void PictureCache::MakeQueued() {
+    if (_rasteriser.empty()) return;
+    Uint64 t0 = SDL_GetPerformanceCounter();
+    _rasteriser.Run();
+    std::vector<PictureRasteriser::Job>& jobs = _rasteriser.jobs();
+    _made.assign(jobs.size(), Made{});
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        PictureRasteriser::Job& job = jobs[i];
+        Record& rec = _records.find(job.picture)->second;
+        if (job.from >= 0) {
+            ++_stats.averaged;
+        } else {
+            ++_stats.rasterised;
+            if (rec.rasterised++ > 0) ++_stats.rasterisedAgain;
+        }
+        if (!job.surface) {
+            Fail(rec, *job.picture, job.error.c_str());
+            continue;
+        }
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(_window.renderer(), job.surface);
+        const int w = job.surface->w, h = job.surface->h;
+        SDL_FreeSurface(job.surface);
+        job.surface = nullptr;
+        if (!texture) {
+            Fail(rec, *job.picture, SDL_GetError());
+            continue;
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        Texture entry;
+        entry.side = job.side;
+        entry.exact = job.exact;
+        entry.w = w;
+        entry.h = h;
+        entry.texture = texture;
+        entry.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+        entry.lastUsed = _frame;
+        rec.textures.push_back(entry);
+        _bytes += entry.bytes;
+        _made[i] = {texture, w, h};
+    }
+    _rasteriser.ReturnMemory();
+    _stats.rasterSeconds += static_cast<double>(SDL_GetPerformanceCounter() - t0) /
+                            static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+bool PictureCache::FindOldest(std::uint64_t& before, Slot& slot) {
+    bool found = false;
+    for (auto& [pic, rec] : _records)
+        for (std::size_t i = 0; i < rec.textures.size(); ++i)
+            if (rec.textures[i].lastUsed < before) {
+                before = rec.textures[i].lastUsed;
+                slot = {&rec, i};
+                found = true;
+            }
+    return found;
+}
+
+void PictureCache::Free(const Slot& slot) {
+    std::vector<Texture>& textures = slot.record->textures;
+    SDL_DestroyTexture(textures[slot.index].texture);
+    _bytes -= textures[slot.index].bytes;
+    textures.erase(textures.begin() + static_cast<std::ptrdiff_t>(slot.index));
+}
+
+std::size_t PictureCache::textures() const {
+    std::size_t n = 0;
+    for (const auto& [pic, rec] : _records)
+        n += rec.textures.size();
+    return n;
+}
+
+} // namespace engine

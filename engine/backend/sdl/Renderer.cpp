@@ -1,0 +1,327 @@
+#include "sdl/Renderer.h"
+
+#include "sdl/PictureCache.h"
+#include "sdl/SdlWindow.h"
+#include "sdl/TextCache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+Uint8 ToByte(float v) {
+    if (!(v > 0)) return 0; // also NaN
+    if (v >= 1) return 255;
+    return static_cast<Uint8>(std::lround(v * 255.f));
+}
+
+// The triangles of the bands of a plain picture: rows 2k, 2k + 1 and 2k + 2, 2k + 3 make band k.
+constexpr std::size_t kMaxColourBands = PlainFill::kMaxStops + 1;
+constexpr std::array<int, kMaxColourBands* 6> kBandIndices = [] {
+    std::array<int, kMaxColourBands * 6> idx{};
+    for (std::size_t k = 0; k < kMaxColourBands; ++k) {
+        const int v = 2 * static_cast<int>(k);
+        const int tri[6] = {v, v + 1, v + 3, v, v + 3, v + 2};
+        for (std::size_t i = 0; i < 6; ++i)
+            idx[6 * k + i] = tri[i];
+    }
+    return idx;
+}();
+
+} // namespace
+
+void Renderer::Issue(const Command& c) {
+    switch (c.op) {
+    case Command::Op::Copy:
+        SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(c.texture, c.a);
+        SDL_RenderCopyF(_window.renderer(), c.texture, &c.src, &c.dst);
+        break;
+    case Command::Op::CopyEx:
+        SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(c.texture, c.a);
+        SDL_RenderCopyExF(_window.renderer(), c.texture, &c.src, &c.dst, c.angle, nullptr, c.flip);
+        break;
+    case Command::Op::Fill:
+        // An opaque fill is a plain fill: blending it would only cost the software renderer a
+        // read of every pixel.
+        SDL_SetRenderDrawBlendMode(_window.renderer(), c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(_window.renderer(), c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(_window.renderer(), &c.dst);
+        break;
+    case Command::Op::Geometry:
+        SDL_SetRenderDrawBlendMode(_window.renderer(), SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(_window.renderer(), nullptr, _geometry.data() + c.firstVertex, c.vertices,
+                           kBandIndices.data(), (c.vertices / 2 - 1) * 6);
+        break;
+    }
+}
+
+void Renderer::Clear() {
+    SDL_SetRenderDrawColor(_window.renderer(), _background.r, _background.g, _background.b, 255);
+    SDL_RenderClear(_window.renderer());
+}
+
+// A plain picture. Unturned: filled rectangles on whole pixels, so strips laid edge to edge leave
+// no seam; a gradient as one rectangle for each run of rows (or columns) of one colour, which
+// every renderer fills about as fast as it clears. Turned: filled geometry, a band of two
+// triangles from each colour to the next, the renderer blending the colours between.
+void Renderer::PlainCommands(const PlainFill& fill, const DrawItem& item, float x, float y, float w, float h,
+                             bool turned, bool upsideDown, Vec2 out, Command c) {
+    const float alpha = static_cast<float>(c.a) / 255.f;
+    auto colour = [&](std::uint32_t rgba) {
+        auto channel = [&](int shift, float tint) {
+            return ToByte(static_cast<float>(rgba >> shift & 0xFF) / 255.f * tint);
+        };
+        return SDL_Color{channel(24, item.tint.r), channel(16, item.tint.g), channel(8, item.tint.b),
+                         ToByte(static_cast<float>(rgba & 0xFF) / 255.f * alpha)};
+    };
+    if (!turned) {
+        const float x0 = std::round(x - std::fabs(w) / 2), x1 = std::round(x + std::fabs(w) / 2);
+        const float y0 = std::round(y - std::fabs(h) / 2), y1 = std::round(y + std::fabs(h) / 2);
+        const float cx0 = std::max(0.f, x0), cx1 = std::min(out.x, x1);
+        const float cy0 = std::max(0.f, y0), cy1 = std::min(out.y, y1);
+        if (!(cx0 < cx1) || !(cy0 < cy1)) return;
+        c.op = Command::Op::Fill;
+        auto push = [&](SDL_Color col, float left, float top, float right, float bottom) {
+            c.r = col.r;
+            c.g = col.g;
+            c.b = col.b;
+            c.a = col.a;
+            c.dst = {left, top, right - left, bottom - top};
+            _commands.push_back(c);
+        };
+        if (fill.stops == 1) {
+            push(colour(fill.rgba[0]), cx0, cy0, cx1, cy1);
+            return;
+        }
+        // Down the picture (or across it), the way it is drawn: mirrored or half turned, reversed.
+        const bool down = fill.vertical;
+        const bool forward = ((down ? h : w) > 0) != upsideDown;
+        const float from = down ? y0 : x0, to = down ? y1 : x1;
+        const int first = static_cast<int>(down ? cy0 : cx0), last = static_cast<int>(down ? cy1 : cx1);
+        auto at = [&](int line) {
+            float t = (static_cast<float>(line) + 0.5f - from) / (to - from);
+            return colour(PlainColourAt(fill, forward ? t : 1.f - t));
+        };
+        // One rectangle for the lines [start, end) of one colour.
+        auto pushRun = [&](SDL_Color col, int start, int end) {
+            const auto a0 = static_cast<float>(start), a1 = static_cast<float>(end);
+            if (down)
+                push(col, cx0, a0, cx1, a1);
+            else
+                push(col, a0, cy0, a1, cy1);
+        };
+        int start = first;
+        SDL_Color run = at(first);
+        for (int line = first + 1; line < last; ++line) {
+            const SDL_Color next = at(line);
+            if (next.r == run.r && next.g == run.g && next.b == run.b && next.a == run.a) continue;
+            pushRun(run, start, line);
+            start = line;
+            run = next;
+        }
+        pushRun(run, start, last);
+        return;
+    }
+    // The picture's point (u, v), from 0 to 1 across and down it as drawn: a mirrored picture
+    // (negative size) and a turned one carry their colours with them.
+    const float rad = item.rotation * 3.14159265f / 180.f;
+    const float cs = std::cos(rad), sn = std::sin(rad);
+    auto point = [&](float u, float v) {
+        // Counter-clockwise in the world is clockwise on the screen, whose y points down.
+        const float cx = (u - 0.5f) * w, cy = (0.5f - v) * h;
+        return SDL_FPoint{x + cx * cs - cy * sn, y - (cx * sn + cy * cs)};
+    };
+    c.op = Command::Op::Geometry;
+    c.firstVertex = static_cast<int>(_geometry.size());
+    auto row = [&](float t, std::uint32_t rgba) {
+        const SDL_Color col = colour(rgba);
+        _geometry.push_back({fill.vertical ? point(0, t) : point(t, 0), col, {0, 0}});
+        _geometry.push_back({fill.vertical ? point(1, t) : point(t, 1), col, {0, 0}});
+    };
+    row(0, fill.rgba[0]);
+    for (int k = 0; k < fill.stops; ++k)
+        row(fill.at[k], fill.rgba[k]);
+    row(1, fill.rgba[fill.stops - 1]);
+    c.vertices = static_cast<int>(_geometry.size()) - c.firstVertex;
+    _commands.push_back(c);
+}
+
+// Completes a copy once its texture is known: unturned, on whole pixels at the texture's own size
+// when it is within a pixel or two of it (an unscaled blit), and only the part on the screen.
+bool Renderer::FinishCopy(Command& c, SDL_Texture* texture, int texW, int texH, int screenW, int screenH) {
+    if (!texture || texW <= 0 || texH <= 0) return false;
+    c.texture = texture;
+    FloatRect dst{c.x - std::fabs(c.w) / 2, c.y - std::fabs(c.h) / 2, std::fabs(c.w), std::fabs(c.h)};
+    if (c.turned) {
+        c.op = Command::Op::CopyEx;
+        c.src = {0, 0, texW, texH};
+        c.dst = {dst.x, dst.y, dst.w, dst.h};
+        // Engine angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
+        c.angle = -static_cast<double>(c.rotation);
+        return true;
+    }
+    PixelRect snapped;
+    if (SnapDestination(c.x, c.y, c.w, c.h, texW, texH, snapped))
+        dst = {static_cast<float>(snapped.x), static_cast<float>(snapped.y), static_cast<float>(snapped.w),
+               static_cast<float>(snapped.h)};
+    PixelRect src;
+    FloatRect clipped;
+    if (!ClipCopy(dst, texW, texH, c.flipX, c.flipY, screenW, screenH, src, clipped)) return false;
+    c.op = c.flip == SDL_FLIP_NONE ? Command::Op::Copy : Command::Op::CopyEx;
+    c.src = {src.x, src.y, src.w, src.h};
+    c.dst = {clipped.x, clipped.y, clipped.w, clipped.h};
+    return true;
+}
+
+void Renderer::Draw(const Camera& camera, const std::vector<DrawItem>& items) {
+    ++_frame;
+    _pictures.StartFrame(_frame);
+    _texts.StartFrame(_frame);
+    _commands.clear();
+    _geometry.clear();
+    Vec2 out = _window.OutputSize();
+    Camera cam = camera;
+    cam.screenSize = out; // the window may have been resized since the engine read its size
+    float ppu = cam.orthographicSize > 0 ? out.y / (2 * cam.orthographicSize) : 1.f;
+    _background = {ToByte(camera.background.r), ToByte(camera.background.g), ToByte(camera.background.b),
+                   255};
+    const int screenW = static_cast<int>(out.x), screenH = static_cast<int>(out.y);
+
+    // First every item finds its texture or queues its rasterisation; the pictures missing in
+    // this frame are rasterised together; then everything is drawn in order.
+    for (const DrawItem& item : items) {
+        Command c{};
+        c.a = ToByte(item.tint.a);
+        if (c.a == 0) continue;
+        if (!std::isfinite(item.center.x) || !std::isfinite(item.center.y) || !std::isfinite(item.rotation))
+            continue;
+        float w = item.size.x * ppu, h = item.size.y * ppu;
+        Vec2 p = cam.WorldToScreenPoint({item.center.x, item.center.y, 0});
+        float x = p.x, y = out.y - p.y;
+        // Turned by a whole half turn or not at all, a copy is a plain (flipped) blit.
+        const float turn = std::fmod(item.rotation, 180.f);
+        const float spin = std::fabs(std::fmod(item.rotation, 360.f));
+        const bool turned = std::fabs(turn) > 1e-3f && std::fabs(turn) < 180.f - 1e-3f;
+        const bool upsideDown = !turned && spin > 90.f && spin < 270.f;
+        SDL_Texture* texture = nullptr;
+        int texW = 0, texH = 0;
+        if (item.kind == DrawItem::Kind::Picture) {
+            if (!item.picture) continue;
+            if (!(std::fabs(w) >= 0.5f) || !(std::fabs(h) >= 0.5f)) continue; // also NaN
+            if (!(std::fabs(w) < 1e6f) || !(std::fabs(h) < 1e6f)) continue;
+            // Off screen, or only touching its edge (by the box around the turned rectangle): not
+            // drawn, not rasterised. Tiles laid edge to edge with the screen stay out.
+            if (!OnScreen(x, y, w, h, item.rotation, out)) continue;
+            PictureCache::Record* rec = _pictures.Find(*item.picture);
+            if (!rec) continue;
+            if (rec->plain) {
+                PlainCommands(rec->fill, item, x, y, w, h, turned, upsideDown, out, c);
+                continue;
+            }
+            PictureCache::Texture* t =
+                _pictures.TextureFor(*rec, *item.picture, std::fabs(w), std::fabs(h), c.job);
+            if (t) {
+                texture = t->texture;
+                texW = t->w;
+                texH = t->h;
+            } else if (c.job < 0) {
+                continue;
+            }
+        } else {
+            if (!item.text || item.text->empty()) continue;
+            if (!(std::fabs(h) >= 1.f) || !(std::fabs(h) < 2048.f)) continue;
+            const TextCache::Texture* t =
+                _texts.Find(*item.text, static_cast<int>(std::lround(std::fabs(h))));
+            if (!t) continue;
+            texture = t->texture;
+            texW = t->w;
+            texH = t->h;
+            w = std::copysign(static_cast<float>(t->w), item.size.x);
+            h = std::copysign(static_cast<float>(t->h), item.size.y);
+        }
+        c.x = x;
+        c.y = y;
+        c.w = w;
+        c.h = h;
+        c.rotation = item.rotation;
+        c.turned = turned;
+        c.flipX = (w < 0) != upsideDown; // half a turn is both flips
+        c.flipY = (h < 0) != upsideDown;
+        c.r = ToByte(item.tint.r);
+        c.g = ToByte(item.tint.g);
+        c.b = ToByte(item.tint.b);
+        int flip = SDL_FLIP_NONE;
+        if (c.flipX) flip |= SDL_FLIP_HORIZONTAL;
+        if (c.flipY) flip |= SDL_FLIP_VERTICAL;
+        c.flip = static_cast<SDL_RendererFlip>(flip);
+        if (c.job < 0 && !FinishCopy(c, texture, texW, texH, screenW, screenH)) continue;
+        _commands.push_back(c);
+    }
+    _pictures.MakeQueued();
+    Clear();
+    for (Command& c : _commands) {
+        if (c.job >= 0) {
+            const PictureCache::Made made = _pictures.made(c.job);
+            c.job = -1;
+            if (!FinishCopy(c, made.texture, made.w, made.h, screenW, screenH)) {
+                c.texture = nullptr; // nothing to draw; kept out of a screenshot too
+                continue;
+            }
+        }
+        if (c.texture || c.op == Command::Op::Fill || c.op == Command::Op::Geometry) Issue(c);
+    }
+    SDL_RenderPresent(_window.renderer());
+    EvictTextures();
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+    // The back buffer is undefined after a present, so the last frame is drawn again.
+    Clear();
+    for (const Command& c : _commands)
+        if (c.texture || c.op == Command::Op::Fill || c.op == Command::Op::Geometry) Issue(c);
+
+    Vec2 out = _window.OutputSize();
+    int w = static_cast<int>(out.x), h = static_cast<int>(out.y);
+    if (w <= 0 || h <= 0) return false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    if (!surface) return false;
+    bool ok = SDL_RenderReadPixels(_window.renderer(), nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels,
+                                   surface->pitch) == 0 &&
+              IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok)
+        std::fprintf(stderr, "barnlark: cannot save the screenshot %s: %s\n", path.c_str(), SDL_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+// Frees the least recently used textures until the caches hold no more than their budget. It runs
+// between frames, after the present, and never frees a texture drawn in this frame or the one
+// before: a frame may need more than the budget, and a picture hidden for a frame keeps its texture.
+void Renderer::EvictTextures() {
+    const std::uint64_t keepFrom = _frame > 0 ? _frame - 1 : 0;
+    _texts.TrimCount(keepFrom);
+    while (_pictures.bytes() + _texts.bytes() > _textureBudget) {
+        std::uint64_t oldest = keepFrom;
+        PictureCache::Slot picture;
+        std::size_t text = 0;
+        const bool pictureFound = _pictures.FindOldest(oldest, picture);
+        // A text only when it is older still than the oldest picture.
+        const bool textFound = _texts.FindOldest(oldest, text);
+        if (textFound)
+            _texts.Free(text);
+        else if (pictureFound)
+            _pictures.Free(picture);
+        else
+            return; // everything left is in use
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+#include "engine/Backend.h"
+#include "sdl/PictureLayout.h"
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class PictureCache;
+class SdlWindow;
+class TextCache;
+
+// Draws a frame. Every item is culled against the screen and finds its texture, or has its
+// rasterisation queued with the frame's others; plain pictures become fills; copies land on whole
+// pixels, clipped to the screen, where they can. The frame's drawing commands are kept, so that the
+// last frame can be drawn again for a screenshot. After the present, the caches give back textures
+// past the budget.
+class Renderer {
+public:
+    Renderer(const SdlWindow& window, PictureCache& pictures, TextCache& texts, std::size_t textureBudget)
+        : _window(window), _pictures(pictures), _texts(texts), _textureBudget(textureBudget) {}
+
+    void Draw(const Camera& camera, const std::vector<DrawItem>& items);
+    // Writes the last drawn frame as a PNG.
+    bool SaveScreenshot(const std::string& path);
+
+private:
+    // One drawing operation as issued in Draw.
+    struct Command {
+        enum class Op : std::uint8_t { Copy, CopyEx, Fill, Geometry };
+        Op op = Op::Copy;
+        SDL_Texture* texture = nullptr;
+        SDL_Rect src{};
+        SDL_FRect dst{};
+        double angle = 0;
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        Uint8 r = 255, g = 255, b = 255, a = 255;
+        int firstVertex = 0, vertices = 0; // Geometry: two vertices a row across a plain picture
+        // A copy whose texture is being rasterised this frame: its job, and where it is drawn.
+        int job = -1;
+        float x = 0, y = 0, w = 0, h = 0, rotation = 0;
+        bool turned = false, flipX = false, flipY = false;
+    };
+    void Issue(const Command& c);
+    void Clear();
+    void PlainCommands(const PlainFill& fill, const DrawItem& item, float x, float y, float w, float h,
+                       bool turned, bool upsideDown, Vec2 out, Command c);
+    static bool FinishCopy(Command& c, SDL_Texture* texture, int texW, int texH, int screenW, int screenH);
+    void EvictTextures();
+
+    const SdlWindow& _window;
+    PictureCache& _pictures;
+    TextCache& _texts;
+    std::size_t _textureBudget;
+    std::uint64_t _frame = 0;
+    std::vector<Command> _commands;
+    std::vector<SDL_Vertex> _geometry; // this frame's plain pictures, kept with the commands
+    SDL_Color _background{140, 204, 242, 255};
+};
+
+} // namespace engine
