@@ -61,7 +61,7 @@ const char* UsageText() {
            "  --assets DIR        content folder (default: ../share/barnlark beside the program)\n"
            "  --render-driver N   SDL render driver (software, opengl, ...)\n"
            "  --version           print the version and exit\n"
-           "  --help              print this text and exit\n";
+           "  --help, -h          print this text and exit\n";
 }
 
 const char* VersionText() {
