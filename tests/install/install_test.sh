@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the built program into a temporary prefix and plays it from there, from another working
 # folder: the content is found beside the program, nothing is written next to it, the desktop entry
-# and the metainfo pass their validators, and a half install is named in the developer log.
+# and the metainfo pass their validators and speak the game's eleven languages, and a half install is
+# named in the developer log.
 # usage: install_test.sh CMAKE BUILD_DIR PROGRAM_DIR (the program's folder under the prefix)
 set -eu
 CMAKE=$1
@@ -27,6 +28,18 @@ done
 desktop-file-validate "$prefix/share/applications/$ID.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$prefix/share/metainfo/$ID.metainfo.xml" >"$tmp/appstream.log" 2>&1 ||
   { cat "$tmp/appstream.log"; fail "metainfo"; }
+# The game's other ten languages, by their locale codes (the game's own "dk" and "se" are da and sv).
+desktop=$prefix/share/applications/$ID.desktop
+meta=$prefix/share/metainfo/$ID.metainfo.xml
+for code in da de es fr it nl pl pt ru sv; do
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$code\]=." "$desktop" || fail "desktop entry: no $key[$code]"
+  done
+  [ "$(grep -c "<summary xml:lang=\"$code\">" "$meta")" = 1 ] &&
+    [ "$(grep -c "<p xml:lang=\"$code\">" "$meta")" = 2 ] &&
+    [ "$(grep -c "<caption xml:lang=\"$code\">" "$meta")" = 1 ] || fail "metainfo: not every text in $code"
+done
+! grep -Eq '\[(dk|se)\]=|xml:lang="(dk|se)"' "$desktop" "$meta" || fail "a game-internal language code"
 
 # Played from elsewhere, with a home folder in which nothing can be made.
 mkdir "$tmp/elsewhere"
