@@ -34,7 +34,8 @@ public:
         std::string font;
     };
 
-    // Throws std::runtime_error when no window or renderer can be made.
+    // Throws std::runtime_error when no window or renderer can be made, or when no display is reached
+    // (SDL's drawing into memory, unless asked for by name).
     explicit SdlBackend(const Options& options);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
