@@ -476,16 +476,16 @@ def toy(name):
 
 def build():
     n = 0
-    for rel, text in [("game8/sky", sky()), ("game8/sun", sun()), ("game8/ground", ground()), ("game8/house", house()),
-                      ("game8/door_open", door_open()), ("game8/shadow", shadow()), ("game8/bubble", bubble()),
-                      ("game8/chest_closed", chest_closed()), ("game8/chest_open_back", chest_open_back()),
-                      ("game8/chest_open_front", chest_open_front())]:
+    for rel, text in [("counting/sky", sky()), ("counting/sun", sun()), ("counting/ground", ground()), ("counting/house", house()),
+                      ("counting/door_open", door_open()), ("counting/shadow", shadow()), ("counting/bubble", bubble()),
+                      ("counting/chest_closed", chest_closed()), ("counting/chest_open_back", chest_open_back()),
+                      ("counting/chest_open_front", chest_open_front())]:
         write_picture(rel, text)
         n += 1
     for k in (1, 2, 3):
-        write_picture(f"game8/number_{k}", number(k))
+        write_picture(f"counting/number_{k}", number(k))
         n += 1
     for name in TOYS:
-        write_picture(f"game8/toy_{name}", toy(name))
+        write_picture(f"counting/toy_{name}", toy(name))
         n += 1
     print(f"game 8: {n} pictures")

@@ -16,7 +16,7 @@ Both pictures are 260 x 130 px (2.6 x 1.3 units) and share the pivot in the midd
 when drawn at the same place. The back picture holds the rear rim and the hollow; the front picture
 the near rim and the bowl. Anything drawn between them sits inside the nest.
 
-The controllers, assets/animations/game1/:
+The controllers, assets/animations/eggs/:
 chicken  "isWalking" true walks (four frames); false lays: she fluffs up, squats, and rises with a
          proud look at the middle of the state, when the game shows her egg.
 egg      "hatching" = colour index: the egg of that colour wobbles, cracks and opens.
@@ -139,10 +139,10 @@ def nest_place():
 
 
 def yard():
-    write_picture("game1/sky", sky())
-    write_picture("game1/sun", sun())
-    write_picture("game1/ground", ground())
-    write_picture("game1/nest_place", nest_place())
+    write_picture("eggs/sky", sky())
+    write_picture("eggs/sun", sun())
+    write_picture("eggs/ground", ground())
+    write_picture("eggs/nest_place", nest_place())
 
 
 # ---------------------------------------------------------------- the nests
@@ -314,8 +314,8 @@ def front(p, seed):
 def nests():
     for k, name in enumerate(COLOR_NAMES):
         p = PALETTE[name]
-        write_picture(f"game1/nest_{name}_back", back(p, 100 + k))
-        write_picture(f"game1/nest_{name}_front", front(p, 200 + k))
+        write_picture(f"eggs/nest_{name}_back", back(p, 100 + k))
+        write_picture(f"eggs/nest_{name}_front", front(p, 200 + k))
 
 
 # ---------------------------------------------------------------- the controllers
@@ -332,13 +332,13 @@ def track(path, prop, keys):
 
 
 def write(name, controller, comment):
-    write_text(animation_rel("game1/" + name), f"// {comment}\n" + HEADER + json.dumps(controller, indent=2) + "\n")
+    write_text(animation_rel("eggs/" + name), f"// {comment}\n" + HEADER + json.dumps(controller, indent=2) + "\n")
 
 
 def chicken():
-    frames = [f"game1/hen_walk_{i}" for i in range(4)]
+    frames = [f"eggs/hen_walk_{i}" for i in range(4)]
     walk = [[round(i * 0.125, 3), f] for i, f in enumerate(frames)]
-    lay = [[0.0, "game1/hen_lay_0"], [0.25, "game1/hen_lay_1"], [0.8, "game1/hen_lay_2"], [1.3, "game1/hen_lay_0"]]
+    lay = [[0.0, "eggs/hen_lay_0"], [0.25, "eggs/hen_lay_1"], [0.8, "eggs/hen_lay_2"], [1.3, "eggs/hen_lay_0"]]
     squash = [[0.0, [1, 1]], [0.3, [1, 1]], [0.42, [1.05, 0.96]], [0.54, [1, 1]], [0.66, [1.05, 0.96]],
               [0.78, [1, 1]]]
     return {

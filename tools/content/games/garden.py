@@ -326,15 +326,15 @@ def notifier():
 
 
 def build():
-    write_picture("game2/sky", sky())
-    write_picture("game2/sun", sun())
-    write_picture("game2/ground", ground())
+    write_picture("garden/sky", sky())
+    write_picture("garden/sun", sun())
+    write_picture("garden/ground", ground())
     for row in range(len(ROWS)):
-        write_picture(f"game2/row_{row}_crest", row_crest(row))
-        write_picture(f"game2/row_{row}_face", row_face(row))
+        write_picture(f"garden/row_{row}_crest", row_crest(row))
+        write_picture(f"garden/row_{row}_face", row_face(row))
     names = ["red", "orange", "yellow", "green", "blue", "purple", "pink", "white", "black"]
     for name in names:
-        write_picture(f"game2/flower_{name}", flower(name))
-    write_picture("game2/bean", bean())
-    write_picture("game2/notifier", notifier())
+        write_picture(f"garden/flower_{name}", flower(name))
+    write_picture("garden/bean", bean())
+    write_picture("garden/notifier", notifier())
     print(f"garden: {4 + 2 * len(ROWS) + len(names)} pictures")

@@ -438,7 +438,7 @@ def hen_drink_parts(eyes):
 # ------------------------------------------------------------------ animations
 
 def write_controller(name, controller, comment):
-    write_text(animation_rel("game5/" + name), "".join(f"// {line_}\n" for line_ in comment) +
+    write_text(animation_rel("juice/" + name), "".join(f"// {line_}\n" for line_ in comment) +
                "// Written by tools/content/games/juice.py.\n" + pretty(controller) + "\n")
 
 
@@ -453,15 +453,15 @@ def chicken_controller():
     def parts(shown):
         return [track(p, "active", [(0.0, shown)]) for p in HEN_PARTS]
 
-    walk = [track("", "picture", [(0.0, "game1/hen_walk_0"), (0.125, "game1/hen_walk_1"),
-                                  (0.25, "game1/hen_walk_2"), (0.375, "game1/hen_walk_3")])] + parts(False)
-    stand = [track("", "picture", [(0.0, "game1/hen_idle_0"), (1.4, "game1/hen_idle_1"),
-                                   (2.1, "game1/hen_idle_0")])] + parts(False)
+    walk = [track("", "picture", [(0.0, "eggs/hen_walk_0"), (0.125, "eggs/hen_walk_1"),
+                                  (0.25, "eggs/hen_walk_2"), (0.375, "eggs/hen_walk_3")])] + parts(False)
+    stand = [track("", "picture", [(0.0, "eggs/hen_idle_0"), (1.4, "eggs/hen_idle_1"),
+                                   (2.1, "eggs/hen_idle_0")])] + parts(False)
     # Sipping: eyes shut with pleasure, a little gulp of the head and body every 0.6 s.
     bob = [(0.0, [0, 0]), (0.15, [0, -0.025]), (0.3, [0, 0]), (0.6, [0, 0])]
     drink = [track("", "picture", [(0.0, "shared/empty")])] + parts(True)
-    drink += [track("Face", "picture", [(0.0, "game5/hen_drink_face_closed"), (1.5, "game5/hen_drink_face_open"),
-                                        (1.8, "game5/hen_drink_face_closed")])]
+    drink += [track("Face", "picture", [(0.0, "juice/hen_drink_face_closed"), (1.5, "juice/hen_drink_face_open"),
+                                        (1.8, "juice/hen_drink_face_closed")])]
     drink += [track("Body", "position", bob), track("Face", "position", bob), track("Back", "position", bob)]
     drink += [track("Wing", "rotation", [(0.0, 0), (0.3, -6), (0.6, 0)])]
     controller = {
@@ -530,34 +530,34 @@ def impact_controller():
 
 
 def build():
-    write_picture("game5/ground", ground())
-    write_picture("game5/tree", tree())
+    write_picture("juice/ground", ground())
+    write_picture("juice/tree", tree())
     for level, name in enumerate(LEVEL_FRUITS, start=1):
-        write_picture(f"game5/fruit{level}_small", fruit(name, False))
-        write_picture(f"game5/fruit{level}_big", fruit(name, True))
-    write_picture("game5/juicer_body", juicer_body())
-    write_picture("game5/juicer_openings", juicer_openings())
-    write_picture("game5/juicer_dial", juicer_dial())
-    write_picture("game5/juicer_lamp_off", juicer_lamp(False))
-    write_picture("game5/juicer_lamp_on", juicer_lamp(True))
-    write_picture("game5/juicer_lever", juicer_lever())
-    write_picture("game5/juicer_steam", juicer_steam())
-    write_picture("game5/juicer_shadow", juicer_shadow())
+        write_picture(f"juice/fruit{level}_small", fruit(name, False))
+        write_picture(f"juice/fruit{level}_big", fruit(name, True))
+    write_picture("juice/juicer_body", juicer_body())
+    write_picture("juice/juicer_openings", juicer_openings())
+    write_picture("juice/juicer_dial", juicer_dial())
+    write_picture("juice/juicer_lamp_off", juicer_lamp(False))
+    write_picture("juice/juicer_lamp_on", juicer_lamp(True))
+    write_picture("juice/juicer_lever", juicer_lever())
+    write_picture("juice/juicer_steam", juicer_steam())
+    write_picture("juice/juicer_shadow", juicer_shadow())
     for name in ("small", "medium", "large"):
-        write_picture(f"game5/juicer_marks_{name}", juicer_marks(HOPPERS[name][1]))
-    write_picture("game5/flow", flow())
-    write_picture("game5/glass_back", glass_back())
-    write_picture("game5/glass_front", glass_front())
-    write_picture("game5/glass_shadow", glass_shadow())
-    write_picture("game5/content_bottom", content_bottom())
-    write_picture("game5/content_top", content_top())
-    write_picture("game5/straw", straw())
+        write_picture(f"juice/juicer_marks_{name}", juicer_marks(HOPPERS[name][1]))
+    write_picture("juice/flow", flow())
+    write_picture("juice/glass_back", glass_back())
+    write_picture("juice/glass_front", glass_front())
+    write_picture("juice/glass_shadow", glass_shadow())
+    write_picture("juice/content_bottom", content_bottom())
+    write_picture("juice/content_top", content_top())
+    write_picture("juice/straw", straw())
     for eyes in ("open", "closed"):
         parts = hen_drink_parts(eyes)
-        write_picture(f"game5/hen_drink_face_{eyes}", parts["face"])
+        write_picture(f"juice/hen_drink_face_{eyes}", parts["face"])
         if eyes == "open":
             for k in ("shadow", "legs", "back", "body", "wing", "beak"):
-                write_picture(f"game5/hen_drink_{k}", parts[k])
+                write_picture(f"juice/hen_drink_{k}", parts[k])
     chicken_controller()
     juicer_controller()
     impact_controller()

@@ -318,7 +318,7 @@ ICONS = [("apple", apple), ("banana", banana), ("car", car), ("fish", fish), ("g
 
 
 def build():
-    write_picture("game3/backdrop", backdrop())
+    write_picture("memory/backdrop", backdrop())
     for name, draw in ICONS:
-        write_picture(f"game3/icon_{name}", draw())
+        write_picture(f"memory/icon_{name}", draw())
     print(f"memory: {1 + len(ICONS)} pictures")

@@ -1,5 +1,5 @@
 """Game 7, the walking chicken: the one layout table, the pictures drawn from it into
-assets/pictures/game7/, the egg's hatching into assets/animations/game7/egg.json, and the scene
+assets/pictures/orchard/, the egg's hatching into assets/animations/orchard/egg.json, and the scene
 assets/scenes/Game7.json written from the same table, so the apples hang where the trees are drawn.
 
 The layout is in world units, y up, the view's centre at (0, 0). A layer's x is its own (its frames
@@ -140,7 +140,7 @@ PX = 100  # pixels per world unit at 1:1
 
 
 def save(name, svg):
-    svg.save(pic_path("game7/" + name))
+    svg.save(pic_path("orchard/" + name))
 
 
 # ================================================================ single pictures
@@ -231,7 +231,7 @@ def band(top_fn, x0, x1, bottom, fill, outline=True, step=24):
 
 
 def frames(drawing, name, count, window, backdrop=None):
-    """Writes the distinct frame pictures game7/NAME_k: frame k is centred at k x 19.2 units.
+    """Writes the distinct frame pictures orchard/NAME_k: frame k is centred at k x 19.2 units.
     backdrop(svg, w, h) paints what lies behind the drawing in every frame alike."""
     top, bottom = window
     h = int(round((top - bottom) * PX))
@@ -491,7 +491,7 @@ def egg_animation():
         transitions.append({"from": "*", "to": f"hatch_{name}", "conditions": [["hatching", "==", i]]})
     data = {"parameters": {"hatching": {"type": "int", "default": -1}}, "defaultState": "whole",
             "states": states, "transitions": transitions}
-    write_text(animation_rel("game7/egg"),
+    write_text(animation_rel("orchard/egg"),
                "// Game 7's egg: \"hatching\" = colour index (0-8) wobbles, cracks and opens it, and the chick\n"
                "// inside (child \"Chick\") rises into the opening. Written by tools/content/games/orchard.py.\n" +
                json.dumps(data, indent=1) + "\n")
@@ -532,7 +532,7 @@ def layer_frames(name, pictures, count, windows, order_base):
 
         def parts(p, dx=0.0, tag=""):
             return [obj(f"{prefix.split('_')[-1].capitalize()}{tag}", [dx, cy, 0],
-                        [sprite(f"game7/{prefix}_{p}", "Background", order)])
+                        [sprite(f"orchard/{prefix}_{p}", "Background", order)])
                     for prefix, cy, order in windows]
         children = parts(pic)
         if k == 0:
@@ -551,7 +551,7 @@ def apple_holders():
     holders = []
     for i, (x, y) in enumerate(apple_places()):
         apple = obj("Apple", [0, 0, 0], [
-            sprite("game7/apple_red", "Default", 2),
+            sprite("orchard/apple_red", "Default", 2),
             {"type": "CircleCollider", "radius": APPLE_TOUCH_R},
             {"type": "Droppable", "Mode": 1},
         ])
@@ -564,7 +564,7 @@ def egg():
                 scale=[0.55, 0.55])
     return obj("Egg", [EGG_X, EGG_Y, 0], [
         sprite("chars/egg_red", "Default", 6),
-        {"type": "Animator", "controller": "game7/egg", "enabled": False},
+        {"type": "Animator", "controller": "orchard/egg", "enabled": False},
         {"type": "Game7Egg", "_sprites": [f"chars/egg_{c}" for c in COLOURS],
          "_chickSprites": [f"chars/chick_{c}_idle_0" for c in COLOURS]},
     ], [chick], id="egg", scale=[EGG_SCALE, EGG_SCALE])
@@ -593,11 +593,11 @@ def scene():
     top = [int(SKY_TOP[i:i + 2], 16) / 255 for i in (1, 3, 5)]
     sky = obj("Sky", None, [], [
         obj("SkyFill", None, [sprite("shared/fade", "Background", 0, size=[60, 34], tint=[r(c) for c in top] + [1])]),
-        obj("Sun", [7.4, 3.9, 0], [sprite("game7/sun", "Background", 5)], scale=[0.8, 0.8]),
+        obj("Sun", [7.4, 3.9, 0], [sprite("orchard/sun", "Background", 5)], scale=[0.8, 0.8]),
     ])
 
     chicken = obj("Chicken", [HEN_X, HEN_Y, 0], [
-        sprite("game1/hen_walk_0", "Default", 4),
+        sprite("eggs/hen_walk_0", "Default", 4),
         {"type": "Animator", "controller": "shared/chicken"},
         {"type": "BoxCollider", "size": list(BEAK_SIZE), "offset": list(BEAK_OFFSET), "isTrigger": True},
         {"type": "CustomCollider"},
@@ -610,11 +610,11 @@ def scene():
                                       {"type": "Animator", "controller": "shared/chick"}], scale=[0.75, 0.75])
         for c in COLOURS], id="chicks")
 
-    bubble = obj("Notification", list(BUBBLE) + [0], [sprite("game7/bubble", "UI", 5)], [
-        obj("Apple", [0.06, 0.42, 0], [sprite("game7/apple_red", "UI", 6)], scale=[1.55, 1.55])], id="bubble")
+    bubble = obj("Notification", list(BUBBLE) + [0], [sprite("orchard/bubble", "UI", 5)], [
+        obj("Apple", [0.06, 0.42, 0], [sprite("orchard/apple_red", "UI", 6)], scale=[1.55, 1.55])], id="bubble")
 
     audio = obj("AudioManager", None, [{"type": "AudioManager", "sounds": [
-        {"name": "Main", "clip": "music/game7", "loop": True, "playOnStart": True},
+        {"name": "Main", "clip": "music/orchard", "loop": True, "playOnStart": True},
         {"name": "chicken-clucking", "clip": "sfx/chicken-clucking", "loop": True, "volume": 0.45},
         {"name": "apple", "clip": "sfx/apple"},
         {"name": "chicken-egg", "clip": "sfx/chicken-egg", "volume": 0.9},
@@ -641,7 +641,7 @@ def scene():
         {"type": "ChickManager", "_chicksContainer": "@chicks"},
         {"type": "Game7Manager", "screenFade": "@fade", "fadeOutDelay": 3, "fadeTime": 1.5,
          "_balloonSpawner": "@spawner", "_notification": "@bubble", "_parallaxRunner": "@runner",
-         "_chicken": "@chicken", "_egg": "@egg", "_appleSprites": [f"game7/apple_{c}" for c in COLOURS],
+         "_chicken": "@chicken", "_egg": "@egg", "_appleSprites": [f"orchard/apple_{c}" for c in COLOURS],
          "_maxOfEachColor": MAX_OF_EACH_COLOR},
     ])
 

@@ -1,4 +1,4 @@
-"""Writes Game 9's pictures into assets/pictures/game9/: the five fruits, the fruit tree, the
+"""Writes Game 9's pictures into assets/pictures/patterns/: the five fruits, the fruit tree, the
 landscape, the mat of a place in the row and the bunny's two frames.
 
 Layout in world units (y up, the view's centre at 0, 0), shared with assets/scenes/Game9.json:
@@ -24,7 +24,7 @@ PATH_FILL, PATH_SHADE, PATH_EDGE = "#E2C08A", "#CFA66C", "#B88B52"
 
 
 def save(name, svg):
-    svg.save(pic_path("game9/" + name))
+    svg.save(pic_path("patterns/" + name))
 
 
 def mix(a, b, t):

@@ -7,7 +7,7 @@ shape on the icon and the shape of its place match at a glance.
 
 The other things of the farm are the farm's own pictures (barn, coop, trees, haystack, ...), and the
 animals are the shared chick and hen. Also writes the controllers of the fish, the frog and the
-popping things under assets/animations/game6/.
+popping things under assets/animations/picture/.
 
 The scene, assets/scenes/Game6.json: the farm with its twenty-four place holders, the notifier with its
 two looks and twenty-four icons, the hint hand, the sounds, the balloons and the exit button.
@@ -253,14 +253,14 @@ def silhouette(text):
 # The things of the farm, in the order their place holders appear, three to a stage: (marker name,
 # picture of the thing).
 THINGS = [
-    ("barn", "world/barn"), ("sun", "game6/sun"), ("tree", "world/tree_round"),
-    ("pond", "game6/pond"), ("fence", "world/fence"), ("haystack", "world/haystack"),
-    ("duck", "world/duck"), ("fish", "game6/fish_0"), ("reeds", "world/reeds"),
-    ("coop", "world/coop"), ("chicken", "game1/hen_walk_0"), ("nest", "world/entry_nest"),
+    ("barn", "world/barn"), ("sun", "picture/sun"), ("tree", "world/tree_round"),
+    ("pond", "picture/pond"), ("fence", "world/fence"), ("haystack", "world/haystack"),
+    ("duck", "world/duck"), ("fish", "picture/fish_0"), ("reeds", "world/reeds"),
+    ("coop", "world/coop"), ("chicken", "eggs/hen_walk_0"), ("nest", "world/entry_nest"),
     ("apple_tree", "world/tree_apple"), ("chick", "chars/chick_white_idle_0"), ("sunflowers", "world/sunflowers"),
-    ("frog", "game6/frog_0"), ("cart", "game6/cart"), ("pumpkins", "world/entry_pumpkins"),
-    ("cloud", "shared/cloud_1"), ("rainbow", "game6/rainbow"), ("bush", "world/bush"),
-    ("pear_tree", "world/tree_pear"), ("pig", "game6/pig"), ("basket", "world/basket_apples"),
+    ("frog", "picture/frog_0"), ("cart", "picture/cart"), ("pumpkins", "world/entry_pumpkins"),
+    ("cloud", "shared/cloud_1"), ("rainbow", "picture/rainbow"), ("bush", "world/bush"),
+    ("pear_tree", "world/tree_pear"), ("pig", "picture/pig"), ("basket", "world/basket_apples"),
 ]
 
 # --- controllers ------------------------------------------------------------------------------------
@@ -272,15 +272,15 @@ def controllers():
            "transitions": []}
     # The fish leaps at once when it appears, then every seven seconds; it is a ring on the water in between.
     fish_ctl = {"parameters": {}, "defaultState": "leap", "states": {"leap": {"length": 7.0, "loop": True, "tracks": [
-        {"path": "", "property": "picture", "keys": [[0, "game6/fish_0"], [0.35, "game6/fish_1"], [0.7, "game6/fish_0"],
-                                                     [1.1, "game6/fish_splash"], [1.6, "game6/fish_ripple"]]},
+        {"path": "", "property": "picture", "keys": [[0, "picture/fish_0"], [0.35, "picture/fish_1"], [0.7, "picture/fish_0"],
+                                                     [1.1, "picture/fish_splash"], [1.6, "picture/fish_ripple"]]},
         {"path": "", "property": "position", "keys": [[0, [-0.55, -0.1]], [0.55, [0, 0.75]], [1.1, [0.55, -0.1]],
                                                       [1.6, [0.3, -0.1]], [7.0, [-0.55, -0.1]]]},
         {"path": "", "property": "rotation", "keys": [[0, 40], [0.55, 0], [1.1, -40], [1.11, 0]]},
         {"path": "", "property": "event", "keys": [[1.1, "Splash"]]}]}}, "transitions": []}
     frog_ctl = {"parameters": {}, "defaultState": "sit", "states": {"sit": {"length": 6.0, "loop": True, "tracks": [
-        {"path": "", "property": "picture", "keys": [[0, "game6/frog_0"], [1.0, "game6/frog_1"], [1.35, "game6/frog_0"],
-                                                     [1.6, "game6/frog_1"], [1.95, "game6/frog_0"]]},
+        {"path": "", "property": "picture", "keys": [[0, "picture/frog_0"], [1.0, "picture/frog_1"], [1.35, "picture/frog_0"],
+                                                     [1.6, "picture/frog_1"], [1.95, "picture/frog_0"]]},
         {"path": "", "property": "event", "keys": [[1.0, "Quack"]]}]}}, "transitions": []}
     return {"pop": pop, "fish": fish_ctl, "frog": frog_ctl}
 
@@ -336,13 +336,13 @@ def thing(name, picture):
         base["components"] = [sprite(picture, layer, order), {"type": "Animator", "controller": "shared/chick"},
                               {"type": "Game6Chick"}]
     elif name == "fish":
-        base["components"] = [sprite(picture, layer, order), {"type": "Animator", "controller": "game6/fish"},
+        base["components"] = [sprite(picture, layer, order), {"type": "Animator", "controller": "picture/fish"},
                               {"type": "Game6Fish"}]
     elif name == "frog":
-        base["components"] = [sprite(picture, layer, order), {"type": "Animator", "controller": "game6/frog"},
+        base["components"] = [sprite(picture, layer, order), {"type": "Animator", "controller": "picture/frog"},
                               {"type": "Frog"}]
     else:
-        base["components"] = [sprite(picture, layer, order), {"type": "Animator", "controller": "game6/pop"}]
+        base["components"] = [sprite(picture, layer, order), {"type": "Animator", "controller": "picture/pop"}]
     return base
 
 
@@ -351,8 +351,8 @@ def marker(name, picture):
     w, h = picture_size(picture)
     radius = max(0.75, min(1.4, 0.42 * min(w, h) * s))
     return {"id": "mark_" + name, "name": "Marker", "components": [
-        sprite("game6/marker_" + name, layer_of(name), order_of(name)),
-        {"type": "Animator", "controller": "game6/pop"},
+        sprite("picture/marker_" + name, layer_of(name), order_of(name)),
+        {"type": "Animator", "controller": "picture/pop"},
         {"type": "DropTarget", "dropTargetRadius": round(radius, 2), "dropTargetOffset": [0, 0, 0]}]}
 
 
@@ -373,28 +373,28 @@ def icon(k, name, picture):
         {"type": "BoxCollider", "size": [DISC, DISC]},
         {"type": "Droppable", "dropTarget": "@mark_" + name, "invalidTargets": ["@mark_" + o for o in others],
          "Mode": 0, "active": True}],
-        "children": [{"name": "Disc", "components": [sprite("game6/icon_disc", "UI", 21, size=[DISC, DISC])]}]}
+        "children": [{"name": "Disc", "components": [sprite("picture/icon_disc", "UI", 21, size=[DISC, DISC])]}]}
 
 
 def scene():
     backdrop = {"name": "Farm", "children": [
         {"name": "SkyFill", "components": [sprite("shared/fade", "Background", 0, size=[48, 24],
                                                   tint=[0.455, 0.765, 0.925, 1])]},
-        {"name": "Sky", "components": [sprite("game6/sky", "Background", 1)]},
+        {"name": "Sky", "components": [sprite("picture/sky", "Background", 1)]},
         {"name": "Cloud", "position": [-1.4, 4.6, 0], "scale": [0.45, 0.45],
          "components": [sprite("shared/cloud_2", "Background", 2)]},
-        {"name": "Hills", "position": [0, 2.7, 0], "components": [sprite("game10/hills", "Background", 4)]},
+        {"name": "Hills", "position": [0, 2.7, 0], "components": [sprite("sizes/hills", "Background", 4)]},
         {"name": "GroundFill", "position": [0, -8.4, 0], "components": [
             sprite("shared/fade", "Background", 5, size=[48, 7], tint=[0.384, 0.659, 0.282, 1])]},
-        {"name": "Ground", "position": [0, -3.3, 0], "components": [sprite("game6/ground", "Background", 6)]},
+        {"name": "Ground", "position": [0, -3.3, 0], "components": [sprite("picture/ground", "Background", 6)]},
     ]}
     objects = {"id": "objects", "name": "Objects", "children": [holder(n, p) for n, p in THINGS]}
     notifier = {"id": "notifier", "name": "Notifier", "active": False, "position": [0, 3.85, 0], "children": [
-        {"name": "Left", "components": [sprite("game6/notifier_left", "UI", 20)]},
-        {"name": "Right", "components": [sprite("game6/notifier_right", "UI", 20)]},
+        {"name": "Left", "components": [sprite("picture/notifier_left", "UI", 20)]},
+        {"name": "Right", "components": [sprite("picture/notifier_right", "UI", 20)]},
     ] + [icon(k, n, p) for k, (n, p) in enumerate(THINGS)]}
     sounds = [
-        {"name": "Main", "clip": "music/game6", "loop": True, "playOnStart": True},
+        {"name": "Main", "clip": "music/picture", "loop": True, "playOnStart": True},
         {"name": "applause", "clip": "sfx/applause"},
         {"name": "bell", "clip": "sfx/bell", "volume": 0.7},
         {"name": "jump", "clip": "sfx/jump", "volume": 0.7},
@@ -456,17 +456,17 @@ SCENE_HEADER = """// Game 6, completing the picture. A farm under a blue sky, em
 
 def build():
     pics = {
-        "game6/sky": sky(), "game6/ground": ground(), "game6/sun": sun(), "game6/rainbow": rainbow(),
-        "game6/pond": pond(), "game6/cart": cart(), "game6/pig": pig(), "game6/fish_0": fish(0),
-        "game6/fish_1": fish(1), "game6/fish_splash": splash(), "game6/fish_ripple": ripple(),
-        "game6/frog_0": frog(False), "game6/frog_1": frog(True), "game6/notifier_left": notifier(True),
-        "game6/notifier_right": notifier(False), "game6/icon_disc": icon_disc(),
+        "picture/sky": sky(), "picture/ground": ground(), "picture/sun": sun(), "picture/rainbow": rainbow(),
+        "picture/pond": pond(), "picture/cart": cart(), "picture/pig": pig(), "picture/fish_0": fish(0),
+        "picture/fish_1": fish(1), "picture/fish_splash": splash(), "picture/fish_ripple": ripple(),
+        "picture/frog_0": frog(False), "picture/frog_1": frog(True), "picture/notifier_left": notifier(True),
+        "picture/notifier_right": notifier(False), "picture/icon_disc": icon_disc(),
     }
     for rel, text in pics.items():
         write_picture(rel, text)
     for name, rel in THINGS:
-        write_picture(f"game6/marker_{name}", silhouette(pics.get(rel) or read_picture(rel)))
+        write_picture(f"picture/marker_{name}", silhouette(pics.get(rel) or read_picture(rel)))
     for name, ctl in controllers().items():
-        write_text(animation_rel("game6/" + name),
+        write_text(animation_rel("picture/" + name),
                    "// Written by tools/content/games/picture.py.\n" + json.dumps(ctl, indent=1) + "\n")
     write_text(scene_rel("Game6"), SCENE_HEADER + compact(scene()) + "\n")

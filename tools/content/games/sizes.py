@@ -7,7 +7,7 @@ The game scales the large copy of picture k by its size multiplier m_k (1, 1.5, 
 1.5, 1.5), the medium by 0.72 m_k and the small by 0.4 m_k. Each picture is drawn about 2.4 / m_k
 units across its longer side, so the large copies of all eleven lie on the ground at about the same
 size (2.4 units), the medium at 1.7 and the small at 1.
-The chick's controller is assets/animations/game10/chick.json.
+The chick's controller is assets/animations/sizes/chick.json.
 
 The scene, assets/scenes/Game10.json: the meadow, the three chicks with what each can be given, the
 three items, the hint hand, the sounds, the balloons and the exit button.
@@ -350,14 +350,14 @@ def fill(name, y, size, tint, order):
 def backdrop():
     children = [
         fill("SkyFill", 0, [48, 24], [0.455, 0.765, 0.925, 1], 0),
-        {"name": "Sky", "components": [sprite("game1/sky", "Background", 1)]},
+        {"name": "Sky", "components": [sprite("eggs/sky", "Background", 1)]},
         # where the yard's sky picture shows its sun (games/eggs.py)
-        {"name": "Sun", "position": [7.8, 3.5, 0], "components": [sprite("game1/sun", "Background", 1)]},
+        {"name": "Sun", "position": [7.8, 3.5, 0], "components": [sprite("eggs/sun", "Background", 1)]},
         {"name": "Cloud1", "position": [-3.4, 3.9, 0], "scale": [0.7, 0.7],
          "components": [sprite("shared/cloud_1", "Background", 2)]},
         {"name": "Cloud2", "position": [3.6, 4.4, 0], "scale": [0.55, 0.55],
          "components": [sprite("shared/cloud_2", "Background", 2)]},
-        {"name": "Hills", "position": [0, 0.9, 0], "components": [sprite("game10/hills", "Background", 3)]},
+        {"name": "Hills", "position": [0, 0.9, 0], "components": [sprite("sizes/hills", "Background", 3)]},
         {"name": "Barn", "position": [8.6, 1.15, 0], "scale": [0.55, 0.55],
          "components": [sprite("world/barn", "Background", 4)]},
         {"name": "Tree", "position": [-8.9, 1.7, 0], "scale": [0.75, 0.75],
@@ -368,7 +368,7 @@ def backdrop():
                          "components": [sprite("world/fence", "Background", 5)]})
     children += [
         fill("GroundFill", -8.4, [48, 7], [0.427, 0.71, 0.318, 1], 6),
-        {"name": "Meadow", "position": [0, -3.6, 0], "components": [sprite("game10/meadow", "Background", 7)]},
+        {"name": "Meadow", "position": [0, -3.6, 0], "components": [sprite("sizes/meadow", "Background", 7)]},
     ]
     return {"name": "Meadow", "children": children}
 
@@ -378,19 +378,19 @@ def chick(name, cid, scale, radius):
     for thing, _ in THINGS:
         x, y, s, rot, order = WORN[thing]
         kids.append({"name": thing, "active": False, "position": [x, y, 0], "scale": [s, s], "rotation": rot,
-                     "components": [sprite(f"game10/{thing}", order=order)]})
+                     "components": [sprite(f"sizes/{thing}", order=order)]})
     kids.append({"name": "Shadow", "active": False, "position": [0, -0.6, 0],
-                 "components": [sprite("game10/shadow", order=2)]})
+                 "components": [sprite("sizes/shadow", order=2)]})
     return {"id": cid, "name": name, "scale": [scale, scale],
             "components": [sprite("chars/chick_green_jump", order=10),
-                           {"type": "Animator", "controller": "game10/chick"},
+                           {"type": "Animator", "controller": "sizes/chick"},
                            {"type": "DropTarget", "dropTargetRadius": radius, "dropTargetOffset": [0, 0, 0]}],
             "children": kids}
 
 
 def item(name, target, wrong):
     return {"name": name, "components": [
-        sprite("game10/hat", order=30),
+        sprite("sizes/hat", order=30),
         {"type": "BoxCollider", "size": [2.4, 2.4]},
         {"type": "Droppable", "dropTarget": "@" + target, "invalidTargets": ["@" + w for w in wrong],
          "Mode": 0, "active": False}]}
@@ -402,11 +402,11 @@ def scene():
                    {"type": "MotionHelper"},
                    {"type": "Game10Manager", "screenFade": "@fade", "fadeOutDelay": 3, "fadeTime": 1.5,
                     "balloonSpawner": "@spawner", "helpingHand": "@hand",
-                    "_itemSprites": [f"game10/{t}" for t, _ in THINGS]}],
+                    "_itemSprites": [f"sizes/{t}" for t, _ in THINGS]}],
                "children": [chick(*c) for c in CHICKS]
                + [{"name": "Items", "children": [item(*i) for i in ITEMS]}]}
     sounds = [
-        {"name": "Main", "clip": "music/game10", "loop": True, "playOnStart": True},
+        {"name": "Main", "clip": "music/sizes", "loop": True, "playOnStart": True},
         {"name": "applause", "clip": "sfx/applause"},
         {"name": "falling", "clip": "sfx/falling", "volume": 0.6},
         {"name": "jump", "clip": "sfx/jump", "volume": 0.7},
@@ -459,11 +459,11 @@ SCENE_HEADER = """// Game 10, sizes. A meadow before a fence; three green chicks
 
 def build():
     for name, draw in THINGS:
-        write_picture(f"game10/{name}", draw())
-    write_picture("game10/meadow", meadow())
-    write_picture("game10/shadow", shadow())
-    write_picture("game10/hills", hills())
-    write_text(animation_rel("game10/chick"),
+        write_picture(f"sizes/{name}", draw())
+    write_picture("sizes/meadow", meadow())
+    write_picture("sizes/shadow", shadow())
+    write_picture("sizes/hills", hills())
+    write_text(animation_rel("sizes/chick"),
                "// The chicks of Game 10: green, fluttering while they fall, peeping once \"idle\" is set.\n"
                "// Written by tools/content/games/sizes.py.\n" + json.dumps(chick_controller(), indent=2) + "\n")
     write_text(scene_rel("Game10"), SCENE_HEADER + compact(scene()) + "\n")

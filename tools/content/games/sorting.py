@@ -1,4 +1,4 @@
-"""Writes Game 4's pictures into assets/pictures/game4/: the meadow, the container with its shadow, the
+"""Writes Game 4's pictures into assets/pictures/sorting/: the meadow, the container with its shadow, the
 chain links (hanging loose and carrying), the hook, the dust of a landing, the nine kinds of item in
 four colours each with their shadow, and one icon per kind.
 
@@ -16,7 +16,7 @@ from kit.tenths import circle, ellipse, group, line, path, pic_path, polygon, re
 
 
 def save(name, svg):
-    svg.save(pic_path("game4/" + name))
+    svg.save(pic_path("sorting/" + name))
 
 
 def pal(name):

@@ -116,7 +116,7 @@ def chicken_rule(v):
 
 
 def chicken():
-    hen = lambda pose: f"game1/hen_{pose}"  # noqa: E731
+    hen = lambda pose: f"eggs/hen_{pose}"  # noqa: E731
     states = {
         "walk": {"length": 0.5, "loop": True,
                  "tracks": pictures([(i * 0.125, hen(f"walk_{i}")) for i in range(4)])},

@@ -174,5 +174,5 @@ POSES = {
 
 def build():
     for name, pose in POSES.items():
-        write_picture(f"game1/hen_{name}", hen(**pose))
+        write_picture(f"eggs/hen_{name}", hen(**pose))
     print(f"hen: {len(POSES)} pictures")

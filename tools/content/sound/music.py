@@ -148,43 +148,43 @@ TUNES = [
          drums=["shaker", "triangle"], mel_range=(5, 14),
          form=(["I", "IV", ["ii", "V"], "I"], ["vi", "IV", "V", "I"], ["IV", "I", "ii", "V"])),
     # Eggs and hens: a bouncy xylophone with a bassoon oom-pah.
-    Tune("game1", "C", 4, 540, 21, melody=13, melody2=71, acc=45, bass=70, style="oompah",
+    Tune("eggs", "C", 4, 540, 21, melody=13, melody2=71, acc=45, bass=70, style="oompah",
          drums=["block", "kick"], mel_range=(7, 16), mel_vol=95, bass_oct=-2,
          form=(["I", "V", "V", "I"], ["I", "IV", "V", "I"], ["IV", "IV", "I", "V"])),
     # Balloons over the garden: a music-box waltz with a harp.
-    Tune("game2", "G", 3, 520, 31, melody=10, melody2=73, acc=46, bass=32, style="waltz", pad=48,
+    Tune("garden", "G", 3, 520, 31, melody=10, melody2=73, acc=46, bass=32, style="waltz", pad=48,
          drums=["triangle"], mel_range=(7, 16), mel_vol=110,
          form=(["I", "V", "V", "I"], ["I", "IV", "V", "I"], ["IV", "I", "V", "I"])),
     # The memory game: marimba and vibraphone over plucked strings.
-    Tune("game3", "D", 4, 570, 41, melody=12, melody2=11, acc=45, bass=32, style="pluck",
+    Tune("memory", "D", 4, 570, 41, melody=12, melody2=11, acc=45, bass=32, style="pluck",
          drums=["claves", "shaker"], mel_range=(7, 15), mel_vol=110,
          form=(["I", "vi", "IV", "V"], ["I", "vi", ["IV", "V"], "I"], ["ii", "V", "I", "vi"])),
     # Sorting: a clarinet and a tuba, a little march.
-    Tune("game4", "Bb", 4, 520, 51, melody=71, melody2=56, acc=0, bass=58, style="oompah",
+    Tune("sorting", "Bb", 4, 520, 51, melody=71, melody2=56, acc=0, bass=58, style="oompah",
          drums=["block", "tambourine"], mel_range=(3, 12), mel2_vol=70, acc_vol=60,
          form=(["I", "IV", "V", "I"], ["I", "IV", "V", "I"], ["vi", "ii", "V", "V"])),
     # The juice game: steel drums and a calypso bass.
-    Tune("game5", "F", 4, 540, 61, melody=114, melody2=12, acc=24, bass=32, style="calypso",
+    Tune("juice", "F", 4, 540, 61, melody=114, melody2=12, acc=24, bass=32, style="calypso",
          drums=["conga", "shaker"], mel_range=(5, 13), mel_vol=92,
          form=(["I", "IV", "V", "I"], ["I", "IV", ["V", "IV"], "I"], ["IV", "V", "I", "vi"])),
     # Completing the picture: a celesta waltz with harp and soft strings.
-    Tune("game6", "Eb", 3, 560, 71, melody=8, melody2=68, acc=46, bass=32, style="waltz", pad=49,
+    Tune("picture", "Eb", 3, 560, 71, melody=8, melody2=68, acc=46, bass=32, style="waltz", pad=49,
          drums=["triangle"], mel_range=(3, 12), mel_vol=115, mel2_vol=80,
          form=(["I", "IV", "V", "I"], ["vi", "ii", "V", "I"], ["IV", "I", "ii", "V"])),
     # The walking chicken: an ocarina, a banjo on the off-beats and a walking bass.
-    Tune("game7", "G", 4, 520, 81, melody=79, melody2=22, acc=105, bass=32, style="walk",
+    Tune("orchard", "G", 4, 520, 81, melody=79, melody2=22, acc=105, bass=32, style="walk",
          drums=["stick", "shaker"], mel_range=(5, 14), acc_vol=55, mel2_vol=70,
          form=(["I", "I", "IV", "V"], ["I", "IV", "V", "I"], ["IV", "I", "V", "I"])),
     # Counting toys: a glockenspiel over a piano, tick-tock wood blocks.
-    Tune("game8", "C", 4, 580, 91, melody=9, melody2=73, acc=0, bass=32, style="pluck",
+    Tune("counting", "C", 4, 580, 91, melody=9, melody2=73, acc=0, bass=32, style="pluck",
          drums=["ticktock"], mel_range=(0, 8), mel_vol=90, acc_vol=62,
          form=(["I", "IV", "I", "V"], ["I", "IV", "V", "I"], ["vi", "IV", "ii", "V"])),
     # Fruit patterns: a kalimba and a pan flute over an arpeggiated marimba.
-    Tune("game9", "D", 4, 560, 101, melody=108, melody2=75, acc=12, bass=32, style="arp",
+    Tune("patterns", "D", 4, 560, 101, melody=108, melody2=75, acc=12, bass=32, style="arp",
          drums=["claves", "shaker"], mel_range=(7, 15), mel_vol=115, acc_vol=58,
          form=(["I", "V", "vi", "IV"], ["I", "V", "IV", "I"], ["ii", "IV", "I", "V"])),
     # Big, middle, small: a recorder, a bassoon for the big ones, an accordion and a tuba.
-    Tune("game10", "A", 4, 600, 111, melody=74, melody2=70, acc=21, bass=58, style="oompah",
+    Tune("sizes", "A", 4, 600, 111, melody=74, melody2=70, acc=21, bass=58, style="oompah",
          drums=["kick", "tambourine"], mel_range=(3, 12), acc_vol=48, mel2_vol=95,
          form=(["I", "IV", "V", "I"], ["I", "vi", "V", "I"], ["IV", "V", "I", "V"])),
 ]
