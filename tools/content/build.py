@@ -253,7 +253,7 @@ def main():
     ap.add_argument("--check", action="store_true", help="compare a fresh build with the repository")
     ap.add_argument("--keep", metavar="DIR", help="with --check: build into DIR (a new folder) and keep it")
     ap.add_argument("--only", nargs="+", metavar="STEP", help="run only these steps, in place")
-    ap.add_argument("-j", type=int, default=os.cpu_count() or 1, metavar="N", help="generators at once")
+    ap.add_argument("-j", type=int, default=len(os.sched_getaffinity(0)), metavar="N", help="generators at once")
     ap.add_argument("-v", action="store_true", help="print what each step printed and its time")
     args = ap.parse_args()
     start = time.monotonic()
