@@ -7,6 +7,7 @@ page's pictures under web/. The hand-written content (handwritten.txt) is kept a
   tools/content/build.py --check    rebuild into a temporary folder and compare byte for byte: names
                                     each file that differs, is missing or is extra; exit 1 if any
   tools/content/build.py --only S   run only the steps S (in place), e.g. --only orchard world-scene
+  tools/content/build.py --list     the steps in their order, what each makes and what it waits for
   --keep DIR                        with --check: build into DIR (a new folder) and keep it
   -j N                              N generators at once (default: one per core)
   -v                                print what each step printed
@@ -253,9 +254,15 @@ def main():
     ap.add_argument("--check", action="store_true", help="compare a fresh build with the repository")
     ap.add_argument("--keep", metavar="DIR", help="with --check: build into DIR (a new folder) and keep it")
     ap.add_argument("--only", nargs="+", metavar="STEP", help="run only these steps, in place")
+    ap.add_argument("--list", action="store_true", help="name the steps in their order and what each makes")
     ap.add_argument("-j", type=int, default=len(os.sched_getaffinity(0)), metavar="N", help="generators at once")
     ap.add_argument("-v", action="store_true", help="print what each step printed and its time")
     args = ap.parse_args()
+    if args.list:
+        for s in STEPS:
+            after = f" (after {', '.join(s.after)})" if s.after else ""
+            print(f"{s.name:18} {s.makes}{after}")
+        return 0
     start = time.monotonic()
     missing = tools_missing()
     if missing:
