@@ -207,6 +207,30 @@ def files_under(root, rels):
     return out
 
 
+def compare(built, repo, handwritten):
+    """Compares the tree at built (a fresh build, the hand-written files copied in first) with repo.
+    Returns the generated files and one line per problem: a generated file that differs from the
+    repository's or is missing there, a hand-written one missing or changed by a generator, and a
+    file in a content folder that is neither generated nor hand-written."""
+    made = {f for f in files_under(built, ["."]) if f not in handwritten}
+    problems = []
+    for rel in sorted(made):
+        there = os.path.join(repo, rel)
+        if not os.path.exists(there):
+            problems.append(f"missing: {rel}")
+        elif not filecmp.cmp(os.path.join(built, rel), there, shallow=False):
+            problems.append(f"differs: {rel}")
+    for rel in handwritten:
+        there = os.path.join(repo, rel)
+        if not os.path.exists(there):
+            problems.append(f"missing: {rel} (hand-written)")
+        elif not filecmp.cmp(os.path.join(built, rel), there, shallow=False):
+            problems.append(f"differs: {rel} (hand-written, and a generator writes it too)")
+    for rel in sorted(files_under(repo, CONTENT_ROOTS) - made - set(handwritten)):
+        problems.append(f"extra: {rel} (neither generated nor in tools/content/handwritten.txt)")
+    return made, problems
+
+
 def check(workers, verbose, keep=None):
     """Builds into a temporary tree (or into keep, which must not exist yet) and compares it with the
     repository. Returns the exit status."""
@@ -225,22 +249,7 @@ def check(workers, verbose, keep=None):
         if failed:
             print(f"content check: the steps {', '.join(failed)} failed", file=sys.stderr)
             return 1
-        made = {f for f in files_under(tmp, ["."]) if f not in handwritten}
-        problems = []
-        for rel in sorted(made):
-            there = os.path.join(kit.REPO, rel)
-            if not os.path.exists(there):
-                problems.append(f"missing: {rel}")
-            elif not filecmp.cmp(os.path.join(tmp, rel), there, shallow=False):
-                problems.append(f"differs: {rel}")
-        for rel in handwritten:
-            there = os.path.join(kit.REPO, rel)
-            if not os.path.exists(there):
-                problems.append(f"missing: {rel} (hand-written)")
-            elif not filecmp.cmp(os.path.join(tmp, rel), there, shallow=False):
-                problems.append(f"differs: {rel} (hand-written, and a generator writes it too)")
-        for rel in sorted(files_under(kit.REPO, CONTENT_ROOTS) - made - set(handwritten)):
-            problems.append(f"extra: {rel} (neither generated nor in tools/content/handwritten.txt)")
+        made, problems = compare(tmp, kit.REPO, handwritten)
     for p in problems:
         print(p)
     print(f"content check: {len(made)} generated and {len(handwritten)} hand-written files, "

@@ -23,7 +23,7 @@ chick    The colour comes from "chickIdle" when it holds 0 to 9, else from "colo
 
 The state is a function of the parameters alone: every transition comes from any state and the
 conditions of two transitions never hold together, so setting the parameters in any order ends in
-the same state, and a state is never left while its conditions still hold. main() checks this over
+the same state, and a state is never left while its conditions still hold. build() checks this over
 every combination of a grid of values before it writes the files.
 """
 
