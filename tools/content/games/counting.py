@@ -488,4 +488,4 @@ def build():
     for name in TOYS:
         write_picture(f"counting/toy_{name}", toy(name))
         n += 1
-    print(f"game 8: {n} pictures")
+    print(f"{n} pictures")

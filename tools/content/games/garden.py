@@ -337,4 +337,4 @@ def build():
         write_picture(f"garden/flower_{name}", flower(name))
     write_picture("garden/bean", bean())
     write_picture("garden/notifier", notifier())
-    print(f"garden: {4 + 2 * len(ROWS) + len(names)} pictures")
+    print(f"{4 + 2 * len(ROWS) + len(names)} pictures")

@@ -561,4 +561,3 @@ def build():
     chicken_controller()
     juicer_controller()
     impact_controller()
-    print("game5: pictures and controllers written")

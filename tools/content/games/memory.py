@@ -321,4 +321,4 @@ def build():
     write_picture("memory/backdrop", backdrop())
     for name, draw in ICONS:
         write_picture(f"memory/icon_{name}", draw())
-    print(f"memory: {1 + len(ICONS)} pictures")
+    print(f"{1 + len(ICONS)} pictures")

@@ -7,9 +7,9 @@ unit; a picture's pivot is its centre.
 
   kit            colours, the output tree (where every generator writes and reads), picture sizes
   kit.tenths     shapes with numbers to a tenth of a pixel, each element a string (the farm, the
-                 corner, the shared buttons, the icon, and Games 4, 7 and 9)
-  kit.hundredths shapes with numbers to a hundredth, each element a line (the cast, and Games 1, 2,
-                 3, 5, 6, 8 and 10)
+                 corner, the shared buttons, the icons, the web page, and Games 4, 7 and 9)
+  kit.hundredths shapes with numbers to a hundredth, each element a line, and a few scenery pieces
+                 (the cast: chick, egg, hen; and Games 1, 2, 3, 5, 6, 8 and 10)
   kit.farm       drawing pieces built on kit.tenths: hens, chicks, eggs, fruit, trees, wood
 
 The two precisions are how the pictures were first written; a picture keeps its own, so that

@@ -306,5 +306,5 @@ def build():
         "The chick that later games share: the colour from \"chickIdle\" 0-9, else \"colorIndex\" 0-9, else",
         "the neutral look; the pose: \"fly\"/\"flying\" fly, \"jump\" jump, \"falling\" fall, \"wingsopen\"",
         "open, \"idle\" (or a \"chickIdle\" colour) idle, otherwise sit with closed wings."])
-    print(f"shared animations: chicken {len(hen['transitions'])} transitions ({n} settings checked), "
+    print(f"chicken {len(hen['transitions'])} transitions ({n} settings checked), "
           f"chick {len(young['states'])} states, {len(young['transitions'])} transitions ({m} settings checked)")

@@ -146,4 +146,4 @@ def build():
         for pose in POSES:
             write_picture(f"chars/chick_{name}_{pose}", chick(pal, pose, dark))
             n += 1
-    print(f"chick: {n} pictures")
+    print(f"{n} pictures")

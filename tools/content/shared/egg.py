@@ -206,4 +206,4 @@ def build():
         for suffix, fn in FRAMES.items():
             write_picture(f"chars/egg_{name}{suffix}", svg(W, H, fn(p)))
             n += 1
-    print(f"egg: {n} pictures")
+    print(f"{n} pictures")

@@ -175,4 +175,4 @@ POSES = {
 def build():
     for name, pose in POSES.items():
         write_picture(f"eggs/hen_{name}", hen(**pose))
-    print(f"hen: {len(POSES)} pictures")
+    print(f"{len(POSES)} pictures")
