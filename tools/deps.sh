@@ -7,7 +7,8 @@ libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
 nlohmann-json3-dev libvorbis-dev libgtest-dev libgmock-dev libbenchmark-dev
 fonts-dejavu-core xvfb xauth
 desktop-file-utils appstream"
-# Only for regenerating content (tools/): set BARNLARK_CONTENT_TOOLS=1.
+# Only for making and checking the content (tools/content/build.py; imagemagick for
+# tools/content/contact_sheet.sh): set BARNLARK_CONTENT_TOOLS=1.
 if [ "${BARNLARK_CONTENT_TOOLS:-0}" = 1 ]; then
   PACKAGES="$PACKAGES espeak-ng sox libsox-fmt-all fluidsynth fluid-soundfont-gm vorbis-tools imagemagick librsvg2-bin python3"
 fi

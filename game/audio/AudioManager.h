@@ -5,7 +5,7 @@
 //
 // Content:
 //   { "type": "AudioManager", "sounds": [
-//       { "name": "Main", "clip": "music/game2", "loop": true, "playOnStart": true },
+//       { "name": "Main", "clip": "music/garden", "loop": true, "playOnStart": true },
 //       { "name": "applause", "clip": "sfx/applause", "volume": 0.8 },
 //       { "name": "word", "clip": "voices/de/red", "language": "German" } ] }
 #include "languages/Language.h"

@@ -121,8 +121,8 @@ TEST(ContentCheckerFixture, NamesEveryProblem) {
         "game/framework/Balloon.cpp:8: int parameter \"colour\" is in none of the controllers it drives "
         "(shared/balloon)",
         "game/games/eggs/Hen.cpp:16: bool parameter \"isWalkin\" is in none of the controllers it drives "
-        "(game1/hen)",
-        "game/games/eggs/Hen.cpp:17: int parameter \"isWalking\" has the other kind in game1/hen",
+        "(eggs/hen)",
+        "game/games/eggs/Hen.cpp:17: int parameter \"isWalking\" has the other kind in eggs/hen",
     };
     EXPECT_EQ(checker.All(), expected) << Lines(checker.All());
 }

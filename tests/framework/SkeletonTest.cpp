@@ -115,7 +115,7 @@ TEST(CommonEnding, ApplauseBalloonsPauseFadeAndHomeFrameByFrame) {
     auto* catalogue = audio->AddComponent<AudioManager>();
     catalogue->sounds.resize(2);
     catalogue->sounds[0].name = "Main";
-    catalogue->sounds[0].clip = &app.content->GetClip("music/game2");
+    catalogue->sounds[0].clip = &app.content->GetClip("music/garden");
     catalogue->sounds[0].loop = catalogue->sounds[0].playOnStart = true;
     catalogue->sounds[1].name = "applause";
     catalogue->sounds[1].clip = &app.content->GetClip("sfx/applause");

@@ -324,7 +324,7 @@ TEST(Game1Screens, HensAndBalloonsComeAndGoOutsideEveryView) {
     const auto* manager = app.scene().FindFirst<GameManager>();
     const auto* spawner = app.scene().FindFirst<BalloonSpawner>();
     ASSERT_TRUE(manager && spawner && manager->chickenSpawnpoint);
-    const float henHalf = app.content->GetPicture("game1/hen_walk_0").size.x / 2;
+    const float henHalf = app.content->GetPicture("eggs/hen_walk_0").size.x / 2;
     EXPECT_GT(manager->chickenSpawnpoint->WorldPosition().x - henHalf, kWidestHalfWidth);
     EXPECT_LT(manager->chickenEndXPosition + henHalf, -kWidestHalfWidth);
     const float balloonHalf = app.content->GetPicture("shared/balloon_red").size.y / 2;
