@@ -479,7 +479,8 @@ std::vector<std::string> ContentChecker::SoundNames() const {
     std::vector<std::string> out;
     static const std::regex call(
         R"(((?:\w+::)*\w+(?:\(\))?)\s*(?:->|\.)\s*(?:Play|PlayDelayed|Stop|FadeIn|FadeOut)\s*\(\s*"([^"]*)\")");
-    static const std::regex ending(R"(\bFadeOutAndReturn\s*\(\s*"([^"]*)\")");
+    // The music a game's ending fades: FinishGame({... .music = "NAME" ...}).
+    static const std::regex ending(R"(\.music\s*=\s*"([^"]*)\")");
     static const std::regex own(
         R"((?:^|[^\w.>:])(?:Play|PlayDelayed|Stop|FadeIn|FadeOut|Find)\s*\(\s*"([^"]*)\")");
     static const std::regex nameList(R"(const\s+char\s*\*\s*(?:const\s+)?\w+\s*\[\s*\]\s*=\s*\{([^}]*)\})");

@@ -111,6 +111,7 @@ TEST(ContentCheckerFixture, NamesEveryProblem) {
         "missing or unreadable sounds/sfx/gone.ogg",
         "game/games/eggs/Hen.cpp:12: \"uhah\" is not in the catalogue of scene Game1",
         "game/games/eggs/Hen.cpp:13: \"whistle\" is not in the global catalogue",
+        "game/games/eggs/Hen.cpp:19: \"MainTheme\" is not in the catalogue of scene Game1",
         "game/games/garden: scene Game2 (scenes/Game2.json) is missing",
         "scenes/Game1.json: the music (the entry that loops and starts with the scene) is \"Main\", expected "
         "\"MainTheme\"",

@@ -156,7 +156,7 @@ TEST(CommonEnding, ApplauseBalloonsPauseFadeAndHomeFrameByFrame) {
     };
     step(1);
     const std::uint64_t start = app.engine->time().frame;
-    manager->StartSequence(manager->FinishGame(spawner));
+    manager->StartSequence(manager->FinishGame({.balloons = spawner}));
     EXPECT_EQ(frameOf("play scene applause -"), start);
     EXPECT_EQ(active(), 1);
     step(64);

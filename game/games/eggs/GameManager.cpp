@@ -3,7 +3,6 @@
 #include "framework/BalloonSpawner.h"
 #include "framework/ListHelper.h"
 #include "framework/MotionHelper.h"
-#include "framework/SceneLoader.h"
 #include "games/eggs/Egg.h"
 #include "games/eggs/Game1Audio.h"
 #include "games/eggs/Nest.h"
@@ -232,12 +231,9 @@ engine::Sequence GameManager::GameLoop() {
         co_await FlyAway();
         co_await ExplodeNests();
     }
-    if (_game1Audio) _game1Audio->Play("applause");
-    if (balloonSpawner) co_await balloonSpawner->SpawnBalloons();
-    co_await WaitFadeOutDelay();
-    if (_game1Audio) StartSequence(_game1Audio->FadeOut("MainTheme", fadeTime));
-    co_await FadeToBlack(fadeTime);
-    SceneLoader::ReturnToMainScreen();
+    // The scene's catalogue is its Game1Audio. This game comes home without the dark passage of the
+    // others: "Loading" shows undarkened after the fade and the farm does not fade in.
+    co_await FinishGame({.balloons = balloonSpawner, .music = "MainTheme", .homeFromDark = false});
 }
 
 engine::Sequence GameManager::DropNests() {

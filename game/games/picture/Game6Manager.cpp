@@ -85,11 +85,7 @@ engine::Sequence Game6Manager::GameLoop() {
             co_await engine::NextFrame();
     }
     if (_notifier) _notifier->SetActive(false);
-    if (audioManager) audioManager->Play("applause");
-    co_await engine::WaitSeconds(kApplauseToBalloons);
-    if (_balloonSpawner) co_await _balloonSpawner->SpawnBalloons();
-    co_await WaitFadeOutDelay();
-    co_await FadeOutAndReturn("Main");
+    co_await FinishGame({.applauseToBalloons = kApplauseToBalloons, .balloons = _balloonSpawner});
 }
 
 engine::Sequence Game6Manager::PopInPlaceHoldersAndIcons() {

@@ -183,13 +183,7 @@ engine::Sequence Game10Manager::GameLoop() {
             co_await engine::NextFrame();
         co_await engine::WaitSeconds(1);
     }
-    if (audioManager) audioManager->PlayDelayed("applause", 0);
-    if (balloonSpawner) co_await balloonSpawner->SpawnBalloons();
-    co_await WaitFadeOutDelay();
-    if (audioManager)
-        for (const char* sound : kChickSounds)
-            audioManager->Stop(sound);
-    co_await FadeOutAndReturn("Main");
+    co_await FinishGame({.balloons = balloonSpawner, .stopAtFade = kChickSounds});
 }
 
 engine::Sequence Game10Manager::DropChicks() {

@@ -140,8 +140,8 @@ engine::Sequence Game4Manager::GameLoop() {
         if (_containers) co_await _containers->Hoist();
         co_await engine::WaitSeconds(kLevelPause);
     }
-    co_await WaitFadeOutDelay();
-    co_await FadeOutAndReturn("Main");
+    // Every level had its applause and its balloons.
+    co_await FinishGame({.applause = Ending::Applause::None});
 }
 
 void Game4Manager::OnBalloonPopped(int /*colorIndex*/, engine::Vec3 balloonPosition) {
