@@ -221,5 +221,18 @@ TEST_F(MotionFixture, RandomDirectionIsAlwaysAThousandAwayAndGoesEveryWay) {
         EXPECT_GT(q, 60);
 }
 
+// The hens' walk and the orchard chicks' drift: a step of at most maxStep along the straight line, and
+// the target itself once it is within reach, so that a walk ends exactly there.
+TEST(MoveTowards, StepsAtMostMaxStepAlongTheLineAndLandsOnTheTarget) {
+    const engine::Vec3 from{1, 1, 0}, to{4, 5, 0}; // five units apart
+    const engine::Vec3 step = MotionHelper::MoveTowards(from, to, 1);
+    EXPECT_NEAR(step.x, 1.6f, 1e-6f);
+    EXPECT_NEAR(step.y, 1.8f, 1e-6f);
+    EXPECT_EQ(MotionHelper::MoveTowards(from, to, 5), to);
+    EXPECT_EQ(MotionHelper::MoveTowards(from, to, 7), to) << "no overshoot";
+    EXPECT_EQ(MotionHelper::MoveTowards(to, to, 1), to);
+    EXPECT_EQ(MotionHelper::MoveTowards(from, to, 0), from) << "no step, no move";
+}
+
 } // namespace
 } // namespace barnlark::test

@@ -31,13 +31,6 @@ constexpr float kArrived = 1e-10f;
 // Chickens on screen at once: the next hen sets off only once the one before has walked off.
 constexpr std::size_t kChickenPool = 1;
 
-engine::Vec3 MoveTowards(engine::Vec3 from, engine::Vec3 to, float maxStep) {
-    const engine::Vec3 d = to - from;
-    const float length = d.Length();
-    if (length <= maxStep || length == 0) return to;
-    return from + d * (maxStep / length);
-}
-
 engine::Animator* AnimatorOf(engine::SceneObject* o) {
     return o ? o->GetComponent<engine::Animator>() : nullptr;
 }
@@ -302,7 +295,7 @@ engine::Sequence GameManager::ShowTip() {
 engine::Sequence GameManager::WalkTo(engine::SceneObject* walker, engine::Vec3 point) {
     while ((walker->WorldPosition() - point).SqrLength() >= kArrived) {
         const float step = chickenSpeed * SpeedFactor() * engine().time().delta;
-        walker->SetWorldPosition(MoveTowards(walker->WorldPosition(), point, step));
+        walker->SetWorldPosition(MotionHelper::MoveTowards(walker->WorldPosition(), point, step));
         co_await engine::NextFrame();
     }
 }
