@@ -115,6 +115,7 @@ TEST(ContentCheckerFixture, NamesEveryProblem) {
         "game/games/garden: scene Game2 (scenes/Game2.json) is missing",
         "scenes/Game1.json: the music (the entry that loops and starts with the scene) is \"Main\", expected "
         "\"MainTheme\"",
+        "scenes/Game1.json: Frog makes the sound \"croak\", which the scene's catalogue lacks",
         "scenes/Game1.json: ExitButton plays \"bump\", which the global catalogue lacks",
         "scenes/Game1.json: ColorAudioManager: Blue in English speaks voices/en/green, expected "
         "voices/en/blue",

@@ -82,10 +82,10 @@ def thing(name, picture):
                               {"type": "Game6Chick"}]
     elif name == "fish":
         base["components"] = [sprite(picture, layer, order), {"type": "Animator", "controller": "game6/fish"},
-                              {"type": "Game6Fish"}]
+                              {"type": "PondAnimal", "cue": "Splash", "sound": "splash"}]
     elif name == "frog":
         base["components"] = [sprite(picture, layer, order), {"type": "Animator", "controller": "game6/frog"},
-                              {"type": "Frog"}]
+                              {"type": "PondAnimal", "cue": "Quack", "sound": "frog"}]
     else:
         base["components"] = [sprite(picture, layer, order), {"type": "Animator", "controller": "game6/pop"}]
     return base
