@@ -54,6 +54,19 @@ public:
     // An inactive droppable ignores every input and does not move. A hit makes it inactive.
     bool active = true;
 
+    // While a finger or the pointer holds it, the piece may be drawn lifted over the pieces around it,
+    // so that the finger, which finds the piece on top, keeps it when it passes over another: up when
+    // a drag starts, down again when it is dropped. Set by the game, not by content.
+    struct Lift {
+        // Sorting orders added to the piece's sprite while held; 0: it is not lifted.
+        int orders = 0;
+        // Its children's sprites go up with it (a shadow, a disc).
+        bool children = false;
+        // Pieces given the same place are lifted one at a time: taking one puts the one before down.
+        Droppable** liftedOne = nullptr;
+    };
+    Lift lift;
+
     // For games that bring a droppable into place after the scene has started.
     void UpdateInitialPosition();
     // Also lets go of a finger or pointer that still holds it: a piece put back is no longer in a hand.
@@ -78,6 +91,11 @@ protected:
 
 private:
     void RaiseTouch();
+    void RaiseDragStart();
+    void RaiseDrop(int status);
+    void LiftUp();
+    void PutDown();
+    void ShiftOrders(int by);
     void MoveTo(float x, float y);
     // Forget any finger or pointer holding the object, so that it waits for a new grab.
     void LetGo();
@@ -89,6 +107,8 @@ private:
     float _distance = 0;
     float _deltaX = 0;
     float _deltaY = 0;
+    // The orders the piece is lifted by now.
+    int _liftedBy = 0;
     // A tap on a phone arrives as a touch and as a pointer press in the same frame; in Touch mode it is
     // reported once, so that a game counting touches counts the tap once.
     std::uint64_t _touchFrame = 0;

@@ -7,7 +7,9 @@
 #include "framework/HelpingHand.h"
 
 #include "engine/Physics.h"
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -443,6 +445,88 @@ TEST_F(DragFixture, AFingerMovesOnlyThePieceItTookAndOnlyUntilItSlidesOff) {
     }
     EXPECT_EQ(std::count(log.begin(), log.end(), "Egg start"), 2)
         << "two grabs, by the fingers that touched down";
+}
+
+// --- The lift of a held piece --------------------------------------------------------------------------
+
+struct LiftFixture : DragFixture {
+    // A sprite of order 3 on the piece and one of order 1 on its child (a shadow).
+    Droppable* Piece(const std::string& name, Vec3 position, DropTarget* target, Droppable::Lift lift) {
+        Droppable* d = Item(name, position, target);
+        d->gameObject().AddComponent<engine::Sprite>()->order = 3;
+        app.scene().CreateObject("Shadow", &d->gameObject())->AddComponent<engine::Sprite>()->order = 1;
+        d->lift = lift;
+        return d;
+    }
+    static int Order(const Droppable* d) { return d->gameObject().GetComponent<engine::Sprite>()->order; }
+    static int ShadowOrder(const Droppable* d) {
+        return d->gameObject().Child(0)->GetComponent<engine::Sprite>()->order;
+    }
+};
+
+TEST_F(LiftFixture, AHeldPieceIsDrawnLiftedUntilItIsDroppedAndATapLiftsItOnce) {
+    DropTarget* right = Target("Right", {4, 0, 0}, 1);
+    Droppable* withShadow = Piece("WithShadow", {-4, 0, 0}, right, {.orders = 5, .children = true});
+    Droppable* alone = Piece("Alone", {0, -3, 0}, right, {.orders = 5});
+    Droppable* never = Piece("Never", {0, 3, 0}, right, {});
+    app.Step();
+    // A phone's tap: the touch and the press both start the drag.
+    app.TouchBegan(-4, 0);
+    app.Press(-4, 0);
+    app.Step();
+    EXPECT_EQ(log, (Lines{"WithShadow start", "WithShadow start"}));
+    EXPECT_EQ(Order(withShadow), 8) << "lifted once";
+    EXPECT_EQ(ShadowOrder(withShadow), 6) << "its shadow with it";
+    app.TouchEnded(-4, 0);
+    app.Release(-4, 0);
+    app.Step();
+    EXPECT_EQ(Order(withShadow), 3) << "a miss puts it down";
+    EXPECT_EQ(ShadowOrder(withShadow), 1);
+
+    app.TouchBegan(0, -3);
+    app.Step();
+    EXPECT_EQ(Order(alone), 8);
+    EXPECT_EQ(ShadowOrder(alone), 1) << "only its own sprite";
+    for (int i = 1; i <= 8; ++i) {
+        app.TouchMoved(0.5f * static_cast<float>(i), -3 + 0.375f * static_cast<float>(i));
+        app.Step();
+    }
+    app.TouchEnded(4, 0);
+    app.Step();
+    EXPECT_FALSE(alone->active);
+    EXPECT_EQ(Order(alone), 3) << "a hit puts it down too";
+
+    app.TouchBegan(0, 3);
+    app.Step();
+    EXPECT_EQ(log.back(), "Never start");
+    EXPECT_EQ(Order(never), 3) << "no lift asked for, none made";
+    app.TouchEnded(0, 3);
+    app.Step();
+}
+
+TEST_F(LiftFixture, PiecesSharingALiftAreLiftedOneAtATime) {
+    DropTarget* right = Target("Right", {4, 4, 0}, 1);
+    Droppable* lifted = nullptr;
+    Droppable* a = Piece("A", {-4, 0, 0}, right, {.orders = 2, .liftedOne = &lifted});
+    Droppable* b = Piece("B", {4, 0, 0}, right, {.orders = 2, .liftedOne = &lifted});
+    app.Step();
+    app.Press(-4, 0); // the mouse takes A
+    app.Step();
+    EXPECT_EQ(lifted, a);
+    EXPECT_EQ(Order(a), 5);
+    app.TouchBegan(4, 0); // a finger takes B while the mouse still holds A
+    app.Step();
+    EXPECT_EQ(lifted, b);
+    EXPECT_EQ(Order(b), 5);
+    EXPECT_EQ(Order(a), 3) << "the piece taken before goes down";
+    app.Release(-4, 0);
+    app.Step();
+    EXPECT_EQ(Order(b), 5) << "A's drop leaves B lifted";
+    EXPECT_EQ(Order(a), 3);
+    app.TouchEnded(4, 0);
+    app.Step();
+    EXPECT_EQ(lifted, nullptr);
+    EXPECT_EQ(Order(b), 3);
 }
 
 // A game freezes its pieces at the end of a level while a finger or the pointer may still hold one; the

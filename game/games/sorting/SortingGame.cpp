@@ -21,7 +21,9 @@ GameEntry Entry() {
         registry.Register<Containers>("Containers");
         registry.Register<Item>("Item");
     };
-    entry.makeAutoplayer = []() -> std::unique_ptr<Autoplayer> { return std::make_unique<Game4Autoplayer>(); };
+    entry.makeAutoplayer = []() -> std::unique_ptr<Autoplayer> {
+        return std::make_unique<Game4Autoplayer>();
+    };
     return entry;
 }
 
