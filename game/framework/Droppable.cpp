@@ -139,6 +139,10 @@ void Droppable::Update() {
         Drop();
         break;
     case engine::TouchPhase::Moved:
+        if (grip == Grip::Loose) {
+            if (IsOwnColliderAt(p)) MoveTo(p.x - _deltaX, p.y - _deltaY);
+            break;
+        }
         // A fast finger that slides off the object leaves it behind, and does not take it up again on
         // coming back. A finger that never grabbed it does not move it: its offset is another drag's.
         if (!_touchHeld) break;
@@ -177,7 +181,10 @@ void Droppable::Drop() {
             break;
         }
     }
-    ReturnToInitialPosition();
+    if (grip == Grip::Loose)
+        gameObject().SetWorldPosition(initialPosition);
+    else
+        ReturnToInitialPosition();
     RaiseDrop(onWrongTarget ? 0 : -1);
 }
 

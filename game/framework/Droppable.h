@@ -1,5 +1,5 @@
 #pragma once
-// Things the child touches or drags: items, fruit, toys, icons, apples.
+// Things the child touches or drags: items, fruit, toys, icons, apples, eggs.
 //
 // In Touch mode a droppable only reports touches. In Draggable mode it follows the finger (or the
 // mouse) while held; let go, it is tested against its drop target and its wrong targets, and the
@@ -37,11 +37,18 @@ public:
 class Droppable : public engine::Component {
 public:
     enum class Modes { Draggable = 0, Touch = 1 };
+    // How a finger holds a draggable piece. Held: only the finger that touched down on it moves it, and
+    // one that slides off leaves it behind for good. Loose (Game 1's eggs): the first touch moves it
+    // whenever it is over it, with the offset of the last grab, and a pointer still pressed carries it
+    // on after a missed drop has put it back.
+    enum class Grip { Held, Loose };
 
     DropTarget* dropTarget = nullptr;
     // Wrong places; one whose object is hidden catches nothing.
     std::vector<DropTarget*> invalidTargets;
     Modes Mode = Modes::Draggable;
+    // Set by the game, not by content.
+    Grip grip = Grip::Held;
 
     engine::Event<Droppable&> OnTouch;
     engine::Event<Droppable&> OnDragStart;

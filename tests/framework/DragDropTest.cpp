@@ -447,6 +447,70 @@ TEST_F(DragFixture, AFingerMovesOnlyThePieceItTookAndOnlyUntilItSlidesOff) {
         << "two grabs, by the fingers that touched down";
 }
 
+// Game 1's eggs hold to the finger loosely: whatever first touch is over the egg moves it, and a missed
+// drop does not take the egg out of a pointer that still holds it.
+TEST_F(DragFixture, ALooseGripFollowsAnyFirstTouchOverItAndThePointerAfterAMiss) {
+    DropTarget* right = Target("Right", {0, 4, 0}, 1);
+    Droppable* d = Item("Egg", {4, 0, 0}, right);
+    d->grip = Droppable::Grip::Loose;
+    app.Step();
+    auto slide = [&](float fromX, float toX, float y) {
+        for (int i = 0; i <= 16; ++i) {
+            app.TouchMoved(fromX + (toX - fromX) * static_cast<float>(i) / 16, y);
+            app.Step();
+        }
+    };
+    // A grab at the centre: the offset is none.
+    app.TouchBegan(4, 0);
+    app.Step();
+    app.TouchEnded(4, 0);
+    app.Step();
+    {
+        SCOPED_TRACE("a finger that touched down on the grass takes the egg along as it slides over it");
+        app.TouchBegan(0, 0.25f);
+        app.Step();
+        slide(0, 8, 0.25f);
+        ExpectAt(At(d), {8, 0.25f, 0});
+        app.TouchEnded(8, 0.25f);
+        app.Step();
+        ExpectAt(At(d), {4, 0, 0});
+    }
+    {
+        SCOPED_TRACE("a finger that slid off takes the egg up again on coming back");
+        app.TouchBegan(4, 0);
+        app.Step();
+        app.TouchMoved(8, 3);
+        app.Step();
+        ExpectAt(At(d), {4, 0, 0});
+        app.TouchMoved(4.5f, 0.5f);
+        app.Step();
+        ExpectAt(At(d), {4.5f, 0.5f, 0});
+        app.TouchEnded(4.5f, 0.5f);
+        app.Step();
+    }
+    {
+        SCOPED_TRACE("a pointer that holds the egg when a touch ends elsewhere has it back after the miss");
+        app.Press(4, 0);
+        app.Step();
+        PointerMove(2, 1);
+        app.Step();
+        ExpectAt(At(d), {2, 1, 0});
+        app.TouchBegan(-8, -4);
+        app.Step();
+        app.TouchEnded(-8, -4);
+        app.Step();
+        ExpectAt(At(d), {4, 0, 0});
+        app.Step();
+        ExpectAt(At(d), {2, 1, 0});
+        app.Release(2, 1);
+        app.Step();
+        ExpectAt(At(d), {4, 0, 0});
+    }
+    // Grabs only where a finger or the pointer came down on the egg; a drop at every end.
+    EXPECT_EQ(log, (Lines{"Egg start", "Egg -1", "Egg -1", "Egg start", "Egg -1", "Egg start", "Egg -1",
+                          "Egg -1"}));
+}
+
 // --- The lift of a held piece --------------------------------------------------------------------------
 
 struct LiftFixture : DragFixture {

@@ -282,7 +282,7 @@ engine::Sequence GameManager::ShowTip() {
         helpingHand->SetWorldPosition(e->gameObject().WorldPosition() + helpingHandOffset);
         helpingHand->SetActive(true);
         const engine::Vec3 end =
-            (e->nestTarget ? e->nestTarget->WorldPosition() : engine::Vec3{}) + helpingHandOffset;
+            (e->nestTarget() ? e->nestTarget()->WorldPosition() : engine::Vec3{}) + helpingHandOffset;
         if (motionHelper)
             co_await motionHelper->MoveGameObjectTowardsTarget(helpingHand, end, kTipSlide);
         else
@@ -331,7 +331,7 @@ engine::Sequence GameManager::SpawnChicken(int eggColorIndex) {
         laid->gameObject().SetWorldPosition(layPoint + eggOffset);
         laid->gameObject().SetActive(true);
         laid->SetColor(color);
-        laid->nestTarget = GetNestTarget(color);
+        laid->SetNestTarget(GetNestTarget(color));
     }
     co_await engine::WaitSeconds(half);
 

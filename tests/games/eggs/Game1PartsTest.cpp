@@ -154,7 +154,7 @@ struct EggFixture : ::testing::Test {
         o->AddComponent<engine::Sprite>()->order = 6;
         o->AddComponent<engine::BoxCollider>()->size = {1.2f, 1.4f};
         auto egg = std::make_unique<Egg>();
-        egg->nestTarget = &nest->gameObject();
+        egg->SetNestTarget(&nest->gameObject());
         egg->droppedYOffset = kDroppedYOffset;
         egg->hatchDelay = 5;
         Egg* raw = egg.get();

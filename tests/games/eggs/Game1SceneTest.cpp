@@ -47,7 +47,7 @@ struct Game1 : ::testing::Test {
     // A finger takes the egg at its centre and carries it in small steps into its nest.
     void CarryIntoNest(Egg* egg) {
         const engine::Vec3 from = egg->gameObject().WorldPosition();
-        const engine::Vec3 to = egg->nestTarget->GetComponent<NestTarget>()->GetDropTargetPosition();
+        const engine::Vec3 to = egg->nestTarget()->GetComponent<NestTarget>()->GetDropTargetPosition();
         app.TouchBegan(from.x, from.y);
         app.Step();
         const int steps = 40;
@@ -197,7 +197,7 @@ TEST_F(Game1, HintHandShowsAfterFiveSecondsAndComesBackEveryEight) {
     Egg* egg = LaidEgg();
     ASSERT_NE(egg, nullptr);
     const engine::Vec3 eggAt = egg->gameObject().WorldPosition();
-    const engine::Vec3 nestAt = egg->nestTarget->WorldPosition();
+    const engine::Vec3 nestAt = egg->nestTarget()->WorldPosition();
 
     std::vector<std::uint64_t> shown, hidden;
     bool wasActive = hand->activeSelf();
@@ -239,7 +239,7 @@ TEST_F(Game1, AWholeLevelByTouchEndsWithApplauseFlightAndNewNests) {
         ASSERT_TRUE(StepUntil([&] { return LaidEgg() != nullptr; }, 30)) << "egg " << egg;
         Egg* laid = LaidEgg();
         EXPECT_EQ(laid->colorIndex(), first.eggColorIndexes[static_cast<std::size_t>(egg)]);
-        EXPECT_EQ(laid->nestTarget, manager->GetNestTarget(laid->colorIndex()));
+        EXPECT_EQ(laid->nestTarget(), manager->GetNestTarget(laid->colorIndex()));
         CarryIntoNest(laid);
         ASSERT_TRUE(laid->dropped) << "egg " << egg;
     }
