@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct Check {
     const char* name;
     std::vector<std::string> (ContentChecker::*run)() const;
 };
+
+void PrintTo(const Check& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GameContentTest : public ::testing::TestWithParam<Check> {};
 
@@ -100,7 +105,8 @@ TEST(ContentCheckerFixture, NamesEveryProblem) {
     ContentChecker checker(root + "/assets", root);
     checker.languages = {"English", "German"};
     const std::vector<std::string> expected = {
-        "pictures/shared/fraction_gradient.svg: a gradient's coordinates in the shape's box must be percentages "
+        "pictures/shared/fraction_gradient.svg: a gradient's coordinates in the shape's box must be "
+        "percentages "
         "(\"100%\", not \"1\")",
         "pictures/shared/label.svg: uses <text>, which the game's rasteriser does not draw",
         "pictures/shared/wide.svg: the viewBox size 100x100 differs from 200x100",

@@ -1,6 +1,7 @@
 // Game 2 in its real scene: the colours asked for, the pool of beans, the spots of the garden, the two
 // hops of a bean, the growth of a flower, and what touches and the back key do in the middle of it.
 #include "GameScene.h"
+#include "ParamNames.h"
 
 #include "framework/Balloon.h"
 #include "framework/BalloonSpawner.h"
@@ -395,7 +396,8 @@ TEST_P(Game2BackKey, LeavesAtOnceAndNothingOfTheGamePlaysAfterwards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, Game2BackKey,
-                         ::testing::Values("bean in flight", "flower growing", "final fade"));
+                         ::testing::Values("bean in flight", "flower growing", "final fade"),
+                         [](const auto& info) { return CaseName(info.param); });
 
 } // namespace
 } // namespace barnlark::test

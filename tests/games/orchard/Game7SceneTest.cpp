@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -159,6 +160,10 @@ struct Contact {
     bool noneCalled;     // every colour complete: -1 called
     bool colourComplete; // the called colour has all its apples (between the last bite and the egg)
 };
+
+void PrintTo(const Contact& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Game7Contact : public Game7, public ::testing::WithParamInterface<Contact> {};
 
