@@ -74,6 +74,13 @@ struct DragFixture : ::testing::Test {
         e.finger = finger;
         app.engine->input().Queue(e);
     }
+    // The first finger slides along y in 17 frames, from fromX to toX.
+    void Slide(float fromX, float toX, float y) {
+        for (int i = 0; i <= 16; ++i) {
+            app.TouchMoved(fromX + (toX - fromX) * static_cast<float>(i) / 16, y);
+            app.Step();
+        }
+    }
     // A finger that touches an empty place and lifts again.
     void TapNowhere() {
         app.TouchBegan(9, -5);
@@ -397,17 +404,11 @@ TEST_F(DragFixture, AFingerMovesOnlyThePieceItTookAndOnlyUntilItSlidesOff) {
     app.Step();
     app.TouchEnded(4.8f, 0.8f);
     app.Step();
-    auto slide = [&](float fromX, float toX, float y) {
-        for (int i = 0; i <= 16; ++i) {
-            app.TouchMoved(fromX + (toX - fromX) * static_cast<float>(i) / 16, y);
-            app.Step();
-        }
-    };
     {
         SCOPED_TRACE("a finger that touched down on the grass and slides across the piece");
         app.TouchBegan(0, 0.3f);
         app.Step();
-        slide(0, 8, 0.3f);
+        Slide(0, 8, 0.3f);
         ExpectAt(At(d), {4, 0, 0});
         app.TouchEnded(8, 0.3f);
         app.Step();
@@ -416,13 +417,13 @@ TEST_F(DragFixture, AFingerMovesOnlyThePieceItTookAndOnlyUntilItSlidesOff) {
         SCOPED_TRACE("a finger that slid off does not take the piece up again on coming back");
         app.TouchBegan(4, 0);
         app.Step();
-        slide(4, 4.8f, 0);
+        Slide(4, 4.8f, 0);
         ExpectAt(At(d), {4.8f, 0, 0});
         app.TouchMoved(8, 3);
         app.Step();
         app.TouchMoved(5.2f, 0.5f);
         app.Step();
-        slide(5.2f, 6, 0.5f);
+        Slide(5.2f, 6, 0.5f);
         ExpectAt(At(d), {4.8f, 0, 0});
         app.TouchEnded(6, 0.5f);
         app.Step();
@@ -454,12 +455,6 @@ TEST_F(DragFixture, ALooseGripFollowsAnyFirstTouchOverItAndThePointerAfterAMiss)
     Droppable* d = Item("Egg", {4, 0, 0}, right);
     d->grip = Droppable::Grip::Loose;
     app.Step();
-    auto slide = [&](float fromX, float toX, float y) {
-        for (int i = 0; i <= 16; ++i) {
-            app.TouchMoved(fromX + (toX - fromX) * static_cast<float>(i) / 16, y);
-            app.Step();
-        }
-    };
     // A grab at the centre: the offset is none.
     app.TouchBegan(4, 0);
     app.Step();
@@ -469,7 +464,7 @@ TEST_F(DragFixture, ALooseGripFollowsAnyFirstTouchOverItAndThePointerAfterAMiss)
         SCOPED_TRACE("a finger that touched down on the grass takes the egg along as it slides over it");
         app.TouchBegan(0, 0.25f);
         app.Step();
-        slide(0, 8, 0.25f);
+        Slide(0, 8, 0.25f);
         ExpectAt(At(d), {8, 0.25f, 0});
         app.TouchEnded(8, 0.25f);
         app.Step();
