@@ -21,9 +21,7 @@ GameEntry Entry() {
         registry.Register<Containers>("Containers");
         registry.Register<Item>("Item");
     };
-    entry.makeAutoplayer = []() -> std::unique_ptr<Autoplayer> {
-        return std::make_unique<Game4Autoplayer>();
-    };
+    entry.makeAutoplayer = []() -> std::unique_ptr<Autoplayer> { return std::make_unique<Game4Autoplayer>(); };
     return entry;
 }
 
