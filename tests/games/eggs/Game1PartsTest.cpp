@@ -268,7 +268,7 @@ TEST(EggHatching, EveryColourCracksInItsOwnPicturesAndHatchesItsOwnChick) {
     NestTarget* nest = AddTarget(scene, {0, -3, 0}, 1.4f);
     std::vector<Egg*> eggs;
     for (int k = 0; k < Egg::kColorCount; ++k) {
-        engine::SceneObject* o = scene.Instantiate(app.content->GetTemplate("game1/Egg"));
+        engine::SceneObject* o = scene.Instantiate(app.content->GetTemplate("eggs/Egg"));
         ASSERT_NE(o, nullptr);
         Egg* egg = o->GetComponent<Egg>();
         ASSERT_NE(egg, nullptr);
