@@ -182,9 +182,6 @@ bool AppRun::Start() {
 
     s.platform = std::make_unique<AppPlatform>(o.lang, o.headless);
     AppPlatform& platform = *s.platform;
-#ifndef __EMSCRIPTEN__
-    platform.SetBackend(s.backend.get());
-#endif
     platform.AllowUrls(OutsideLinks::AllowedUrls(*assets));
 #ifdef __EMSCRIPTEN__
     // The page fetches a language's voices when it is chosen (only one language comes with it), and
