@@ -39,10 +39,10 @@ void Engine::LoadScene(const std::string& name) {
     _pendingLoad.reset();
 }
 
-std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(const std::string& name) {
+std::shared_ptr<PendingScene> Engine::LoadSceneAndWatch(const std::string& name) {
     _pendingScene = name;
     _pendingFrame = _time.frame;
-    _pendingLoad = std::make_shared<SceneLoad>();
+    _pendingLoad = std::make_shared<PendingScene>();
     _pendingLoad->name = name;
     return _pendingLoad;
 }
@@ -82,7 +82,7 @@ void Engine::LoadEmptyScene(const std::string& name) {
 void Engine::SwitchScene(const std::string& requested) {
     // `requested` is often _pendingScene itself, which is cleared here: keep a copy.
     const std::string name = requested; // NOLINT(performance-unnecessary-copy-initialization)
-    std::shared_ptr<SceneLoad> load = std::move(_pendingLoad);
+    std::shared_ptr<PendingScene> load = std::move(_pendingLoad);
     _pendingScene.clear();
     if (!LoadSceneNow(name) && name != "World") LoadSceneNow("World");
     if (load) load->isDone = true;

@@ -21,10 +21,10 @@ void LoadingScreen::OnStart() {
     }
     // The voices of the language are not waited for; a fetch of them that failed starts again here.
     GlobalSettings::PrepareVoices();
-    StartSequence(LoadSceneAsync());
+    StartSequence(WaitForContentThenSwitch());
 }
 
-engine::Sequence LoadingScreen::LoadSceneAsync() {
+engine::Sequence LoadingScreen::WaitForContentThenSwitch() {
     using State = engine::Platform::ContentState;
     // Content still on its way keeps this screen up; content that cannot come sends the child home.
     for (State state; (state = engine().platform().PrepareScene(_sceneToLoad)) != State::Ready;) {
@@ -37,8 +37,8 @@ engine::Sequence LoadingScreen::LoadSceneAsync() {
         }
         co_await engine::NextFrame();
     }
-    auto load = engine().LoadSceneAsync(_sceneToLoad);
-    // Tested first in the frame in which the load began; the new scene ends this one when it is ready.
+    auto load = engine().LoadSceneAndWatch(_sceneToLoad);
+    // Tested first in the frame of the request; the switch at the next frame's start ends this scene.
     while (!load->isDone)
         co_await engine::NextFrame();
 }

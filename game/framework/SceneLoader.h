@@ -1,7 +1,8 @@
 #pragma once
 // Every change of scene passes through the short scene "Loading": the name of the scene wanted next
-// is kept here, "Loading" opens, and its LoadingScreen takes the name and loads that scene in the
-// background. The name is the one piece of state that outlives the scene that set it.
+// is kept here, "Loading" opens, and its LoadingScreen takes the name and has the engine switch to
+// that scene once its content is on hand. The name is the one piece of state that outlives the scene
+// that set it.
 #include <string>
 #include <utility>
 

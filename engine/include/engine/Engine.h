@@ -41,8 +41,8 @@ class Scene;
 class SoundSource;
 class Sprite;
 
-// A background scene load; done once the new scene has replaced the old one.
-struct SceneLoad {
+// A scene switch that was asked for; done once the new scene has replaced the old one.
+struct PendingScene {
     std::string name;
     bool isDone = false;
 };
@@ -72,10 +72,11 @@ public:
     Scene& persistentScene() { return *_persistent; }
     Camera& mainCamera();
 
-    // Replaces the active scene at the next frame's switch step.
+    // Replaces the active scene at the next frame's switch step (step 3), where the new scene is read
+    // and built all at once: nothing loads in the background.
     void LoadScene(const std::string& name);
-    // The same, as a background load: `isDone` turns true once the new scene is active.
-    std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
+    // The same, with a handle to watch: `isDone` turns true in that switch step.
+    std::shared_ptr<PendingScene> LoadSceneAndWatch(const std::string& name);
     // Loads a scene now (used for the first scene and by tests). Returns false on a content error.
     bool LoadSceneNow(const std::string& name);
     // Replaces the active scene by an empty one (tests that build their objects in code).
@@ -136,7 +137,7 @@ private:
     std::unique_ptr<Scene> _scene;
     std::string _pendingScene;
     std::uint64_t _pendingFrame = 0; // the frame in which the switch was asked for
-    std::shared_ptr<SceneLoad> _pendingLoad;
+    std::shared_ptr<PendingScene> _pendingLoad;
     SceneObject* _pressed = nullptr;
     std::uint32_t _pressedSerial = 0;
     std::uint32_t _objectSerial = 0;
