@@ -39,11 +39,12 @@ void AudioManager::OnCreate() {
         const bool isMusic = s.loop && s.playOnStart;
         if (isMusic) {
             _music = &s;
-            s.source->SetVolume(GlobalSettings::_musicVolume);
+            s.source->SetVolume(GlobalSettings::Of(engine())._musicVolume);
         }
         if (s.playOnStart) Start(s);
         if (isMusic)
-            engine().trace().Event("music-volume %s %.3f", s.name.c_str(), GlobalSettings::_musicVolume);
+            engine().trace().Event("music-volume %s %.3f", s.name.c_str(),
+                                   GlobalSettings::Of(engine())._musicVolume);
     }
 }
 

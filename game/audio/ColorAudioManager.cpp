@@ -62,7 +62,7 @@ void ColorAudioManager::OnCreate() {
 void ColorAudioManager::PlayColorByIndex(int index) {
     std::vector<ColorSound>* versions = ColorArray(index);
     if (!versions) return;
-    const Language current = GlobalSettings::currentLanguage();
+    const Language current = GlobalSettings::Of(engine()).currentLanguage();
     ColorSound* chosen = nullptr;
     for (ColorSound& c : *versions)
         if (!chosen && c.language == current) chosen = &c;

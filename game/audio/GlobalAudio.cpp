@@ -1,5 +1,6 @@
 #include "audio/GlobalAudio.h"
 
+#include "AppWide.h"
 #include "audio/SoundChoice.h"
 
 #include "engine/Engine.h"
@@ -21,22 +22,19 @@ void GlobalAudio::Describe(engine::FieldSet<GlobalAudio>& f) {
     f.Field("sounds", &GlobalAudio::sounds);
 }
 
-GlobalAudio* GlobalAudio::instance() {
-    if (_instance && _instance->gameObject().IsDestroyed()) return nullptr;
-    return _instance;
-}
-
-void GlobalAudio::Reset() {
-    _instance = nullptr;
+GlobalAudio* GlobalAudio::Running(const engine::Engine& engine) {
+    GlobalAudio* running = AppWide::Of(engine).globalAudio();
+    if (running && running->gameObject().IsDestroyed()) return nullptr;
+    return running;
 }
 
 void GlobalAudio::OnCreate() {
-    if (instance()) {
+    if (Running(engine())) {
         // The running catalogue stays as it is; this copy goes with its whole object.
         gameObject().Destroy();
         return;
     }
-    _instance = this;
+    AppWide::Of(engine()).SetGlobalAudio(this);
     // Only a root survives a scene change; a catalogue placed under another object leaves it.
     if (gameObject().parent()) gameObject().SetParent(nullptr);
     engine().KeepAcrossScenes(gameObject());

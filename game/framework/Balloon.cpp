@@ -71,7 +71,7 @@ engine::Sequence Balloon::Pop() {
         _animator->enabled = false;
     }
     co_await engine::NextFrame();
-    if (GlobalAudio* audio = GlobalAudio::instance()) audio->Play("balloon");
+    if (GlobalAudio* audio = GlobalAudio::Running(engine())) audio->Play("balloon");
     OnPop.Raise(_colorIndex, gameObject().WorldPosition());
     gameObject().SetActive(false);
 }

@@ -35,7 +35,7 @@ void DragDemo::Toy_OnDrag() {
 }
 
 void DragDemo::Toy_OnDrop(int status) {
-    GlobalAudio* audio = GlobalAudio::instance();
+    GlobalAudio* audio = GlobalAudio::Running(engine());
     if (status == 1) {
         if (audio) audio->Play("plop");
         StartSequence(PutToyBack());

@@ -12,7 +12,7 @@ void EnterSceneButton::Describe(engine::FieldSet<EnterSceneButton>& f) {
 
 void EnterSceneButton::Activate() {
     Playsound();
-    SceneLoader::ChangeScene(sceneName.name);
+    SceneLoader::Of(engine()).ChangeScene(sceneName.name);
 }
 
 } // namespace barnlark

@@ -58,12 +58,13 @@ void ExitSceneButton::Activate() {
     if (quit)
         engine().platform().Quit();
     else
-        SceneLoader::ReturnToMainScreen();
+        SceneLoader::Of(engine()).ReturnToMainScreen();
 }
 
 void ExitSceneButton::Playsound() {
     if (sound.empty()) return;
-    if (GlobalAudio* global = GlobalAudio::instance()) global->Play(sound, GlobalSettings::currentLanguage());
+    if (GlobalAudio* global = GlobalAudio::Running(engine()))
+        global->Play(sound, GlobalSettings::Of(engine()).currentLanguage());
 }
 
 } // namespace barnlark

@@ -39,7 +39,7 @@ engine::Sequence GameManagerBase::WaitFadeOutDelay() {
 engine::Sequence GameManagerBase::FadeOutAndReturn(std::string music) {
     if (audioManager) StartSequence(audioManager->FadeOut(music, fadeTime));
     co_await FadeToBlack(fadeTime);
-    SceneLoader::ReturnToMainScreen(/*fromDark=*/true);
+    SceneLoader::Of(engine()).ReturnToMainScreen(/*fromDark=*/true);
 }
 
 engine::Sequence GameManagerBase::FinishGame(BalloonSpawner* balloonSpawner) {

@@ -11,8 +11,9 @@ namespace barnlark {
 
 void LoadingScreen::OnStart() {
     // Before the first drawing of this scene: start steps come first in a frame.
-    if (darkCover) darkCover->SetActive(SceneLoader::screenIsDark());
-    _sceneToLoad = SceneLoader::GetSceneToLoad();
+    SceneLoader& loader = SceneLoader::Of(engine());
+    if (darkCover) darkCover->SetActive(loader.screenIsDark());
+    _sceneToLoad = loader.GetSceneToLoad();
     // A name that no scene carries would leave the child on this screen for good: go home instead.
     if (_sceneToLoad != SceneLoader::kMainScene && !engine().content().HasScene(_sceneToLoad)) {
         engine::LogWarning("no scene named \"%s\"; loading \"%s\" instead", _sceneToLoad.c_str(),
@@ -20,7 +21,7 @@ void LoadingScreen::OnStart() {
         _sceneToLoad = SceneLoader::kMainScene;
     }
     // The voices of the language are not waited for; a fetch of them that failed starts again here.
-    GlobalSettings::PrepareVoices();
+    GlobalSettings::Of(engine()).PrepareVoices();
     StartSequence(WaitForContentThenSwitch());
 }
 

@@ -15,8 +15,8 @@
 namespace barnlark {
 
 namespace {
-void PlayGlobal(const char* name) {
-    if (GlobalAudio* global = GlobalAudio::instance()) global->Play(name);
+void PlayGlobal(const engine::Engine& engine, const char* name) {
+    if (GlobalAudio* global = GlobalAudio::Running(engine)) global->Play(name);
 }
 } // namespace
 
@@ -92,7 +92,7 @@ void AgeVerifier::Update() {
 }
 
 void AgeVerifier::Button_OnPressed(Button& button) {
-    PlayGlobal("plop");
+    PlayGlobal(engine(), "plop");
     auto slot = [this](int i) -> engine::Sprite* {
         return i >= 0 && i < static_cast<int>(_digits.size()) ? _digits[static_cast<std::size_t>(i)]
                                                               : nullptr;

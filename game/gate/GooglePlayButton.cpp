@@ -25,7 +25,7 @@ void GooglePlayButton::Activate() {
 void GooglePlayButton::AgeVerifier_OnClose(int year) {
     if (_canvas) _canvas->SetActive(true); // whatever the year
     if (!AgeRule::Passes(year, engine().platform().LocalYear())) return;
-    if (GlobalAudio* global = GlobalAudio::instance()) global->Play("bell");
+    if (GlobalAudio* global = GlobalAudio::Running(engine())) global->Play("bell");
     engine().platform().OpenUrl(OutsideLinks::StorePageUrl());
 }
 

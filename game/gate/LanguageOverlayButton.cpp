@@ -11,8 +11,8 @@
 namespace barnlark {
 
 namespace {
-void PlaySpringy() {
-    if (GlobalAudio* global = GlobalAudio::instance()) global->Play("springy");
+void PlaySpringy(const engine::Engine& engine) {
+    if (GlobalAudio* global = GlobalAudio::Running(engine)) global->Play("springy");
 }
 } // namespace
 
@@ -42,7 +42,7 @@ void LanguageOverlayButton::Update() {
 }
 
 void LanguageOverlayButton::Activate(Button& /*button*/) {
-    PlaySpringy();
+    PlaySpringy(engine());
     if (_languageOverlay) _languageOverlay->SetActive(true);
     if (!_holdingQuitButton)
         if (QuitButtonGuard* guard = QuitButtonGuard::Of(_quitButton)) {
@@ -52,13 +52,13 @@ void LanguageOverlayButton::Activate(Button& /*button*/) {
 }
 
 void LanguageOverlayButton::LanguageOverlayButton_OnPressed(Button& button) {
-    PlaySpringy();
-    GlobalSettings::SwitchLanguage(button.textValue);
+    PlaySpringy(engine());
+    GlobalSettings::Of(engine()).SwitchLanguage(button.textValue);
     CloseOverlay();
 }
 
 void LanguageOverlayButton::OverlayQuit_OnPressed(Button& /*button*/) {
-    PlaySpringy();
+    PlaySpringy(engine());
     CloseOverlay();
 }
 

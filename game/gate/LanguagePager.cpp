@@ -66,7 +66,7 @@ void LanguagePager::Forward_OnPressed(Button& /*button*/) {
 
 void LanguagePager::ChangePage() {
     // The sound plays even when the page stays (the first or last page reached).
-    if (GlobalAudio* global = GlobalAudio::instance()) global->Play("plop");
+    if (GlobalAudio* global = GlobalAudio::Running(engine())) global->Play("plop");
     RefreshPager();
     RefreshPage();
 }

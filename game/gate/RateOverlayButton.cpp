@@ -28,7 +28,7 @@ void RateOverlayButton::Update() {
 }
 
 void RateOverlayButton::Activate(Button& /*button*/) {
-    if (GlobalAudio* global = GlobalAudio::instance()) global->Play("springy");
+    if (GlobalAudio* global = GlobalAudio::Running(engine())) global->Play("springy");
     if (_rateOverlay) _rateOverlay->SetActive(true);
     if (!_holdingQuitButton)
         if (QuitButtonGuard* guard = QuitButtonGuard::Of(_quitButton)) {
@@ -38,7 +38,7 @@ void RateOverlayButton::Activate(Button& /*button*/) {
 }
 
 void RateOverlayButton::OverlayQuit_OnPressed(Button& /*button*/) {
-    if (GlobalAudio* global = GlobalAudio::instance()) global->Play("springy");
+    if (GlobalAudio* global = GlobalAudio::Running(engine())) global->Play("springy");
     if (_rateOverlay) _rateOverlay->SetActive(false);
     if (_holdingQuitButton) {
         if (QuitButtonGuard* guard = QuitButtonGuard::Of(_quitButton)) guard->Release(kQuitButtonDelay);

@@ -16,7 +16,6 @@
 // Objects made during a frame start in the next one; a scene switch requested during a frame (press
 // callbacks of step 2 included) is carried out at step 3 of the next frame; one requested between
 // frames at step 3 of the coming frame.
-#include "engine/Analytics.h"
 #include "engine/Backend.h"
 #include "engine/Content.h"
 #include "engine/Input.h"
@@ -63,9 +62,16 @@ public:
     Random& random() { return _random; }
     Trace& trace() { return _trace; }
     Scheduler& scheduler() { return _scheduler; }
-    // The analytics service, or nullptr when the app has none.
-    Analytics* analytics() const { return _analytics; }
-    void SetAnalytics(Analytics* analytics) { _analytics = analytics; }
+    // The app's own object for the run, where the game keeps what outlives a scene; components reach
+    // it through their engine. The engine never looks inside: it hands the object back only as the
+    // type it was given, and nullptr as any other (or when none was given).
+    template <class T> void SetAppObject(T* object) {
+        _appObject = object;
+        _appObjectType = object ? &kAppObjectTag<T> : nullptr;
+    }
+    template <class T> T* appObject() const {
+        return _appObjectType == &kAppObjectTag<T> ? static_cast<T*>(_appObject) : nullptr;
+    }
 
     // The active scene (never null after the first Step) and the one that holds surviving objects.
     Scene* activeScene() const { return _scene.get(); }
@@ -113,6 +119,9 @@ public:
     void NoteStructureChanged() { ++_structureVersion; }
 
 private:
+    // One address per type, the same in every file: the type of the app's object without RTTI.
+    template <class T> static constexpr char kAppObjectTag = 0;
+
     void SwitchScene(const std::string& name);
     void RoutePresses();
     void RunStarts();
@@ -132,7 +141,8 @@ private:
     Random _random;
     Trace _trace;
     Scheduler _scheduler;
-    Analytics* _analytics = nullptr;
+    void* _appObject = nullptr;
+    const void* _appObjectType = nullptr;
     std::unique_ptr<Scene> _persistent;
     std::unique_ptr<Scene> _scene;
     std::string _pendingScene;

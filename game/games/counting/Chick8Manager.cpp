@@ -136,7 +136,7 @@ engine::Sequence Chick8Manager::DisplayChick(Chick8* chick, int numberOfItems, i
     if (_audioManager) {
         _audioManager->PlayDelayed("bell", 0);
         if (const char* word = NumberWord(numberOfItems))
-            _audioManager->Play(word, GlobalSettings::currentLanguage());
+            _audioManager->Play(word, GlobalSettings::Of(engine()).currentLanguage());
     }
     co_await engine::WaitSeconds(kDisplayWait);
 }

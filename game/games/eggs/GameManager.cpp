@@ -237,7 +237,7 @@ engine::Sequence GameManager::GameLoop() {
     co_await WaitFadeOutDelay();
     if (_game1Audio) StartSequence(_game1Audio->FadeOut("MainTheme", fadeTime));
     co_await FadeToBlack(fadeTime);
-    SceneLoader::ReturnToMainScreen();
+    SceneLoader::Of(engine()).ReturnToMainScreen();
 }
 
 engine::Sequence GameManager::DropNests() {
