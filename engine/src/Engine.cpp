@@ -84,7 +84,8 @@ void Engine::SwitchScene(const std::string& requested) {
     const std::string name = requested; // NOLINT(performance-unnecessary-copy-initialization)
     std::shared_ptr<PendingScene> load = std::move(_pendingLoad);
     _pendingScene.clear();
-    if (!LoadSceneNow(name) && name != "World") LoadSceneNow("World");
+    if (!LoadSceneNow(name) && !_fallbackScene.empty() && name != _fallbackScene)
+        LoadSceneNow(_fallbackScene);
     if (load) load->isDone = true;
 }
 
@@ -93,10 +94,16 @@ void Engine::KeepAcrossScenes(SceneObject& root) {
     root.scene().MoveRootTo(&root, *_persistent);
 }
 
+void Engine::SetSortingLayers(std::vector<std::string> backToFront, const std::string& unnamed) {
+    _layers = std::move(backToFront);
+    _unnamedLayer = 0;
+    _unnamedLayer = LayerIndex(unnamed);
+}
+
 int Engine::LayerIndex(const std::string& layer) const {
     for (std::size_t i = 0; i < _layers.size(); ++i)
         if (_layers[i] == layer) return static_cast<int>(i);
-    return 1;
+    return _unnamedLayer;
 }
 
 void Engine::Register(Collider* c) {

@@ -100,8 +100,14 @@ public:
     // one made last), or nullptr.
     Collider* OverlapPoint(Vec2 worldPoint) const;
 
-    // Sorting layers, back to front.
+    // The sorting layers, back to front, as the app names them; a name not among them sorts with
+    // `unnamed`. Until the app gives them, every name sorts as one layer.
+    void SetSortingLayers(std::vector<std::string> backToFront, const std::string& unnamed);
     int LayerIndex(const std::string& layer) const;
+
+    // The scene a switch loads instead when the scene asked for cannot be loaded (a content error);
+    // none until the app names one, and then the active scene stays.
+    void SetFallbackScene(std::string name) { _fallbackScene = std::move(name); }
 
     // Registration of components that the frame drives directly.
     void Register(Collider* c);
@@ -163,7 +169,9 @@ private:
     std::vector<DrawItem> _drawItems;
     std::vector<std::pair<Collider*, Collider*>> _contacts;
     std::vector<std::pair<Collider*, Collider*>> _newContacts;
-    std::vector<std::string> _layers{"Background", "Default", "Foreground", "UI"};
+    std::vector<std::string> _layers;
+    int _unnamedLayer = 0;
+    std::string _fallbackScene;
 };
 
 } // namespace engine
