@@ -11,6 +11,7 @@
 #include "Games.h"
 #include "InputScript.h"
 #include "SceneDump.h"
+#include "framework/SceneLoader.h"
 #include "framework/autoplay/Autoplayer.h"
 #include "Monkey.h"
 #include "gate/LocalAnalytics.h"
@@ -135,7 +136,7 @@ bool AppRun::Start() {
 
     if (o.checkContent) {
         std::string report;
-        int errors = content.CheckAll(report);
+        int errors = content.CheckAll(report, SceneLoader::kMainScene);
         (errors ? err : _out) << report;
         // Names the folder it read, so a developer sees which copy of the content a program finds.
         (errors ? err : _out) << *assets << ": " << (errors ? "content errors" : "the content loads") << '\n';

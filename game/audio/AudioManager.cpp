@@ -22,6 +22,7 @@ void Sound::Describe(engine::FieldSet<Sound>& f) {
 
 void AudioManager::Describe(engine::FieldSet<AudioManager>& f) {
     f.Field("sounds", &AudioManager::sounds);
+    DescribeOffers(f);
 }
 
 void AudioManager::OnCreate() {

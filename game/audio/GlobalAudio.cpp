@@ -2,6 +2,7 @@
 
 #include "AppWide.h"
 #include "audio/SoundChoice.h"
+#include "audio/SoundNames.h"
 
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
@@ -20,6 +21,12 @@ void GlobalSound::Describe(engine::FieldSet<GlobalSound>& f) {
 
 void GlobalAudio::Describe(engine::FieldSet<GlobalAudio>& f) {
     f.Field("sounds", &GlobalAudio::sounds);
+    f.Offers(kGlobalSounds, [](const GlobalAudio& g, engine::NameOffer& offer) {
+        offer.source = g.gameObject().Path();
+        for (const GlobalSound& s : g.sounds)
+            offer.names.push_back(s.name);
+        return true;
+    });
 }
 
 GlobalAudio* GlobalAudio::Running(const engine::Engine& engine) {

@@ -223,7 +223,7 @@ const ContentChecker::Model& ContentChecker::model() const {
 
     // What the loader says, with the folder's own paths.
     std::string report;
-    m.content->CheckAll(report);
+    m.content->CheckLoading(report);
     std::istringstream lines(report);
     for (std::string line; std::getline(lines, line);) {
         for (std::size_t at; (at = line.find(_assets + "/")) != std::string::npos;)
