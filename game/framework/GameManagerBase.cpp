@@ -43,10 +43,10 @@ engine::Sequence GameManagerBase::FadeOutAndReturn(std::string music) {
 }
 
 engine::Sequence GameManagerBase::FinishGame(BalloonSpawner* balloonSpawner) {
-    if (audioManager) audioManager->Play("applause");
+    if (audioManager) audioManager->Play(kEndingSounds("applause"));
     if (balloonSpawner) co_await balloonSpawner->SpawnBalloons();
     co_await WaitFadeOutDelay();
-    co_await FadeOutAndReturn("Main");
+    co_await FadeOutAndReturn(kMusic("Main"));
 }
 
 } // namespace barnlark

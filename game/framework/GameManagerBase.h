@@ -6,6 +6,8 @@
 // then the balloon spawner's Initialize); GameLoop started when the scene starts; after the last
 // level "applause" and the balloons, a pause of `fadeOutDelay`, music and screen faded over
 // `fadeTime`, and back to "World". Games that depart from it compose the pieces themselves.
+#include "audio/SoundNames.h"
+
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Sequence.h"
@@ -34,11 +36,18 @@ public:
     AudioManager* audioManager = nullptr;
     MotionHelper* motionHelper = nullptr;
 
-    // The authored fields of the base, for the Describe of each derived manager.
+    // The music that the games fade by this name, and the sound of the common ending (see
+    // audio/SoundNames.h). A manager whose music has another name declares a kMusic of its own.
+    static constexpr engine::NameTable kMusic{"Main"};
+    static constexpr engine::NameTable kEndingSounds{"applause"};
+
+    // The authored fields of the base and the names it uses, for the Describe of each derived manager.
     template <class T> static void DescribeBase(engine::FieldSet<T>& f) {
         f.Field("screenFade", &T::screenFade);
         f.Field("fadeOutDelay", &T::fadeOutDelay);
         f.Field("fadeTime", &T::fadeTime);
+        f.Uses(kSceneMusic, T::kMusic);
+        f.Uses(kSceneSounds, kEndingSounds);
     }
 
 protected:

@@ -38,7 +38,7 @@ engine::Sequence GameManagerTemplate::GameLoop() {
     }
     // No celebration: the balloons are ready but never released.
     co_await WaitFadeOutDelay();
-    co_await FadeOutAndReturn("Main");
+    co_await FadeOutAndReturn(kMusic("Main"));
 }
 
 } // namespace barnlark

@@ -1,6 +1,7 @@
 #include "gate/LanguageOverlayButton.h"
 
 #include "audio/GlobalAudio.h"
+#include "audio/SoundNames.h"
 #include "framework/QuitButtonGuard.h"
 #include "languages/GlobalSettings.h"
 
@@ -12,13 +13,15 @@ namespace barnlark {
 
 namespace {
 void PlaySpringy(const engine::Engine& engine) {
-    if (GlobalAudio* global = GlobalAudio::Running(engine)) global->Play("springy");
+    if (GlobalAudio* global = GlobalAudio::Running(engine))
+        global->Play(LanguageOverlayButton::kGlobal("springy"));
 }
 } // namespace
 
 void LanguageOverlayButton::Describe(engine::FieldSet<LanguageOverlayButton>& f) {
     f.Field("_languageOverlay", &LanguageOverlayButton::_languageOverlay);
     f.Field("_quitButton", &LanguageOverlayButton::_quitButton);
+    f.Uses(kGlobalSounds, kGlobal);
 }
 
 void LanguageOverlayButton::OnCreate() {

@@ -2,6 +2,7 @@
 
 #include "AppWide.h"
 #include "audio/GlobalAudio.h"
+#include "audio/SoundNames.h"
 #include "gate/AgeRule.h"
 #include "gate/AgeVerifier.h"
 #include "gate/Analytics.h"
@@ -19,6 +20,7 @@ void PlayGlobal(const engine::Engine& engine, const char* name) {
 
 void PrivacyButton::Describe(engine::FieldSet<PrivacyButton>& f) {
     f.Field("_ageVerifier", &PrivacyButton::_ageVerifier);
+    f.Uses(kGlobalSounds, kGlobal);
 }
 
 void PrivacyButton::OnCreate() {
@@ -26,14 +28,14 @@ void PrivacyButton::OnCreate() {
 }
 
 void PrivacyButton::PrivacyButton_OnPressed(Button& /*button*/) {
-    PlayGlobal(engine(), "springy");
+    PlayGlobal(engine(), kGlobal("springy"));
     if (_ageVerifier) _ageVerifier->Open([this](int year) { AgeVerifier_OnClose(year); });
 }
 
 void PrivacyButton::AgeVerifier_OnClose(int year) {
     if (!AgeRule::Passes(year, engine().platform().LocalYear())) return;
     _interactible = false;
-    PlayGlobal(engine(), "bell");
+    PlayGlobal(engine(), kGlobal("bell"));
     Analytics* analytics = AppWide::Of(engine()).analytics();
     if (!analytics) {
         OnFailure("no analytics service");

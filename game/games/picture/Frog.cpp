@@ -11,7 +11,7 @@ void Frog::OnStart() {
 }
 
 void Frog::Quack() {
-    if (_audioManager) _audioManager->Play("frog");
+    if (_audioManager) _audioManager->Play(kSounds("frog"));
 }
 
 void Frog::OnAnimationEvent(const std::string& name) {

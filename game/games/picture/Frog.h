@@ -1,5 +1,7 @@
 #pragma once
 // The frog on its lily pad: its animation puffs its throat now and then and calls "Quack" as it croaks.
+#include "audio/SoundNames.h"
+
 #include "engine/Component.h"
 #include "engine/Fields.h"
 
@@ -13,7 +15,10 @@ class Frog : public engine::Component {
 public:
     void Quack();
 
-    static void Describe(engine::FieldSet<Frog>&) {}
+    // The names it plays on the scene's catalogue (see audio/SoundNames.h, engine/Names.h).
+    static constexpr engine::NameTable kSounds{"frog"};
+
+    static void Describe(engine::FieldSet<Frog>& f) { f.Uses(kSceneSounds, kSounds); }
 
 protected:
     void OnStart() override;

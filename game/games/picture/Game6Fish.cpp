@@ -11,7 +11,7 @@ void Game6Fish::OnStart() {
 }
 
 void Game6Fish::Splash() {
-    if (_audioManager) _audioManager->Play("splash");
+    if (_audioManager) _audioManager->Play(kSounds("splash"));
 }
 
 void Game6Fish::OnAnimationEvent(const std::string& name) {
