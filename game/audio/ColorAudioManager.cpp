@@ -1,6 +1,7 @@
 #include "audio/ColorAudioManager.h"
 
 #include "audio/SoundChoice.h"
+#include "audio/SoundNames.h"
 #include "languages/GlobalSettings.h"
 
 #include "engine/Engine.h"
@@ -28,6 +29,10 @@ void ColorAudioManager::Describe(engine::FieldSet<ColorAudioManager>& f) {
     f.Field("White", &ColorAudioManager::White);
     f.Field("Black", &ColorAudioManager::Black);
     f.Field("Brown", &ColorAudioManager::Brown);
+    f.Offers(kColourVoices, [](const ColorAudioManager& c, engine::NameOffer& offer) {
+        offer.source = c.gameObject().Path();
+        return true;
+    });
 }
 
 std::vector<ColorSound>* ColorAudioManager::ColorArray(int index) {
@@ -62,7 +67,7 @@ void ColorAudioManager::OnCreate() {
 void ColorAudioManager::PlayColorByIndex(int index) {
     std::vector<ColorSound>* versions = ColorArray(index);
     if (!versions) return;
-    const Language current = GlobalSettings::currentLanguage();
+    const Language current = GlobalSettings::Of(engine()).currentLanguage();
     ColorSound* chosen = nullptr;
     for (ColorSound& c : *versions)
         if (!chosen && c.language == current) chosen = &c;

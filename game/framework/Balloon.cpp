@@ -1,6 +1,7 @@
 #include "framework/Balloon.h"
 
 #include "audio/GlobalAudio.h"
+#include "audio/SoundNames.h"
 
 #include "engine/Animator.h"
 #include "engine/Engine.h"
@@ -20,6 +21,8 @@ void Balloon::Describe(engine::FieldSet<Balloon>& f) {
     f.Field("sprite7", &Balloon::sprite7);
     f.Field("sprite8", &Balloon::sprite8);
     f.Field("sprite9", &Balloon::sprite9);
+    f.Uses(kGlobalSounds, kGlobal);
+    f.Uses(engine::kIntParameters, kIntParams);
 }
 
 void Balloon::OnCreate() {
@@ -62,16 +65,16 @@ void Balloon::StartPop() {
 engine::Sequence Balloon::Pop() {
     if (_animator) {
         _animator->enabled = true;
-        _animator->SetInteger("color", _colorIndex);
+        _animator->SetInteger(kIntParams("color"), _colorIndex);
     }
     co_await engine::NextFrame();
     co_await engine::WaitSeconds(_animator ? _animator->GetCurrentStateLength() : 0.f);
     if (_animator) {
-        _animator->SetInteger("color", -1);
+        _animator->SetInteger(kIntParams("color"), -1);
         _animator->enabled = false;
     }
     co_await engine::NextFrame();
-    if (GlobalAudio* audio = GlobalAudio::instance()) audio->Play("balloon");
+    if (GlobalAudio* audio = GlobalAudio::Running(engine())) audio->Play(kGlobal("balloon"));
     OnPop.Raise(_colorIndex, gameObject().WorldPosition());
     gameObject().SetActive(false);
 }

@@ -131,7 +131,7 @@ TEST(ContentSafety, SceneNamesAreCheckedAtLoadAndByTheContentCheck) {
     c.Scene("Home", button("Nowhere") + "," + button("Home"));
     TestApp checked(c.dir.path());
     std::string report;
-    EXPECT_EQ(checked.content->CheckAll(report), 1) << report;
+    EXPECT_EQ(checked.content->CheckLoading(report), 1) << report;
     EXPECT_NE(report.find("scenes/Home.json: object \"Door\": field \"EnterSceneButton.sceneName\": scene "
                           "\"Nowhere\" names no scene"),
               std::string::npos)

@@ -1,5 +1,6 @@
 #include "games/eggs/GameManager.h"
 
+#include "audio/SoundNames.h"
 #include "framework/BalloonSpawner.h"
 #include "framework/ListHelper.h"
 #include "framework/MotionHelper.h"
@@ -61,6 +62,8 @@ void GameManager::Describe(engine::FieldSet<GameManager>& f) {
     f.Field("eggOffset", &GameManager::eggOffset);
     f.Field("chickFlightTime", &GameManager::chickFlightTime);
     f.Field("chickFlightY", &GameManager::chickFlightY);
+    f.Uses(kSceneSounds, kSounds);
+    f.Uses(engine::kBoolParameters, kBoolParams);
 }
 
 void GameManager::OnCreate() {
@@ -219,14 +222,14 @@ engine::Sequence GameManager::GameLoop() {
         co_await DropNests();
         // The level is done once every one of its eggs has been laid and put into its nest.
         co_await SpawnChickens();
-        if (_game1Audio) _game1Audio->Play("applause");
+        if (_game1Audio) _game1Audio->Play(kSounds("applause"));
         co_await engine::WaitSeconds(delayBeforeFlying);
         co_await FlyAway();
         co_await ExplodeNests();
     }
     // The scene's catalogue is its Game1Audio. This game comes home without the dark passage of the
     // others: "Loading" shows undarkened after the fade and the farm does not fade in.
-    co_await FinishGame({.balloons = balloonSpawner, .music = "MainTheme", .homeFromDark = false});
+    co_await FinishGame({.balloons = balloonSpawner, .music = kMusic("MainTheme"), .homeFromDark = false});
 }
 
 engine::Sequence GameManager::DropNests() {
@@ -313,15 +316,15 @@ engine::Sequence GameManager::SpawnChicken(int eggColorIndex) {
     hen->SetActive(true);
     const engine::Vec3 layPoint{engine().random().Range(minXEggLayPosition, maxXEggLayPosition), spawn.y, 0};
     engine::Animator* animator = AnimatorOf(hen);
-    if (animator) animator->SetBool("isWalking", true);
-    if (_game1Audio) _game1Audio->Play("chicken-clucking");
+    if (animator) animator->SetBool(kBoolParams("isWalking"), true);
+    if (_game1Audio) _game1Audio->Play(kSounds("chicken-clucking"));
     co_await WalkTo(hen, layPoint);
 
-    if (animator) animator->SetBool("isWalking", false);
+    if (animator) animator->SetBool(kBoolParams("isWalking"), false);
     co_await engine::NextFrame();
     if (_game1Audio) {
-        _game1Audio->Stop("chicken-clucking");
-        _game1Audio->Play("chicken-laying");
+        _game1Audio->Stop(kSounds("chicken-clucking"));
+        _game1Audio->Play(kSounds("chicken-laying"));
     }
     const float half = animator ? animator->GetCurrentStateLength() / 2 : 0;
     co_await engine::WaitSeconds(half);
@@ -335,10 +338,10 @@ engine::Sequence GameManager::SpawnChicken(int eggColorIndex) {
     }
     co_await engine::WaitSeconds(half);
 
-    if (_game1Audio) _game1Audio->Play("chicken-clucking");
-    if (animator) animator->SetBool("isWalking", true);
+    if (_game1Audio) _game1Audio->Play(kSounds("chicken-clucking"));
+    if (animator) animator->SetBool(kBoolParams("isWalking"), true);
     co_await WalkTo(hen, {chickenEndXPosition, hen->WorldPosition().y, 0});
-    if (_game1Audio) _game1Audio->Stop("chicken-clucking");
+    if (_game1Audio) _game1Audio->Stop(kSounds("chicken-clucking"));
     hen->SetActive(false);
 }
 
@@ -346,7 +349,7 @@ engine::Sequence GameManager::FlyAway() {
     _flyingChicks.clear();
     scene().FindObjectsWithTag("chick", _flyingChicks);
     for (engine::SceneObject* chick : _flyingChicks) {
-        if (engine::Animator* animator = AnimatorOf(chick)) animator->SetBool("fly", true);
+        if (engine::Animator* animator = AnimatorOf(chick)) animator->SetBool(kBoolParams("fly"), true);
         const engine::Vec3 away{static_cast<float>(engine().random().Range(kFlightMinX, kFlightMaxX)),
                                 chickFlightY, 0};
         if (motionHelper)
@@ -361,9 +364,9 @@ engine::Sequence GameManager::FlyAway() {
 
 engine::Sequence GameManager::ExplodeNests() {
     for (engine::SceneObject* e : _explosions)
-        if (engine::Animator* animator = AnimatorOf(e)) animator->SetBool("explode", true);
+        if (engine::Animator* animator = AnimatorOf(e)) animator->SetBool(kBoolParams("explode"), true);
     co_await engine::NextFrame();
-    if (_game1Audio) _game1Audio->Play("burst");
+    if (_game1Audio) _game1Audio->Play(kSounds("burst"));
     engine::Animator* first = AnimatorOf(_explosions[0]);
     const float half = first ? first->GetCurrentStateLength() / 2 : 0;
     co_await engine::WaitSeconds(half);
@@ -371,7 +374,7 @@ engine::Sequence GameManager::ExplodeNests() {
     ResetNests();
     co_await engine::WaitSeconds(half);
     for (engine::SceneObject* e : _explosions)
-        if (engine::Animator* animator = AnimatorOf(e)) animator->SetBool("explode", false);
+        if (engine::Animator* animator = AnimatorOf(e)) animator->SetBool(kBoolParams("explode"), false);
 }
 
 } // namespace barnlark

@@ -1,6 +1,7 @@
 #include "games/juice/FruitManager.h"
 
 #include "audio/AudioManager.h"
+#include "audio/SoundNames.h"
 #include "framework/Droppable.h"
 #include "framework/ListHelper.h"
 #include "framework/MotionHelper.h"
@@ -53,6 +54,7 @@ void FruitManager::Describe(engine::FieldSet<FruitManager>& f) {
     f.Field("fruitSmallColliderRadius", &FruitManager::fruitSmallColliderRadius);
     f.Field("fruitMediumColliderRadius", &FruitManager::fruitMediumColliderRadius);
     f.Field("fruitLargeColliderRadius", &FruitManager::fruitLargeColliderRadius);
+    f.Uses(kSceneSounds, kSounds);
 }
 
 void FruitManager::Init() {
@@ -129,7 +131,7 @@ engine::Sequence FruitManager::ShowFruits() {
         ListHelper::ShuffleList(_fruits, static_cast<int>(_fruits.size()), engine().random());
     for (Fruit* fruit : order) {
         co_await engine::WaitSeconds(kShowInterval);
-        if (_audioManager) _audioManager->Play("plop");
+        if (_audioManager) _audioManager->Play(kSounds("plop"));
         fruit->gameObject().SetActive(true);
     }
 }
@@ -161,7 +163,7 @@ engine::Sequence FruitManager::DropFruit(Fruit* fruit) {
     engine::SceneObject& o = fruit->gameObject();
     engine::Sprite* sprite = SpriteOf(*fruit);
     engine::CircleCollider* collider = ColliderOf(*fruit);
-    if (_audioManager) _audioManager->Play("plop");
+    if (_audioManager) _audioManager->Play(kSounds("plop"));
     if (sprite) sprite->picture = BigPicture();
     o.localScale = {fruitMinScale, fruitMinScale, 0};
 
@@ -195,7 +197,7 @@ engine::Sequence FruitManager::DropFruit(Fruit* fruit) {
     const engine::Vec3 spot = fruit->dropLocation;
     const float side = fruit->startPosition.x < spot.x ? -1.f : 1.f;
     auto jump = [this](engine::SceneObject*) {
-        if (_audioManager) _audioManager->Play("jump");
+        if (_audioManager) _audioManager->Play(kSounds("jump"));
     };
     if (_motionHelper) {
         co_await _motionHelper->ArcGameObjectTowardsTarget(&o, spot + engine::Vec3{side, 0, 0},
@@ -215,7 +217,7 @@ void FruitManager::Fruit_OnDrag(Fruit& fruit) {
 
 void FruitManager::Fruit_OnDrop(Fruit& fruit, int status) {
     if (status == 1) {
-        if (_audioManager) _audioManager->Play("plop");
+        if (_audioManager) _audioManager->Play(kSounds("plop"));
         engine::SceneObject& o = fruit.gameObject();
         const engine::Vec3 mouth =
             fruit.dropTarget ? fruit.dropTarget->gameObject().WorldPosition() : o.WorldPosition();
@@ -233,7 +235,7 @@ void FruitManager::Fruit_OnDrop(Fruit& fruit, int status) {
         OnFruitDroppedIntoFunnel.Raise(fruit, true);
         return;
     }
-    if (status == 0 && _audioManager) _audioManager->Play("uhah");
+    if (status == 0 && _audioManager) _audioManager->Play(kSounds("uhah"));
     OnFruitDroppedIntoFunnel.Raise(fruit, false);
 }
 

@@ -53,6 +53,9 @@ public:
     int ColorOf(const engine::SceneObject& apple) const;
     const std::vector<const engine::Picture*>& appleSprites() const { return _appleSprites; }
 
+    // The names it plays on the scene's catalogue (see audio/SoundNames.h, engine/Names.h).
+    static constexpr engine::NameTable kSounds{"jump", "plop", "uhah"};
+
     static void Describe(engine::FieldSet<AppleManager>& f);
 
 protected:

@@ -37,6 +37,9 @@ public:
     int colorIndex() const { return _colorIndex; }
     engine::SceneObject* chick() const { return _chick; }
 
+    // The names it sets on its controllers (see engine/Names.h).
+    static constexpr engine::NameTable kIntParams{"hatching"};
+
     static void Describe(engine::FieldSet<Game7Egg>& f);
 
 protected:
