@@ -138,5 +138,55 @@ TEST(ContentSafety, SceneNamesAreCheckedAtLoadAndByTheContentCheck) {
         << report;
 }
 
+// Three places kept in three members, written in content as one list.
+struct Places : engine::Component {
+    engine::Vec3 first, second, third;
+    static void Describe(engine::FieldSet<Places>& f) {
+        f.List("places", {&Places::first, &Places::second, &Places::third});
+    }
+};
+
+TEST(ContentSafety, AListHeldByMembersTakesExactlyOneEntryPerMemberInOrder) {
+    struct Case {
+        const char* places;
+        const char* error; // nullptr: loads
+    };
+    const Case cases[] = {
+        {"[[1, 2], [3, 4], [5, 6]]", nullptr},
+        {"[[1, 2], [3, 4]]", "field \"Places.places\": expected an array of 3 entries"},
+        {"[[1, 2], [3, 4], [5, 6], [7, 8]]", "field \"Places.places\": expected an array of 3 entries"},
+        {"[1, 2, 3]", "field \"Places.places[0]\": expected [x, y] or [x, y, z]"},
+        {"[[1, 2], \"up\", [5, 6]]", "field \"Places.places[1]\": expected [x, y] or [x, y, z]"},
+        {"{ \"first\": [1, 2] }", "field \"Places.places\": expected an array of 3 entries"},
+    };
+    for (const auto& k : cases) {
+        ContentFolder c;
+        c.Scene("Field", std::string(R"({ "name": "Nest", "components": [ { "type": "Places", "places": )") +
+                             k.places + " } ] }");
+        TestApp app(c.dir.path());
+        app.registry.Register<Places>("Places");
+        const std::string error = c.LoadError(app, "Field");
+        if (!k.error) {
+            EXPECT_EQ(error, "") << k.places;
+            continue;
+        }
+        EXPECT_NE(error.find("scenes/Field.json: object \"Nest\": "), std::string::npos) << error;
+        EXPECT_NE(error.find(k.error), std::string::npos) << k.places << ": " << error;
+    }
+
+    ContentFolder c;
+    c.Scene("Field",
+            R"({ "name": "Nest", "components": [ { "type": "Places", "places": [[1, 2], [3, 4], [5, 6]] } ] })");
+    TestApp app(c.dir.path());
+    app.registry.Register<Places>("Places");
+    engine::Scene scene("Field");
+    app.content->LoadScene("Field", scene);
+    const auto* places = scene.Find("Nest")->GetComponent<Places>();
+    ASSERT_NE(places, nullptr);
+    EXPECT_EQ(places->second, (engine::Vec3{3, 4, 0}));
+    EXPECT_EQ(app.registry.Find("Places")->dump(*places)["places"],
+              engine::Json::parse("[[1, 2, 0], [3, 4, 0], [5, 6, 0]]"));
+}
+
 } // namespace
 } // namespace barnlark::test
