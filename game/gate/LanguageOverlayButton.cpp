@@ -17,8 +17,8 @@ void PlaySpringy() {
 } // namespace
 
 void LanguageOverlayButton::Describe(engine::FieldSet<LanguageOverlayButton>& f) {
-    f.Field("_languageOverlay", &LanguageOverlayButton::_languageOverlay);
-    f.Field("_quitButton", &LanguageOverlayButton::_quitButton);
+    f.Field("languageOverlay", &LanguageOverlayButton::_languageOverlay);
+    f.Field("quitButton", &LanguageOverlayButton::_quitButton);
 }
 
 void LanguageOverlayButton::OnCreate() {

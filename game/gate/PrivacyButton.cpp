@@ -16,7 +16,7 @@ void PlayGlobal(const char* name) {
 } // namespace
 
 void PrivacyButton::Describe(engine::FieldSet<PrivacyButton>& f) {
-    f.Field("_ageVerifier", &PrivacyButton::_ageVerifier);
+    f.Field("ageVerifier", &PrivacyButton::_ageVerifier);
 }
 
 void PrivacyButton::OnCreate() {

@@ -43,8 +43,8 @@ const std::vector<std::pair<std::string, std::string>> kVoiceFolders = {
     {"Italian", "it"}, {"Portuguese", "pt"}, {"Dutch", "nl"},   {"Danish", "dk"},
     {"Swedish", "se"}, {"Polish", "pl"},     {"Russian", "ru"},
 };
-const char* const kColorFields[] = {"Red",    "Orange", "Yellow", "Green", "Blue",
-                                    "Purple", "Pink",   "White",  "Black", "Brown"};
+const char* const kColorFields[] = {"red",    "orange", "yellow", "green", "blue",
+                                    "purple", "pink",   "white",  "black", "brown"};
 
 std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -643,7 +643,7 @@ std::vector<std::string> ContentChecker::ColorVoices() const {
                     std::string folder;
                     for (auto& [n, f] : kVoiceFolders)
                         if (n == name) folder = f;
-                    std::string expected = "voices/" + folder + "/" + Lower(kColorFields[i]);
+                    std::string expected = "voices/" + folder + "/" + kColorFields[i];
                     if (!folder.empty() && found->clip->id != expected)
                         out.push_back(where + ": " + kColorFields[i] + " in " + name + " speaks " +
                                       found->clip->id + ", expected " + expected);

@@ -115,9 +115,9 @@ TEST(ContentCheckerFixture, NamesEveryProblem) {
         "scenes/Game1.json: the music (the entry that loops and starts with the scene) is \"Main\", expected "
         "\"MainTheme\"",
         "scenes/Game1.json: ExitButton plays \"bump\", which the global catalogue lacks",
-        "scenes/Game1.json: ColorAudioManager: Blue in English speaks voices/en/green, expected "
+        "scenes/Game1.json: ColorAudioManager: blue in English speaks voices/en/green, expected "
         "voices/en/blue",
-        "scenes/Game1.json: ColorAudioManager: Pink has no German voice",
+        "scenes/Game1.json: ColorAudioManager: pink has no German voice",
         "game/framework/Balloon.cpp:8: int parameter \"colour\" is in none of the controllers it drives "
         "(shared/balloon)",
         "game/games/eggs/Hen.cpp:16: bool parameter \"isWalkin\" is in none of the controllers it drives "

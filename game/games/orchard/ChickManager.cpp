@@ -18,7 +18,7 @@ engine::Vec3 MoveTowards(engine::Vec3 from, engine::Vec3 to, float maxStep) {
 } // namespace
 
 void ChickManager::Describe(engine::FieldSet<ChickManager>& f) {
-    f.Field("_chicksContainer", &ChickManager::_chicksContainer);
+    f.Field("chicksContainer", &ChickManager::_chicksContainer);
 }
 
 void ChickManager::OnCreate() {
