@@ -138,6 +138,44 @@ TEST(ContentSafety, SceneNamesAreCheckedAtLoadAndByTheContentCheck) {
         << report;
 }
 
+// Content written before the fields took one convention stops the load and says which field it is;
+// no old name is read as its new one.
+TEST(ContentSafety, FieldNamesOfTheOldConventionsAreRefusedNamingFileObjectAndField) {
+    struct Case {
+        const char* component; // the component as content writes it, old field included
+        const char* field;     // as the error names it
+    };
+    const Case cases[] = {
+        {R"({ "type": "Cloud", "_cloudSpawner": null })", "Cloud._cloudSpawner"},
+        {R"({ "type": "AgeVerifier", "_quitButton": null })", "AgeVerifier._quitButton"},
+        {R"({ "type": "Droppable", "Mode": 0 })", "Droppable.Mode"},
+        {R"({ "type": "ColorAudioManager", "Red": [] })", "ColorAudioManager.Red"},
+        {R"({ "type": "LanguagePager", "languages": [ { "icon": null, "TwoLetterIso": "en" } ] })",
+         "LanguagePager.languages[0].TwoLetterIso"},
+        {R"({ "type": "CloudSpawner", "cloud1": null })", "CloudSpawner.cloud1"},
+        {R"({ "type": "Balloon", "sprite1": null })", "Balloon.sprite1"},
+        {R"({ "type": "Egg", "sprite10": null })", "Egg.sprite10"},
+        {R"({ "type": "Nest", "backSprite1": null })", "Nest.backSprite1"},
+        {R"({ "type": "GameManager", "nestTarget1": null })", "GameManager.nestTarget1"},
+        {R"({ "type": "NestTarget", "chickPosition1Offset": [0, 0] })", "NestTarget.chickPosition1Offset"},
+        {R"({ "type": "Item", "icon0Sprites": [] })", "Item.icon0Sprites"},
+        {R"({ "type": "Containers", "_container1": null })", "Containers._container1"},
+        {R"({ "type": "Chick8", "_toyPosition1": [0, 0] })", "Chick8._toyPosition1"},
+        {R"({ "type": "FruitManager", "fruit1Small": null })", "FruitManager.fruit1Small"},
+    };
+    for (const auto& k : cases) {
+        ContentFolder c;
+        c.Scene("Old", std::string(R"({ "name": "Farm", "children": [ { "name": "Thing", "components": [ )") +
+                           k.component + " ] } ] }");
+        TestApp app(c.dir.path());
+        const std::string error = c.LoadError(app, "Old");
+        EXPECT_NE(error.find("scenes/Old.json: object \"Farm/Thing\": field \"" + std::string(k.field) +
+                             "\": unknown field"),
+                  std::string::npos)
+            << k.field << ": " << (error.empty() ? "loaded" : error);
+    }
+}
+
 // Three places kept in three members, written in content as one list.
 struct Places : engine::Component {
     engine::Vec3 first, second, third;
