@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -57,7 +58,7 @@ TEST(GameContent, EveryFieldNameFollowsTheOneConvention) {
     static const std::regex convention("[a-z][A-Za-z]*");
     std::vector<std::string> odd;
     std::function<void(const engine::Json&, const std::string&)> visit = [&](const engine::Json& j,
-                                                                            const std::string& file) {
+                                                                             const std::string& file) {
         if (j.is_object())
             for (auto it = j.begin(); it != j.end(); ++it) {
                 if (!std::regex_match(it.key(), convention)) odd.push_back(file + ": " + it.key());
@@ -69,7 +70,8 @@ TEST(GameContent, EveryFieldNameFollowsTheOneConvention) {
     };
     int files = 0;
     for (const char* folder : {"scenes", "templates"})
-        for (const auto& f : std::filesystem::recursive_directory_iterator(TestApp::gameAssets() + "/" + folder)) {
+        for (const auto& f :
+             std::filesystem::recursive_directory_iterator(TestApp::gameAssets() + "/" + folder)) {
             if (f.path().extension() != ".json") continue;
             std::ifstream in(f.path());
             std::stringstream text;
