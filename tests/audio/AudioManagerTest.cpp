@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace barnlark::test {
 namespace {
@@ -114,6 +115,10 @@ struct ChoiceCase {
     Language asked;
     int expected; // index of the version that plays, -1 for none
 };
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ChoiceByLanguage : public ::testing::TestWithParam<ChoiceCase> {};
 

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 
 #include <vector>
 
@@ -77,6 +78,10 @@ struct LanguageCase {
     const char* plays; // the trace's code of the version that plays, "" for none
 };
 
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class GlobalChoice : public ::testing::TestWithParam<LanguageCase> {};
 
 TEST_P(GlobalChoice, AskedLanguageThenEnglishThenAnyInCatalogueOrder) {
@@ -123,6 +128,10 @@ struct ColorCase {
     const char* plays;                   // the trace event, "" for none
     Language others = Language::Italian; // the one version of every other colour
 };
+
+void PrintTo(const ColorCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ColorChoice : public ::testing::TestWithParam<ColorCase> {};
 

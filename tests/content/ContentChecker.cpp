@@ -5,6 +5,7 @@
 #include "audio/AudioManager.h"
 #include "audio/ColorAudioManager.h"
 #include "audio/GlobalAudio.h"
+#include "games/picture/PondAnimal.h"
 #include "languages/Language.h"
 
 #include "engine/Animator.h"
@@ -360,7 +361,8 @@ std::vector<std::string> ContentChecker::CheckSvg(const std::string& path) {
     for (std::sregex_iterator it(text.begin(), text.end(), gradient), end; it != end; ++it) {
         const std::string g = it->str();
         if (g.find("userSpaceOnUse") == std::string::npos && std::regex_search(g, bare)) {
-            problems.push_back("a gradient's coordinates in the shape's box must be percentages (\"100%\", not \"1\")");
+            problems.push_back(
+                "a gradient's coordinates in the shape's box must be percentages (\"100%\", not \"1\")");
             break;
         }
     }
@@ -479,7 +481,8 @@ std::vector<std::string> ContentChecker::SoundNames() const {
     std::vector<std::string> out;
     static const std::regex call(
         R"(((?:\w+::)*\w+(?:\(\))?)\s*(?:->|\.)\s*(?:Play|PlayDelayed|Stop|FadeIn|FadeOut)\s*\(\s*"([^"]*)\")");
-    static const std::regex ending(R"(\bFadeOutAndReturn\s*\(\s*"([^"]*)\")");
+    // The music a game's ending fades: FinishGame({... .music = "NAME" ...}).
+    static const std::regex ending(R"(\.music\s*=\s*"([^"]*)\")");
     static const std::regex own(
         R"((?:^|[^\w.>:])(?:Play|PlayDelayed|Stop|FadeIn|FadeOut|Find)\s*\(\s*"([^"]*)\")");
     static const std::regex nameList(R"(const\s+char\s*\*\s*(?:const\s+)?\w+\s*\[\s*\]\s*=\s*\{([^}]*)\})");
@@ -607,6 +610,14 @@ std::vector<std::string> ContentChecker::SoundNames() const {
         for (engine::SceneObject* o : s.objects)
             for (auto& c : o->components()) {
                 std::string type = m.TypeName(*c);
+                // A pond animal makes its authored sound on the scene's catalogue.
+                if (type == "PondAnimal") {
+                    const std::string& sound = static_cast<const PondAnimal&>(*c).sound;
+                    if (!s.catalogue.count(sound))
+                        out.push_back(s.file + ": " + o->Path() + " makes the sound \"" + sound +
+                                      "\", which the scene's catalogue lacks");
+                    continue;
+                }
                 if (type != "ExitSceneButton" && type != "EnterSceneButton") continue;
                 engine::Json fields = m.registry.TypeOf(*c)->dump(*c);
                 if (!fields.contains("sound") || !fields["sound"].is_string()) continue;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -35,6 +36,10 @@ struct Check {
     const char* name;
     std::vector<std::string> (ContentChecker::*run)() const;
 };
+
+void PrintTo(const Check& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GameContentTest : public ::testing::TestWithParam<Check> {};
 
@@ -138,7 +143,8 @@ TEST(ContentCheckerFixture, NamesEveryProblem) {
     ContentChecker checker(root + "/assets", root);
     checker.languages = {"English", "German"};
     const std::vector<std::string> expected = {
-        "pictures/shared/fraction_gradient.svg: a gradient's coordinates in the shape's box must be percentages "
+        "pictures/shared/fraction_gradient.svg: a gradient's coordinates in the shape's box must be "
+        "percentages "
         "(\"100%\", not \"1\")",
         "pictures/shared/label.svg: uses <text>, which the game's rasteriser does not draw",
         "pictures/shared/wide.svg: the viewBox size 100x100 differs from 200x100",
@@ -149,9 +155,11 @@ TEST(ContentCheckerFixture, NamesEveryProblem) {
         "missing or unreadable sounds/sfx/gone.ogg",
         "game/games/eggs/Hen.cpp:12: \"uhah\" is not in the catalogue of scene Game1",
         "game/games/eggs/Hen.cpp:13: \"whistle\" is not in the global catalogue",
+        "game/games/eggs/Hen.cpp:19: \"MainTheme\" is not in the catalogue of scene Game1",
         "game/games/garden: scene Game2 (scenes/Game2.json) is missing",
         "scenes/Game1.json: the music (the entry that loops and starts with the scene) is \"Main\", expected "
         "\"MainTheme\"",
+        "scenes/Game1.json: Frog makes the sound \"croak\", which the scene's catalogue lacks",
         "scenes/Game1.json: ExitButton plays \"bump\", which the global catalogue lacks",
         "scenes/Game1.json: ColorAudioManager: blue in English speaks voices/en/green, expected "
         "voices/en/blue",

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace barnlark::test {
 namespace {
 
@@ -128,6 +130,10 @@ struct SwitchCase {
     const char* name;
     Switcher::From from;
 };
+
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SceneSwitch : public ::testing::TestWithParam<SwitchCase> {};
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 namespace barnlark::test {
 namespace {
@@ -30,6 +31,10 @@ struct StoreCase {
     const char* bytes; // nullptr: no file at all
     Language expected; // on a German device
 };
+
+void PrintTo(const StoreCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LanguageOfTheStore : public ::testing::TestWithParam<StoreCase> {};
 

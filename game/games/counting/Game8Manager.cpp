@@ -80,7 +80,7 @@ engine::Sequence Game8Manager::GameLoop() {
     co_await OpenDoor();
     if (_chickManager) co_await _chickManager->End();
     co_await CloseDoor();
-    co_await FinishGame(balloonSpawner);
+    co_await FinishGame({.balloons = balloonSpawner});
 }
 
 } // namespace barnlark

@@ -6,14 +6,9 @@
 #include "games/eggs/NestTarget.h"
 
 #include "engine/Animator.h"
-#include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Physics.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
-
-#include <cmath>
 
 namespace barnlark {
 
@@ -41,16 +36,15 @@ void Egg::OnCreate() {
     _audioManager = scene().FindFirst<Game1Audio>();
     _colorAudioManager = scene().FindFirst<ColorAudioManager>();
     _motionHelper = gameObject().GetComponent<MotionHelper>();
+    // Droppable's own creation step is left out: it warns of a missing target, and an egg is given its
+    // nest only when it is laid.
+    grip = Grip::Loose;
+    OnDrop.Subscribe([this](Droppable& egg, int status) { Egg_OnDrop(egg, status); });
     // The chick is made now and kept hidden, so that hatching creates nothing during play.
     if (chick) {
         _hatchedChick = scene().Instantiate(*chick);
         if (_hatchedChick) _hatchedChick->SetActive(false);
     }
-}
-
-// The egg's first frame as a shown object, right after the chicken has laid it.
-void Egg::OnStart() {
-    _initialPosition = gameObject().WorldPosition();
 }
 
 void Egg::SetColor(int colorIndex) {
@@ -59,71 +53,25 @@ void Egg::SetColor(int colorIndex) {
     if (_sprite) _sprite->picture = _sprites[static_cast<std::size_t>(colorIndex)];
 }
 
-void Egg::MoveTo(float x, float y) {
-    gameObject().SetWorldPosition({x, y, 0});
+void Egg::SetNestTarget(engine::SceneObject* nestTarget) {
+    _nestTarget = nestTarget;
+    dropTarget = nestTarget ? nestTarget->GetComponent<NestTarget>() : nullptr;
 }
 
-void Egg::OnPressBegan() {
-    if (dropped) return;
-    engine::Engine& e = engine();
-    const engine::Vec3 position = gameObject().WorldPosition();
-    _distance = engine::Distance(position, e.mainCamera().position);
-    _mouseDrag = true;
-    const engine::Vec3 p = e.mainCamera().ScreenToWorldPoint(e.input().mousePosition());
-    _deltaX = p.x - position.x;
-    _deltaY = p.y - position.y;
-}
-
-void Egg::OnPressEnded() {
-    if (dropped) return;
-    _mouseDrag = false;
-    Drop();
-}
-
-void Egg::Update() {
-    if (dropped) return;
-    engine::Engine& e = engine();
-    if (_mouseDrag) {
-        const engine::Vec3 point =
-            e.mainCamera().ScreenPointToRay(e.input().mousePosition()).GetPoint(_distance);
-        MoveTo(point.x - _deltaX, point.y - _deltaY);
-    }
-    const engine::Input& input = e.input();
-    if (input.touchCount() == 0) return;
-    const engine::Touch& touch = input.GetTouch(0);
-    const engine::Vec3 p = e.mainCamera().ScreenToWorldPoint(touch.position);
-    switch (touch.phase) {
-    case engine::TouchPhase::Began:
-        if (IsOwnColliderAt(p)) {
-            const engine::Vec3 position = gameObject().WorldPosition();
-            _deltaX = p.x - position.x;
-            _deltaY = p.y - position.y;
-        }
-        break;
-    case engine::TouchPhase::Moved:
-        if (IsOwnColliderAt(p)) MoveTo(p.x - _deltaX, p.y - _deltaY);
-        break;
-    case engine::TouchPhase::Ended:
-        // The end of the first touch, wherever it was, drops every egg still in play.
-        Drop();
-        break;
-    default: break;
-    }
-}
-
-void Egg::Drop() {
-    const NestTarget* target = nestTarget ? nestTarget->GetComponent<NestTarget>() : nullptr;
-    if (target && target->Contains(gameObject().WorldPosition())) {
-        dropped = true;
-        gameObject().SetWorldPosition(nestTarget->WorldPosition() + engine::Vec3{0, droppedYOffset, 0});
-        if (_sprite) _sprite->order = kOrderInNest;
-        StartSequence(HatchEgg());
-        if (_audioManager) _audioManager->PlayDelayed("plop", 0);
-        if (_colorAudioManager) _colorAudioManager->PlayColorByIndex(_colorIndex);
+// Let go over its nest it settles in; anywhere else Droppable has put it back where it was laid (the
+// end of every touch drops every egg in play, so a resting egg "misses" too).
+void Egg::Egg_OnDrop(Droppable& egg, int status) {
+    if (status != 1) {
+        if (_audioManager) _audioManager->PlayDelayed("uhah", 0);
         return;
     }
-    gameObject().SetWorldPosition(_initialPosition);
-    if (_audioManager) _audioManager->PlayDelayed("uhah", 0);
+    dropped = true;
+    const engine::Vec3 nest = egg.dropTarget->gameObject().WorldPosition();
+    gameObject().SetWorldPosition(nest + engine::Vec3{0, droppedYOffset, 0});
+    if (_sprite) _sprite->order = kOrderInNest;
+    StartSequence(HatchEgg());
+    if (_audioManager) _audioManager->PlayDelayed("plop", 0);
+    if (_colorAudioManager) _colorAudioManager->PlayColorByIndex(_colorIndex);
 }
 
 engine::Sequence Egg::HatchEgg() {
@@ -146,7 +94,7 @@ engine::Sequence Egg::HatchEgg() {
     }
     co_await engine::WaitSeconds(hatching);
 
-    NestTarget* target = nestTarget ? nestTarget->GetComponent<NestTarget>() : nullptr;
+    NestTarget* target = _nestTarget ? _nestTarget->GetComponent<NestTarget>() : nullptr;
     if (hatched && target && !hatched->IsDestroyed()) {
         const engine::Vec3 place = target->GetChickPosition();
         if (_audioManager) _audioManager->PlayDelayed("jump", 0);

@@ -3,7 +3,6 @@
 #include "framework/BalloonSpawner.h"
 #include "framework/ListHelper.h"
 #include "framework/MotionHelper.h"
-#include "framework/SceneLoader.h"
 #include "games/eggs/Egg.h"
 #include "games/eggs/Game1Audio.h"
 #include "games/eggs/Nest.h"
@@ -31,13 +30,6 @@ constexpr int kFlightMaxX = 10;
 constexpr float kArrived = 1e-10f;
 // Chickens on screen at once: the next hen sets off only once the one before has walked off.
 constexpr std::size_t kChickenPool = 1;
-
-engine::Vec3 MoveTowards(engine::Vec3 from, engine::Vec3 to, float maxStep) {
-    const engine::Vec3 d = to - from;
-    const float length = d.Length();
-    if (length <= maxStep || length == 0) return to;
-    return from + d * (maxStep / length);
-}
 
 engine::Animator* AnimatorOf(engine::SceneObject* o) {
     return o ? o->GetComponent<engine::Animator>() : nullptr;
@@ -230,12 +222,9 @@ engine::Sequence GameManager::GameLoop() {
         co_await FlyAway();
         co_await ExplodeNests();
     }
-    if (_game1Audio) _game1Audio->Play("applause");
-    if (balloonSpawner) co_await balloonSpawner->SpawnBalloons();
-    co_await WaitFadeOutDelay();
-    if (_game1Audio) StartSequence(_game1Audio->FadeOut("MainTheme", fadeTime));
-    co_await FadeToBlack(fadeTime);
-    SceneLoader::ReturnToMainScreen();
+    // The scene's catalogue is its Game1Audio. This game comes home without the dark passage of the
+    // others: "Loading" shows undarkened after the fade and the farm does not fade in.
+    co_await FinishGame({.balloons = balloonSpawner, .music = "MainTheme", .homeFromDark = false});
 }
 
 engine::Sequence GameManager::DropNests() {
@@ -291,7 +280,7 @@ engine::Sequence GameManager::ShowTip() {
         helpingHand->SetWorldPosition(e->gameObject().WorldPosition() + helpingHandOffset);
         helpingHand->SetActive(true);
         const engine::Vec3 end =
-            (e->nestTarget ? e->nestTarget->WorldPosition() : engine::Vec3{}) + helpingHandOffset;
+            (e->nestTarget() ? e->nestTarget()->WorldPosition() : engine::Vec3{}) + helpingHandOffset;
         if (motionHelper)
             co_await motionHelper->MoveGameObjectTowardsTarget(helpingHand, end, kTipSlide);
         else
@@ -304,7 +293,7 @@ engine::Sequence GameManager::ShowTip() {
 engine::Sequence GameManager::WalkTo(engine::SceneObject* walker, engine::Vec3 point) {
     while ((walker->WorldPosition() - point).SqrLength() >= kArrived) {
         const float step = chickenSpeed * SpeedFactor() * engine().time().delta;
-        walker->SetWorldPosition(MoveTowards(walker->WorldPosition(), point, step));
+        walker->SetWorldPosition(MotionHelper::MoveTowards(walker->WorldPosition(), point, step));
         co_await engine::NextFrame();
     }
 }
@@ -340,7 +329,7 @@ engine::Sequence GameManager::SpawnChicken(int eggColorIndex) {
         laid->gameObject().SetWorldPosition(layPoint + eggOffset);
         laid->gameObject().SetActive(true);
         laid->SetColor(color);
-        laid->nestTarget = GetNestTarget(color);
+        laid->SetNestTarget(GetNestTarget(color));
     }
     co_await engine::WaitSeconds(half);
 

@@ -125,10 +125,7 @@ engine::Sequence Game2Manager::GameLoop() {
     co_await ChooseNewColor();
     // No more releases; balloons already in the air rise on and can still be popped.
     StopSequence(balloons);
-    co_await engine::WaitSeconds(fadeOutDelay * 0.5f);
-    if (audioManager) audioManager->PlayDelayed("applause", 0);
-    co_await engine::WaitSeconds(fadeOutDelay * 0.5f);
-    co_await FadeOutAndReturn("Main");
+    co_await FinishGame({.applause = Ending::Applause::MidPause});
 }
 
 engine::Sequence Game2Manager::ChooseNewColor() {

@@ -91,10 +91,7 @@ engine::Sequence Game5Manager::GameLoop() {
     }
     if (_juicerManager) co_await _juicerManager->Explode();
     if (_glassManager) co_await _glassManager->Explode();
-    if (audioManager) audioManager->Play("applause");
-    if (balloonSpawner) co_await balloonSpawner->SpawnBalloons();
-    co_await WaitFadeOutDelay();
-    co_await FadeOutAndReturn("Main");
+    co_await FinishGame({.balloons = balloonSpawner});
 }
 
 engine::Sequence Game5Manager::PlayDropSequence() {

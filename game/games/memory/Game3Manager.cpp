@@ -158,9 +158,7 @@ engine::Sequence Game3Manager::GameLoop() {
             co_await engine::NextFrame();
     }
     StopSqueeks();
-    if (balloonSpawner) co_await balloonSpawner->SpawnBalloons();
-    co_await WaitFadeOutDelay();
-    co_await FadeOutAndReturn("Main");
+    co_await FinishGame({.applause = Ending::Applause::None, .balloons = balloonSpawner});
 }
 
 engine::Sequence Game3Manager::DropChicks(const Level& level) {

@@ -243,9 +243,7 @@ engine::Sequence Game7Manager::GameLoop() {
         audioManager->Stop("chick2");
         audioManager->Stop("chick3");
     }
-    if (_balloonSpawner) co_await _balloonSpawner->SpawnBalloons();
-    co_await WaitFadeOutDelay();
-    co_await FadeOutAndReturn("Main");
+    co_await FinishGame({.applause = Ending::Applause::None, .balloons = _balloonSpawner});
 }
 
 } // namespace barnlark

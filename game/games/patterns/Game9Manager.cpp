@@ -283,10 +283,7 @@ engine::Sequence Game9Manager::GameLoop() {
         co_await engine::WaitSeconds(2);
         ResetLevel();
     }
-    if (audioManager) audioManager->Play("applause");
-    if (balloonSpawner) co_await balloonSpawner->SpawnBalloons();
-    co_await WaitFadeOutDelay();
-    co_await FadeOutAndReturn("Main");
+    co_await FinishGame({.balloons = balloonSpawner});
 }
 
 engine::Sequence Game9Manager::PopinTreeFruits() {

@@ -7,7 +7,6 @@
 #include "framework/SceneLoader.h"
 
 #include "engine/SceneObject.h"
-#include "engine/Sprite.h"
 
 namespace barnlark {
 
@@ -19,12 +18,6 @@ constexpr float kBeforeBell = 1;
 constexpr float kApplauseToBalloons = 3;
 // How far a held icon (and its disc) is drawn above the others.
 constexpr int kLift = 2;
-
-void Raise(engine::SceneObject& icon, int by) {
-    if (auto* sprite = icon.GetComponent<engine::Sprite>()) sprite->order += by;
-    for (engine::SceneObject* child : icon.children())
-        if (auto* sprite = child->GetComponent<engine::Sprite>()) sprite->order += by;
-}
 } // namespace
 
 void Game6Manager::Describe(engine::FieldSet<Game6Manager>& f) {
@@ -42,7 +35,10 @@ void Game6Manager::OnCreate() {
             if (auto* d = child->GetComponent<Droppable>()) {
                 d->OnDrop.Subscribe([this](Droppable& icon, int status) { Droppable_OnDrop(icon, status); });
                 d->OnDrag.Subscribe([this](Droppable& icon) { Droppable_OnDrag(icon); });
-                d->OnDragStart.Subscribe([this](Droppable& icon) { Hold(&icon); });
+                // The icon in the finger is drawn over the other icons, and so it is also the one the
+                // finger finds when it slides across them; otherwise it would be left behind on the
+                // first icon it passes.
+                d->lift = {.orders = kLift, .children = true, .liftedOne = &_held};
             }
     _wait = true;
     if (_balloonSpawner) _balloonSpawner->Initialize();
@@ -85,11 +81,7 @@ engine::Sequence Game6Manager::GameLoop() {
             co_await engine::NextFrame();
     }
     if (_notifier) _notifier->SetActive(false);
-    if (audioManager) audioManager->Play("applause");
-    co_await engine::WaitSeconds(kApplauseToBalloons);
-    if (_balloonSpawner) co_await _balloonSpawner->SpawnBalloons();
-    co_await WaitFadeOutDelay();
-    co_await FadeOutAndReturn("Main");
+    co_await FinishGame({.applauseToBalloons = kApplauseToBalloons, .balloons = _balloonSpawner});
 }
 
 engine::Sequence Game6Manager::PopInPlaceHoldersAndIcons() {
@@ -111,17 +103,7 @@ void Game6Manager::Droppable_OnDrag(Droppable& /*obj*/) {
     if (helpingHand) helpingHand->Abort();
 }
 
-// The icon in the finger is drawn over the other icons, and so it is also the one the finger finds when
-// it slides across them; otherwise it would be left behind on the first icon it passes.
-void Game6Manager::Hold(Droppable* icon) {
-    if (_held == icon) return;
-    if (_held) Raise(_held->gameObject(), -kLift);
-    _held = icon;
-    if (_held) Raise(_held->gameObject(), kLift);
-}
-
 void Game6Manager::Droppable_OnDrop(Droppable& icon, int status) {
-    if (_held == &icon) Hold(nullptr);
     if (status == 1) {
         if (icon.dropTarget) {
             engine::SceneObject& marker = icon.dropTarget->gameObject();

@@ -52,13 +52,12 @@ private:
     engine::Sequence GameLoop();
     engine::Sequence PopInPlaceHoldersAndIcons();
     void ShowHintFor(engine::SceneObject* icon);
-    void Hold(Droppable* icon);
     void Droppable_OnDrag(Droppable& obj);
     void Droppable_OnDrop(Droppable& icon, int status);
 
     int _objectIndex = 0;
     bool _wait = false;
-    Droppable* _held = nullptr; // the icon drawn lifted while a finger holds it
+    Droppable* _held = nullptr; // the one icon drawn lifted, while a finger holds it
 };
 
 } // namespace barnlark

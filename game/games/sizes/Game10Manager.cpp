@@ -86,6 +86,9 @@ void Game10Manager::InitDroppables() {
         if (!_droppables[s]) continue;
         _droppables[s]->OnDrop.Subscribe([this](Droppable& d, int status) { Item_OnDrop(d, status); });
         _droppables[s]->OnDragStart.Subscribe([this](Droppable& d) { Item_OnDrag(d); });
+        // The copy in the finger is drawn over the other two, and so it is also the one the finger
+        // finds when it slides across them; otherwise it would be left behind on the first it passes.
+        _droppables[s]->lift = {.orders = kLift, .liftedOne = &_held};
     }
     for (engine::SceneObject* item : _items)
         if (item) item->SetActive(false);
@@ -138,24 +141,11 @@ void Game10Manager::ActivateHelpingHand() {
     helpingHand->StartTimeOut(next->gameObject().WorldPosition(), to);
 }
 
-void Game10Manager::Item_OnDrag(Droppable& item) {
+void Game10Manager::Item_OnDrag(Droppable& /*item*/) {
     if (helpingHand) helpingHand->Abort();
-    Hold(&item);
-}
-
-// The copy in the finger is drawn over the other two, and so it is also the one the finger finds when
-// it slides across them; otherwise it would be left behind on the first copy it passes.
-void Game10Manager::Hold(Droppable* item) {
-    if (_held == item) return;
-    if (_held)
-        if (auto* sprite = _held->gameObject().GetComponent<engine::Sprite>()) sprite->order -= kLift;
-    _held = item;
-    if (_held)
-        if (auto* sprite = _held->gameObject().GetComponent<engine::Sprite>()) sprite->order += kLift;
 }
 
 void Game10Manager::Item_OnDrop(Droppable& item, int status) {
-    if (_held == &item) Hold(nullptr);
     if (status == 1) {
         if (audioManager) audioManager->Play("springy");
         if (item.dropTarget)
@@ -183,13 +173,7 @@ engine::Sequence Game10Manager::GameLoop() {
             co_await engine::NextFrame();
         co_await engine::WaitSeconds(1);
     }
-    if (audioManager) audioManager->PlayDelayed("applause", 0);
-    if (balloonSpawner) co_await balloonSpawner->SpawnBalloons();
-    co_await WaitFadeOutDelay();
-    if (audioManager)
-        for (const char* sound : kChickSounds)
-            audioManager->Stop(sound);
-    co_await FadeOutAndReturn("Main");
+    co_await FinishGame({.balloons = balloonSpawner, .stopAtFade = kChickSounds});
 }
 
 engine::Sequence Game10Manager::DropChicks() {

@@ -70,7 +70,6 @@ private:
     void SetItemSpritesAndScale();
     void AnimateChick(engine::SceneObject* chick);
     void Item_OnDrag(Droppable& item);
-    void Hold(Droppable* item);
     void Item_OnDrop(Droppable& item, int status);
     void ActivateHelpingHand();
     // A start height above the top of the view, on any screen shape, for an object of this size.
@@ -86,7 +85,7 @@ private:
     std::array<engine::SceneObject*, kSizeCount> _items{};
     std::array<Droppable*, kSizeCount> _droppables{};
     bool _wait = false;
-    Droppable* _held = nullptr; // the copy drawn lifted while a finger holds it
+    Droppable* _held = nullptr; // the one copy drawn lifted, while a finger holds it
 };
 
 } // namespace barnlark

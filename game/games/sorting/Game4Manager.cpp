@@ -84,7 +84,6 @@ void Game4Manager::InitItems() {
         copy->SetActive(false);
         item->OnDrop.Subscribe([this](Droppable& d, int result) { OnItemDrop(d, result); });
         item->OnDrag.Subscribe([this](Droppable& d) { OnItemDrag(d); });
-        item->OnDragStart.Subscribe([this](Droppable& d) { OnItemDragStart(d); });
         _items.push_back(copy);
     }
 }
@@ -140,8 +139,8 @@ engine::Sequence Game4Manager::GameLoop() {
         if (_containers) co_await _containers->Hoist();
         co_await engine::WaitSeconds(kLevelPause);
     }
-    co_await WaitFadeOutDelay();
-    co_await FadeOutAndReturn("Main");
+    // Every level had its applause and its balloons.
+    co_await FinishGame({.applause = Ending::Applause::None});
 }
 
 void Game4Manager::OnBalloonPopped(int /*colorIndex*/, engine::Vec3 balloonPosition) {
@@ -219,16 +218,11 @@ void Game4Manager::StartHint(engine::SceneObject* o) {
     helpingHand->StartTimeOut(o->WorldPosition(), item->dropTarget->gameObject().WorldPosition());
 }
 
-void Game4Manager::OnItemDragStart(Droppable& item) {
-    if (auto* i = dynamic_cast<Item*>(&item)) i->SetHeld(true);
-}
-
 void Game4Manager::OnItemDrag(Droppable& /*item*/) {
     if (helpingHand) helpingHand->Abort();
 }
 
 void Game4Manager::OnItemDrop(Droppable& droppable, int result) {
-    if (auto* i = dynamic_cast<Item*>(&droppable)) i->SetHeld(false);
     if (result == 1) {
         droppable.gameObject().SetActive(false);
         if (audioManager) {

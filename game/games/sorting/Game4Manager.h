@@ -96,7 +96,6 @@ private:
     engine::Sequence DropItem(engine::SceneObject* item, engine::Vec3 balloonPosition);
     void OnItemDrop(Droppable& item, int result);
     void OnItemDrag(Droppable& item);
-    void OnItemDragStart(Droppable& item);
     void StartHint(engine::SceneObject* item);
 
     GameConfig _config;

@@ -22,6 +22,8 @@ void Item::OnCreate() {
     _shadow = gameObject().Child(0);
     _sprite = gameObject().GetComponent<engine::Sprite>();
     _shadowSprite = _shadow ? _shadow->GetComponent<engine::Sprite>() : nullptr;
+    lift.children = true;
+    lift.orders = kHeldOrder - _sortOrder;
 }
 
 const std::vector<const engine::Picture*>* Item::SpritesOf(int iconIndex) const {
@@ -56,12 +58,7 @@ void Item::SetSortOrder(int order) {
     _sortOrder = order;
     if (_sprite) _sprite->order = order;
     if (_shadowSprite) _shadowSprite->order = order;
-}
-
-void Item::SetHeld(bool held) {
-    const int order = held ? kHeldOrder : _sortOrder;
-    if (_sprite) _sprite->order = order;
-    if (_shadowSprite) _shadowSprite->order = order;
+    lift.orders = kHeldOrder - order;
 }
 
 void Item::ActivateShadow(bool activate) {

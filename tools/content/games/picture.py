@@ -337,10 +337,10 @@ def thing(name, picture):
                               {"type": "Game6Chick"}]
     elif name == "fish":
         base["components"] = [sprite(picture, layer, order), {"type": "Animator", "controller": "picture/fish"},
-                              {"type": "Game6Fish"}]
+                              {"type": "PondAnimal", "cue": "Splash", "sound": "splash"}]
     elif name == "frog":
         base["components"] = [sprite(picture, layer, order), {"type": "Animator", "controller": "picture/frog"},
-                              {"type": "Frog"}]
+                              {"type": "PondAnimal", "cue": "Quack", "sound": "frog"}]
     else:
         base["components"] = [sprite(picture, layer, order), {"type": "Animator", "controller": "picture/pop"}]
     return base
