@@ -19,16 +19,16 @@ void ColorSound::Describe(engine::FieldSet<ColorSound>& f) {
 }
 
 void ColorAudioManager::Describe(engine::FieldSet<ColorAudioManager>& f) {
-    f.Field("Red", &ColorAudioManager::Red);
-    f.Field("Orange", &ColorAudioManager::Orange);
-    f.Field("Yellow", &ColorAudioManager::Yellow);
-    f.Field("Green", &ColorAudioManager::Green);
-    f.Field("Blue", &ColorAudioManager::Blue);
-    f.Field("Purple", &ColorAudioManager::Purple);
-    f.Field("Pink", &ColorAudioManager::Pink);
-    f.Field("White", &ColorAudioManager::White);
-    f.Field("Black", &ColorAudioManager::Black);
-    f.Field("Brown", &ColorAudioManager::Brown);
+    f.Field("red", &ColorAudioManager::Red);
+    f.Field("orange", &ColorAudioManager::Orange);
+    f.Field("yellow", &ColorAudioManager::Yellow);
+    f.Field("green", &ColorAudioManager::Green);
+    f.Field("blue", &ColorAudioManager::Blue);
+    f.Field("purple", &ColorAudioManager::Purple);
+    f.Field("pink", &ColorAudioManager::Pink);
+    f.Field("white", &ColorAudioManager::White);
+    f.Field("black", &ColorAudioManager::Black);
+    f.Field("brown", &ColorAudioManager::Brown);
     f.Offers(kColourVoices, [](const ColorAudioManager& c, engine::NameOffer& offer) {
         offer.source = c.gameObject().Path();
         return true;

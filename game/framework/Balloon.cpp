@@ -12,15 +12,9 @@
 namespace barnlark {
 
 void Balloon::Describe(engine::FieldSet<Balloon>& f) {
-    f.Field("sprite1", &Balloon::sprite1);
-    f.Field("sprite2", &Balloon::sprite2);
-    f.Field("sprite3", &Balloon::sprite3);
-    f.Field("sprite4", &Balloon::sprite4);
-    f.Field("sprite5", &Balloon::sprite5);
-    f.Field("sprite6", &Balloon::sprite6);
-    f.Field("sprite7", &Balloon::sprite7);
-    f.Field("sprite8", &Balloon::sprite8);
-    f.Field("sprite9", &Balloon::sprite9);
+    f.List("sprites",
+           {&Balloon::sprite1, &Balloon::sprite2, &Balloon::sprite3, &Balloon::sprite4, &Balloon::sprite5,
+            &Balloon::sprite6, &Balloon::sprite7, &Balloon::sprite8, &Balloon::sprite9});
     f.Uses(kGlobalSounds, kGlobal);
     f.Uses(engine::kIntParameters, kIntParams);
 }

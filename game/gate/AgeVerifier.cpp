@@ -22,9 +22,9 @@ void PlayGlobal(const engine::Engine& engine, const char* name) {
 } // namespace
 
 void AgeVerifier::Describe(engine::FieldSet<AgeVerifier>& f) {
-    f.Field("_numbers", &AgeVerifier::_numbers);
+    f.Field("numbers", &AgeVerifier::_numbers);
     f.Field("shuffleKeys", &AgeVerifier::shuffleKeys);
-    f.Field("_quitButton", &AgeVerifier::_quitButton);
+    f.Field("quitButton", &AgeVerifier::_quitButton);
     f.Uses(kGlobalSounds, kGlobal);
 }
 

@@ -13,8 +13,8 @@ namespace barnlark {
 
 void GooglePlayButton::Describe(engine::FieldSet<GooglePlayButton>& f) {
     f.Field("sound", &GooglePlayButton::sound);
-    f.Field("_ageVerifier", &GooglePlayButton::_ageVerifier);
-    f.Field("_canvas", &GooglePlayButton::_canvas);
+    f.Field("ageVerifier", &GooglePlayButton::_ageVerifier);
+    f.Field("canvas", &GooglePlayButton::_canvas);
     f.Uses(kGlobalSounds, "sound", &GooglePlayButton::sound);
     f.Uses(kGlobalSounds, kGlobal);
 }

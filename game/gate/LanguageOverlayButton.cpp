@@ -19,8 +19,8 @@ void PlaySpringy(const engine::Engine& engine) {
 } // namespace
 
 void LanguageOverlayButton::Describe(engine::FieldSet<LanguageOverlayButton>& f) {
-    f.Field("_languageOverlay", &LanguageOverlayButton::_languageOverlay);
-    f.Field("_quitButton", &LanguageOverlayButton::_quitButton);
+    f.Field("languageOverlay", &LanguageOverlayButton::_languageOverlay);
+    f.Field("quitButton", &LanguageOverlayButton::_quitButton);
     f.Uses(kGlobalSounds, kGlobal);
 }
 

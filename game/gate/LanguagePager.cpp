@@ -13,7 +13,7 @@ namespace barnlark {
 
 void LanguageButton::Describe(engine::FieldSet<LanguageButton>& f) {
     f.Field("icon", &LanguageButton::icon);
-    f.Field("TwoLetterIso", &LanguageButton::TwoLetterIso);
+    f.Field("twoLetterIso", &LanguageButton::TwoLetterIso);
 }
 
 void LanguagePager::Describe(engine::FieldSet<LanguagePager>& f) {

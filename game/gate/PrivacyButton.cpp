@@ -19,7 +19,7 @@ void PlayGlobal(const engine::Engine& engine, const char* name) {
 } // namespace
 
 void PrivacyButton::Describe(engine::FieldSet<PrivacyButton>& f) {
-    f.Field("_ageVerifier", &PrivacyButton::_ageVerifier);
+    f.Field("ageVerifier", &PrivacyButton::_ageVerifier);
     f.Uses(kGlobalSounds, kGlobal);
 }
 

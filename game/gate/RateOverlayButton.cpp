@@ -11,8 +11,8 @@
 namespace barnlark {
 
 void RateOverlayButton::Describe(engine::FieldSet<RateOverlayButton>& f) {
-    f.Field("_rateOverlay", &RateOverlayButton::_rateOverlay);
-    f.Field("_quitButton", &RateOverlayButton::_quitButton);
+    f.Field("rateOverlay", &RateOverlayButton::_rateOverlay);
+    f.Field("quitButton", &RateOverlayButton::_quitButton);
     f.Uses(kGlobalSounds, kGlobal);
 }
 

@@ -37,8 +37,8 @@ const std::vector<std::pair<std::string, std::string>> kVoiceFolders = {
     {"Italian", "it"}, {"Portuguese", "pt"}, {"Dutch", "nl"},   {"Danish", "dk"},
     {"Swedish", "se"}, {"Polish", "pl"},     {"Russian", "ru"},
 };
-const char* const kColorFields[] = {"Red",    "Orange", "Yellow", "Green", "Blue",
-                                    "Purple", "Pink",   "White",  "Black", "Brown"};
+const char* const kColorFields[] = {"red",    "orange", "yellow", "green", "blue",
+                                    "purple", "pink",   "white",  "black", "brown"};
 
 std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -58,12 +58,6 @@ std::vector<std::string> FilesUnder(const std::string& dir, const std::string& e
 
 std::string Relative(const std::string& path, const std::string& root) {
     return fs::relative(path, root).generic_string();
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
 }
 
 // Strings anywhere in a dumped component: template ids and object paths among them.
@@ -390,7 +384,7 @@ std::vector<std::string> ContentChecker::ColorVoices() const {
                     std::string folder;
                     for (auto& [n, f] : kVoiceFolders)
                         if (n == name) folder = f;
-                    std::string expected = "voices/" + folder + "/" + Lower(kColorFields[i]);
+                    std::string expected = "voices/" + folder + "/" + kColorFields[i];
                     if (!folder.empty() && found->clip->id != expected)
                         out.push_back(where + ": " + kColorFields[i] + " in " + name + " speaks " +
                                       found->clip->id + ", expected " + expected);

@@ -13,8 +13,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Fields.h"
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <ostream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -54,6 +60,38 @@ INSTANTIATE_TEST_SUITE_P(
                       Check{"ColorVoices", &ContentChecker::ColorVoices},
                       Check{"AnimationParameters", &ContentChecker::AnimationParameters}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every name in a scene or template is lower camel case without a digit: no leading underscore, no
+// capital first letter, and a list where there would be numbered fields.
+TEST(GameContent, EveryFieldNameFollowsTheOneConvention) {
+    static const std::regex convention("[a-z][A-Za-z]*");
+    std::vector<std::string> odd;
+    std::function<void(const engine::Json&, const std::string&)> visit = [&](const engine::Json& j,
+                                                                             const std::string& file) {
+        if (j.is_object())
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                if (!std::regex_match(it.key(), convention)) odd.push_back(file + ": " + it.key());
+                visit(it.value(), file);
+            }
+        else if (j.is_array())
+            for (const auto& e : j)
+                visit(e, file);
+    };
+    int files = 0;
+    for (const char* folder : {"scenes", "templates"})
+        for (const auto& f :
+             std::filesystem::recursive_directory_iterator(TestApp::gameAssets() + "/" + folder)) {
+            if (f.path().extension() != ".json") continue;
+            std::ifstream in(f.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            visit(engine::Json::parse(text.str(), nullptr, true, /*ignore_comments=*/true),
+                  std::filesystem::relative(f.path(), TestApp::gameAssets()).generic_string());
+            ++files;
+        }
+    EXPECT_GT(files, 20);
+    EXPECT_TRUE(odd.empty()) << odd.size() << " names:\n" << Lines(odd);
+}
 
 // The effects that the ten games and the frame play, by the names the games use.
 TEST(GameContent, EveryEffectTheGamesPlayExists) {
@@ -169,9 +207,9 @@ TEST(ContentCheckerFixture, NamesEveryProblem) {
         "catalogues of scene Game1 (AudioManager)",
         "scenes/Game1.json: object \"ExitButton\": field \"ExitSceneButton.sound\": global sound \"bump\" "
         "is in none of the global catalogues of any scene (GlobalAudio)",
-        "scenes/Game1.json: ColorAudioManager: Blue in English speaks voices/en/green, expected "
+        "scenes/Game1.json: ColorAudioManager: blue in English speaks voices/en/green, expected "
         "voices/en/blue",
-        "scenes/Game1.json: ColorAudioManager: Pink has no German voice",
+        "scenes/Game1.json: ColorAudioManager: pink has no German voice",
         "templates/shared/Balloon.json: object \"Balloon\": field \"TestBalloon.int parameters\": int "
         "parameter \"colour\" is in none of the animation controllers it reaches (shared/balloon)",
         "scenes/Game1.json: object \"Hen\": field \"Hen.bool parameters\": bool parameter \"isWalkin\" is "

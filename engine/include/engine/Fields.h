@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -99,6 +100,40 @@ public:
         };
         if constexpr (detail::HasRefs<M>::value)
             e.refs = [m](const S& s, FieldReferences& r) { FieldTraits<M>::Refs(s.*m, r); };
+        _entries.push_back(std::move(e));
+    }
+    // One list in content held by separate members, one an entry, in order:
+    //   f.List("sprites", {&Egg::sprite1, &Egg::sprite2});   reads   "sprites": ["chars/egg_red", "chars/egg_orange"]
+    // The array has exactly one entry per member, so a missing colour is found at load.
+    template <class M, class Base> void List(const char* name, std::initializer_list<M Base::*> members) {
+        static_assert(std::is_base_of_v<Base, S>);
+        std::vector<M S::*> ms(members.begin(), members.end());
+        Entry e{
+            name,
+            [ms](S& s, const Json& j, LoadContext& ctx) {
+                if (!j.is_array() || j.size() != ms.size())
+                    ctx.Fail("expected an array of " + std::to_string(ms.size()) + " entries");
+                std::string saved = ctx.field;
+                for (std::size_t i = 0; i < ms.size(); ++i) {
+                    ctx.field = saved + "[" + std::to_string(i) + "]";
+                    FieldTraits<M>::Load(s.*ms[i], j[i], ctx);
+                }
+                ctx.field = saved;
+            },
+            [ms](const S& s) {
+                Json a = Json::array();
+                for (M S::*m : ms)
+                    a.push_back(FieldTraits<M>::Dump(s.*m));
+                return a;
+            },
+            nullptr,
+        };
+        // The objects and templates the entries name, as a Field's are: the content check follows them.
+        if constexpr (detail::HasRefs<M>::value)
+            e.refs = [ms](const S& s, FieldReferences& r) {
+                for (M S::*m : ms)
+                    FieldTraits<M>::Refs(s.*m, r);
+            };
         _entries.push_back(std::move(e));
     }
     const std::vector<Entry>& entries() const { return _entries; }

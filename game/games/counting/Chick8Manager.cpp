@@ -34,11 +34,11 @@ const char* NumberWord(int numberOfItems) {
 } // namespace
 
 void Chick8Manager::Describe(engine::FieldSet<Chick8Manager>& f) {
-    f.Field("_chickJump", &Chick8Manager::_chickJump);
-    f.Field("_chickWingsClosed", &Chick8Manager::_chickWingsClosed);
-    f.Field("_chickWingsOpen", &Chick8Manager::_chickWingsOpen);
-    f.Field("_numbers", &Chick8Manager::_numbers);
-    f.Field("_toys", &Chick8Manager::_toys);
+    f.Field("chickJump", &Chick8Manager::_chickJump);
+    f.Field("chickWingsClosed", &Chick8Manager::_chickWingsClosed);
+    f.Field("chickWingsOpen", &Chick8Manager::_chickWingsOpen);
+    f.Field("numbers", &Chick8Manager::_numbers);
+    f.Field("toys", &Chick8Manager::_toys);
     f.Uses(kSceneSounds, kSounds);
 }
 

@@ -45,7 +45,7 @@ Chick8* ChickOf(const Droppable& toy) {
 } // namespace
 
 void ToyManager::Describe(engine::FieldSet<ToyManager>& f) {
-    f.Field("_toySprites", &ToyManager::_toySprites);
+    f.Field("toySprites", &ToyManager::_toySprites);
     f.Field("helpingHand", &ToyManager::helpingHand);
     f.Uses(kSceneSounds, kSounds);
 }

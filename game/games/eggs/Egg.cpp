@@ -24,16 +24,8 @@ constexpr float kJumpTime = 1;
 void Egg::Describe(engine::FieldSet<Egg>& f) {
     f.Field("chick", &Egg::chick);
     f.Field("hatchedChickYOffset", &Egg::hatchedChickYOffset);
-    f.Field("sprite1", &Egg::sprite1);
-    f.Field("sprite2", &Egg::sprite2);
-    f.Field("sprite3", &Egg::sprite3);
-    f.Field("sprite4", &Egg::sprite4);
-    f.Field("sprite5", &Egg::sprite5);
-    f.Field("sprite6", &Egg::sprite6);
-    f.Field("sprite7", &Egg::sprite7);
-    f.Field("sprite8", &Egg::sprite8);
-    f.Field("sprite9", &Egg::sprite9);
-    f.Field("sprite10", &Egg::sprite10);
+    f.List("sprites", {&Egg::sprite1, &Egg::sprite2, &Egg::sprite3, &Egg::sprite4, &Egg::sprite5,
+                       &Egg::sprite6, &Egg::sprite7, &Egg::sprite8, &Egg::sprite9, &Egg::sprite10});
     f.Field("droppedYOffset", &Egg::droppedYOffset);
     f.Field("hatchDelay", &Egg::hatchDelay);
     f.Uses(kSceneSounds, kSounds);

@@ -46,9 +46,7 @@ void GameManager::Describe(engine::FieldSet<GameManager>& f) {
     f.Field("explosion", &GameManager::explosion);
     f.Field("helpingHand", &GameManager::helpingHand);
     f.Field("helpingHandOffset", &GameManager::helpingHandOffset);
-    f.Field("nestTarget1", &GameManager::nestTarget1);
-    f.Field("nestTarget2", &GameManager::nestTarget2);
-    f.Field("nestTarget3", &GameManager::nestTarget3);
+    f.List("nestTargets", {&GameManager::nestTarget1, &GameManager::nestTarget2, &GameManager::nestTarget3});
     f.Field("balloonSpawner", &GameManager::balloonSpawner);
     f.Field("gameSpeedMultiplier", &GameManager::gameSpeedMultiplier);
     f.Field("nestDropTime", &GameManager::nestDropTime);

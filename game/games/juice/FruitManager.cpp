@@ -39,16 +39,13 @@ engine::CircleCollider* ColliderOf(Fruit& fruit) {
 } // namespace
 
 void FruitManager::Describe(engine::FieldSet<FruitManager>& f) {
-    f.Field("_fruitsContainer", &FruitManager::_fruitsContainer);
-    f.Field("_dropTargetSmall", &FruitManager::_dropTargetSmall);
-    f.Field("_dropTargetMedium", &FruitManager::_dropTargetMedium);
-    f.Field("_dropTargetLarge", &FruitManager::_dropTargetLarge);
-    f.Field("fruit1Small", &FruitManager::fruit1Small);
-    f.Field("fruit1Big", &FruitManager::fruit1Big);
-    f.Field("fruit2Small", &FruitManager::fruit2Small);
-    f.Field("fruit2Big", &FruitManager::fruit2Big);
-    f.Field("fruit3Small", &FruitManager::fruit3Small);
-    f.Field("fruit3Big", &FruitManager::fruit3Big);
+    f.Field("fruitsContainer", &FruitManager::_fruitsContainer);
+    f.Field("dropTargetSmall", &FruitManager::_dropTargetSmall);
+    f.Field("dropTargetMedium", &FruitManager::_dropTargetMedium);
+    f.Field("dropTargetLarge", &FruitManager::_dropTargetLarge);
+    f.List("smallFruits",
+           {&FruitManager::fruit1Small, &FruitManager::fruit2Small, &FruitManager::fruit3Small});
+    f.List("bigFruits", {&FruitManager::fruit1Big, &FruitManager::fruit2Big, &FruitManager::fruit3Big});
     f.Field("fruitMinScale", &FruitManager::fruitMinScale);
     f.Field("fruitMaxScale", &FruitManager::fruitMaxScale);
     f.Field("fruitSmallColliderRadius", &FruitManager::fruitSmallColliderRadius);

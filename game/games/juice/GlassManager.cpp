@@ -27,8 +27,8 @@ void Tint(engine::SceneObject* o, engine::Color color) {
 } // namespace
 
 void GlassManager::Describe(engine::FieldSet<GlassManager>& f) {
-    f.Field("_glass", &GlassManager::_glass);
-    f.Field("_explosion", &GlassManager::_explosion);
+    f.Field("glass", &GlassManager::_glass);
+    f.Field("explosion", &GlassManager::_explosion);
     f.Uses(kSceneSounds, kSounds);
 }
 

@@ -26,8 +26,8 @@ void Show(engine::SceneObject* o, bool shown) {
 } // namespace
 
 void JuicerManager::Describe(engine::FieldSet<JuicerManager>& f) {
-    f.Field("_juicer", &JuicerManager::_juicer);
-    f.Field("_explosion", &JuicerManager::_explosion);
+    f.Field("juicer", &JuicerManager::_juicer);
+    f.Field("explosion", &JuicerManager::_explosion);
     f.Uses(kSceneSounds, kSounds);
     f.Uses(engine::kBoolParameters, kBoolParams);
 }

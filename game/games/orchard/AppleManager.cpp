@@ -17,8 +17,8 @@
 namespace barnlark {
 
 void AppleManager::Describe(engine::FieldSet<AppleManager>& f) {
-    f.Field("_applesContainer", &AppleManager::_applesContainer);
-    f.Field("_applesPerTree", &AppleManager::_applesPerTree);
+    f.Field("applesContainer", &AppleManager::_applesContainer);
+    f.Field("applesPerTree", &AppleManager::_applesPerTree);
     f.Uses(kSceneSounds, kSounds);
 }
 

@@ -8,7 +8,7 @@
 // child 0 of each holder is the apple: a sprite, a circle collider and a Droppable in touch mode.
 //
 // Content:
-//   { "type": "AppleManager", "_applesContainer": "@apples", "_applesPerTree": 3 }
+//   { "type": "AppleManager", "applesContainer": "@apples", "applesPerTree": 3 }
 #include "engine/Assets.h"
 #include "engine/Component.h"
 #include "engine/Fields.h"

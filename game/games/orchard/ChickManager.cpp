@@ -9,7 +9,7 @@
 namespace barnlark {
 
 void ChickManager::Describe(engine::FieldSet<ChickManager>& f) {
-    f.Field("_chicksContainer", &ChickManager::_chicksContainer);
+    f.Field("chicksContainer", &ChickManager::_chicksContainer);
     f.Uses(engine::kBoolParameters, kBoolParams);
     f.Uses(engine::kIntParameters, kIntParams);
 }

@@ -8,7 +8,7 @@
 // for the look, boolean "fly").
 //
 // Content:
-//   { "type": "ChickManager", "_chicksContainer": "@chicks" }
+//   { "type": "ChickManager", "chicksContainer": "@chicks" }
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Math.h"

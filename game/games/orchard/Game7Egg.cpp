@@ -14,8 +14,8 @@ const engine::Picture* PictureAt(const std::vector<const engine::Picture*>& pict
 } // namespace
 
 void Game7Egg::Describe(engine::FieldSet<Game7Egg>& f) {
-    f.Field("_sprites", &Game7Egg::_sprites);
-    f.Field("_chickSprites", &Game7Egg::_chickSprites);
+    f.Field("sprites", &Game7Egg::_sprites);
+    f.Field("chickSprites", &Game7Egg::_chickSprites);
     f.Uses(engine::kIntParameters, kIntParams);
 }
 

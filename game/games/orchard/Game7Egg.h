@@ -7,7 +7,7 @@
 // colour, and as child 0 the chick inside (a sprite, drawn behind the shell).
 //
 // Content:
-//   { "type": "Game7Egg", "_sprites": ["chars/egg_red", …], "_chickSprites": ["chars/chick_red_idle_0", …] }
+//   { "type": "Game7Egg", "sprites": ["chars/egg_red", …], "chickSprites": ["chars/chick_red_idle_0", …] }
 #include "engine/Assets.h"
 #include "engine/Component.h"
 #include "engine/Fields.h"

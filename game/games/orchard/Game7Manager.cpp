@@ -38,13 +38,13 @@ constexpr float kBeforeHatchingSeconds = 1;
 
 void Game7Manager::Describe(engine::FieldSet<Game7Manager>& f) {
     DescribeBase(f);
-    f.Field("_balloonSpawner", &Game7Manager::_balloonSpawner);
-    f.Field("_notification", &Game7Manager::_notification);
-    f.Field("_parallaxRunner", &Game7Manager::_parallaxRunner);
-    f.Field("_chicken", &Game7Manager::_chicken);
-    f.Field("_egg", &Game7Manager::_egg);
-    f.Field("_appleSprites", &Game7Manager::_appleSprites);
-    f.Field("_maxOfEachColor", &Game7Manager::_maxOfEachColor);
+    f.Field("balloonSpawner", &Game7Manager::_balloonSpawner);
+    f.Field("notification", &Game7Manager::_notification);
+    f.Field("parallaxRunner", &Game7Manager::_parallaxRunner);
+    f.Field("chicken", &Game7Manager::_chicken);
+    f.Field("egg", &Game7Manager::_egg);
+    f.Field("appleSprites", &Game7Manager::_appleSprites);
+    f.Field("maxOfEachColor", &Game7Manager::_maxOfEachColor);
     f.Uses(kSceneSounds, kSounds);
     f.Uses(engine::kBoolParameters, kBoolParams);
     f.Needs(kColourVoices);

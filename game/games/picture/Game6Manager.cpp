@@ -23,9 +23,9 @@ constexpr int kLift = 2;
 
 void Game6Manager::Describe(engine::FieldSet<Game6Manager>& f) {
     DescribeBase(f);
-    f.Field("_objects", &Game6Manager::_objects);
-    f.Field("_notifier", &Game6Manager::_notifier);
-    f.Field("_balloonSpawner", &Game6Manager::_balloonSpawner);
+    f.Field("objects", &Game6Manager::_objects);
+    f.Field("notifier", &Game6Manager::_notifier);
+    f.Field("balloonSpawner", &Game6Manager::_balloonSpawner);
     f.Field("helpingHand", &Game6Manager::helpingHand);
     f.Uses(kSceneSounds, kSounds);
 }

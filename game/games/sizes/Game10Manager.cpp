@@ -50,7 +50,7 @@ void Game10Manager::Describe(engine::FieldSet<Game10Manager>& f) {
     DescribeBase(f);
     f.Field("balloonSpawner", &Game10Manager::balloonSpawner);
     f.Field("helpingHand", &Game10Manager::helpingHand);
-    f.Field("_itemSprites", &Game10Manager::_itemSprites);
+    f.Field("itemSprites", &Game10Manager::_itemSprites);
     f.Uses(kSceneSounds, kSounds);
     f.Uses(engine::kBoolParameters, kBoolParams);
     f.Uses(engine::kIntParameters, kIntParams);

@@ -26,14 +26,12 @@ engine::Animator* AnimatorOf(engine::SceneObject* o) {
 } // namespace
 
 void Containers::Describe(engine::FieldSet<Containers>& f) {
-    f.Field("_container1", &Containers::_container1);
-    f.Field("_container2", &Containers::_container2);
-    f.Field("_container3", &Containers::_container3);
-    f.Field("_containerSprites", &Containers::_containerSprites);
-    f.Field("_chainSprite", &Containers::_chainSprite);
-    f.Field("_chainHoistSprite", &Containers::_chainHoistSprite);
-    f.Field("_icons", &Containers::_icons);
-    f.Field("_startY", &Containers::_startY);
+    f.List("containers", {&Containers::_container1, &Containers::_container2, &Containers::_container3});
+    f.Field("containerSprites", &Containers::_containerSprites);
+    f.Field("chainSprite", &Containers::_chainSprite);
+    f.Field("chainHoistSprite", &Containers::_chainHoistSprite);
+    f.Field("icons", &Containers::_icons);
+    f.Field("startY", &Containers::_startY);
     f.Uses(kSceneSounds, kSounds);
     f.Uses(engine::kBoolParameters, kBoolParams);
 }
