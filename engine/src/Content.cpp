@@ -8,12 +8,14 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
+#include "engine/SvgCheck.h"
 
 #include <vorbis/vorbisfile.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -53,9 +55,10 @@ bool IsContentName(const std::string& name) {
 namespace {
 void RequireContentName(const char* kind, const std::string& name) {
     if (!IsContentName(name))
-        throw ContentError(std::string(kind) + " \"" + name +
-                           "\": not a content name (letters, digits, '_', '-' and '.' in parts between '/'; no "
-                           "part may start with '.')");
+        throw ContentError(
+            std::string(kind) + " \"" + name +
+            "\": not a content name (letters, digits, '_', '-' and '.' in parts between '/'; no "
+            "part may start with '.')");
 }
 } // namespace
 
@@ -192,19 +195,11 @@ bool ReadSvgSize(const std::string& path, Vec2& size) {
 // small enough that rasterising it cannot stall the game or exhaust its memory.
 constexpr float kMaxPictureSide = 8192;
 
-// Whether the file holds something to draw: a shape after the <svg> element and the closing </svg>.
-// A picture with nothing but white space inside is blank on purpose (an empty frame of an animation).
-bool HasDrawing(const std::string& path) {
+// The file's text, for the check of its shapes; nullopt when it cannot be read.
+std::optional<std::string> ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::size_t open = text.find("<svg");
-    const std::size_t body = open == std::string::npos ? open : text.find('>', open);
-    const std::size_t close = text.rfind("</svg>");
-    if (body == std::string::npos || close == std::string::npos || close < body) return false;
-    const std::string inside = text.substr(body + 1, close - body - 1);
-    if (inside.find_first_not_of(" \t\r\n") == std::string::npos) return true;
-    static const std::regex shape(R"(<(path|rect|circle|ellipse|polygon|polyline|line|use)[\s/>])");
-    return std::regex_search(inside, shape);
+    if (!in) return std::nullopt;
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 } // namespace
 
@@ -222,8 +217,11 @@ const Picture& ContentLibrary::GetPicture(const std::string& id) {
         throw ContentError("picture \"" + id + "\": declares " + std::to_string(int(p->size.x * 100)) + "x" +
                            std::to_string(int(p->size.y * 100)) + " px, more than the " +
                            std::to_string(int(kMaxPictureSide)) + " px a picture may have on a side");
-    if (!HasDrawing(p->path))
-        throw ContentError("picture \"" + id + "\": " + p->path + " holds no shapes to draw (damaged?)");
+    // Damage that the rasteriser would pass over in silence, leaving the picture blank, is found here.
+    const std::optional<std::string> text = ReadText(p->path);
+    if (!text) throw ContentError("picture \"" + id + "\": " + p->path + " cannot be read");
+    if (std::string problem = SvgCheck::Problem(*text); !problem.empty())
+        throw ContentError("picture \"" + id + "\": " + p->path + ": " + problem);
     return *(_pictures[id] = std::move(p));
 }
 
@@ -671,7 +669,9 @@ int ContentLibrary::CheckLoading(std::string& report) {
         if (!fs::exists(base)) return;
         for (auto& e : fs::recursive_directory_iterator(base)) {
             if (!e.is_regular_file() || e.path().extension() != ".json") continue;
-            std::string id = fs::relative(e.path(), base).replace_extension("").generic_string();
+            // From the path as it stands, links not followed: a folder of links to content elsewhere
+            // names its files as its own.
+            std::string id = e.path().lexically_relative(base).replace_extension("").generic_string();
             try {
                 load(id);
             } catch (const ContentError& err) {

@@ -41,6 +41,8 @@ public:
     // Where the hen runs to at the end, out of the view on the right, and how long she takes.
     static constexpr float kRunOffX = 11;
     static constexpr float kRunOffSeconds = 5;
+    // More apples of a colour than this before its egg would tire any child.
+    static constexpr int kMaxOfEachColor = 20;
 
     BalloonSpawner* _balloonSpawner = nullptr;
     // The bubble (a sprite) with the apple it shows as child 0 (a sprite).
