@@ -498,9 +498,7 @@ private:
         }
 
         // The paint this element passes on, its own attributes then its style over them.
-        const Paint outer = _paint.empty() ? Paint{} : _paint.back();
-        Paint paint = outer;
-        paint.opacity = outer.opacity; // multiplied by the element's own below
+        Paint paint = _paint.empty() ? Paint{} : _paint.back(); // its own opacity multiplies the groups'
         for (const Attribute& a : attributes) {
             if (a.name == "style") continue;
             paint.Apply(a.name, a.value);
