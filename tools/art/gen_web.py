@@ -2,6 +2,8 @@
 picture of the page shown when the browser cannot run the game (a sleeping chick)."""
 
 import os
+import shutil
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -34,12 +36,15 @@ def turn_phone():
     s.save(os.path.join(WEB, "turn.svg"))
 
 
-def scene(size, eyes):
+def scene(size, eyes, square=False):
+    """The chick on the meadow; `square` fills every corner, for a home screen that cuts its own shape
+    (the chick stays inside the middle circle of 40% of the side that every shape keeps)."""
     s = Svg(size, size)
     k = size / 512
-    s.add(rect(0, 0, size, size, 110 * k, SKY))
-    s.add(path(f"M0,{330 * k:.1f} Q{256 * k:.1f},{250 * k:.1f} {size},{330 * k:.1f} L{size},{size - 110 * k:.1f} "
-               f"Q{size},{size} {size - 110 * k:.1f},{size} L{110 * k:.1f},{size} Q0,{size} 0,{size - 110 * k:.1f} Z",
+    r = 0 if square else 110 * k
+    s.add(rect(0, 0, size, size, r, SKY))
+    s.add(path(f"M0,{330 * k:.1f} Q{256 * k:.1f},{250 * k:.1f} {size},{330 * k:.1f} L{size},{size - r:.1f} "
+               f"Q{size},{size} {size - r:.1f},{size} L{r:.1f},{size} Q0,{size} 0,{size - r:.1f} Z",
                GRASS))
     s.add(ellipse(120 * k, 120 * k, 60 * k, 36 * k, "#FFFFFF", opacity=0.9))
     s.add(chick(256 * k, 290 * k, 120 * k, wings="open" if eyes == "open" else "down",
@@ -53,6 +58,19 @@ def main():
     turn_phone()
     scene(512, "open").save(os.path.join(WEB, "icon.svg"))
     scene(512, "closed").save(os.path.join(WEB, "sleeping.svg"))
+    # The home-screen icons as pictures: rounded (any shape may show it), full-bleed for the shapes
+    # Android cuts, and opaque for iOS, which rounds the corners itself.
+    square = os.path.join(WEB, "icon-maskable.svg")
+    scene(512, "open", square=True).save(square)
+    if not shutil.which("rsvg-convert"):
+        print("rsvg-convert missing: the PNG icons were not written")
+        return
+    for src, size, name in ((os.path.join(WEB, "icon.svg"), 192, "icon-192.png"),
+                            (os.path.join(WEB, "icon.svg"), 512, "icon-512.png"),
+                            (square, 512, "icon-maskable-512.png"),
+                            (square, 180, "apple-touch-icon.png")):
+        subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", os.path.join(WEB, name), src],
+                       check=True)
 
 
 if __name__ == "__main__":

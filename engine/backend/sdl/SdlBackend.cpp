@@ -152,7 +152,8 @@ struct SdlBackend::Impl {
     int audioFrequency = 44100, audioChannels = 2;
     Uint16 audioFormat = AUDIO_S16SYS;
     TTF_Font* font = nullptr;
-    bool fontFailed = false;
+    bool fontWarned = false;
+    std::uint64_t fontNextTry = 0; // the frame at which a font not found is looked for again
 
     Uint64 lastCounter = 0;
     double counterFrequency = 1;
@@ -893,12 +894,16 @@ struct SdlBackend::Impl {
                 t.lastUsed = frame;
                 return &t;
             }
-        if (!ttfInit || fontFailed) return nullptr;
+        if (!ttfInit) return nullptr;
         if (!font) {
+            // In a browser the font is fetched when the first text looks for it, so one not found is
+            // looked for again a quarter of a second later.
+            if (frame < fontNextTry) return nullptr;
             font = TTF_OpenFont(kFontPath, 32);
             if (!font) {
-                fontFailed = true;
-                std::fprintf(stderr, "barnlark: no text: %s\n", TTF_GetError());
+                fontNextTry = frame + 15;
+                if (!fontWarned) std::fprintf(stderr, "barnlark: no text yet: %s\n", TTF_GetError());
+                fontWarned = true;
                 return nullptr;
             }
         }
