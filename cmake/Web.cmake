@@ -23,6 +23,11 @@ add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
   INTERFACE_INCLUDE_DIRECTORIES "${BARNLARK_WEB_DEPS}/include")
 
+# -O2 rather than -O3: a program 30 kB smaller to download (gzipped), with World's first frame and
+# frame rate no slower in the browser.
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
 # Content errors and bad input are reported through exceptions, so they are on in every unit.
 add_compile_options(-fexceptions)
 # That compiler's standard library keeps the coroutine types in std::experimental (see

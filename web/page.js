@@ -50,7 +50,7 @@
       enumerable: ratio.enumerable,
       get() {
         const side = Math.max(window.innerWidth, window.innerHeight) || MAX_SIDE;
-        return Math.min(ratio.get.call(window) || 1, Math.max(1, MAX_SIDE / side));
+        return Math.min(ratio.get.call(window) || 1, Math.max(1, (MAX_SIDE + 0.5) / side));
       },
     });
   }
@@ -80,8 +80,10 @@
   const controlled = new Promise((resolve) => {
     if (!useWorker || navigator.serviceWorker.controller) return resolve();
     navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true });
-    workerReady.then((r) => { if (!r) resolve(); });
-    setTimeout(resolve, 3000); // a worker that does not come in time: the page fetches without it
+    // A worker that is there but does not take this page (one opened while it was starting), or one
+    // that does not come at all: the page fetches without it.
+    workerReady.then((r) => setTimeout(resolve, r ? 500 : 0));
+    setTimeout(resolve, 3000);
   });
   // "loading" while a scene loads, "up" once the farm has been up and none is loading: the worker
   // brings the rest of the game only then.
@@ -321,8 +323,11 @@
     if (document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(() => {});
   }
 
-  // A tap anywhere on the meadow plays; so do Enter and Space on the button (a click of it).
-  start.addEventListener("click", (e) => { e.preventDefault(); play(); });
+  // A tap anywhere on the meadow plays as it is lifted (started on the click that follows, the
+  // farm stopped answering drags after the first game); Enter and Space on the button, which the
+  // browser turns into a click of it, play too.
+  start.addEventListener("pointerup", (e) => { e.preventDefault(); play(); });
+  start.addEventListener("click", (e) => { if (e.detail === 0) play(); });
   document.addEventListener("keydown", (e) => {
     if ((e.key === "Enter" || e.key === " ") && !running && document.activeElement === document.body) {
       e.preventDefault();
@@ -390,11 +395,17 @@
         console.warn("barnlark: no browser storage for the settings:", err);
         return;
       }
+      // A storage that never answers (it happens) must not keep the farm from starting.
       Module.addRunDependency("settings");
-      FS.syncfs(true, (err) => {
-        if (err) console.warn("barnlark: settings not read from the browser's storage:", err);
+      let read = false;
+      const settingsRead = (why) => {
+        if (read) return;
+        read = true;
+        if (why) console.warn(`barnlark: settings not read from the browser's storage: ${why}`);
         Module.removeRunDependency("settings");
-      });
+      };
+      FS.syncfs(true, (err) => settingsRead(err ? String(err) : ""));
+      setTimeout(() => settingsRead("it did not answer; they hold for this visit"), 3000);
     }],
     onRuntimeInitialized: () => {
       ready = true;

@@ -11,13 +11,13 @@ import zlib from "node:zlib";
 const TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
   ".svg": "image/svg+xml", ".png": "image/png", ".jpg": "image/jpeg", ".webmanifest": "application/manifest+json",
   ".json": "application/json", ".ttf": "font/ttf" };
-const COMPRESSED = new Set([".html", ".js", ".css", ".wasm", ".svg", ".json", ".webmanifest", ".ttf", ".pack"]);
+const COMPRESSED = new Set([".html", ".js", ".css", ".wasm", ".data", ".svg", ".json", ".webmanifest", ".ttf", ".pack"]);
 
 // options: { gzip, bitsPerSecond, delayMs } ; returns { origin, log, handle, setLink, close }
 export async function serve(siteDir, options = {}) {
   const site = path.resolve(siteDir);
   const log = []; // { at, path, bytes (as sent), done }
-  let handler = null; // (name, req, res) → true when it answered
+  let handler = null; // (name, req, res) → true (or a promise of it) when it answered
   let link = { bitsPerSecond: options.bitsPerSecond || 0, delayMs: options.delayMs || 0 };
   const gzipCache = new Map();
   // One link for every connection: a byte goes out only when the link has room for it.
@@ -42,7 +42,7 @@ export async function serve(siteDir, options = {}) {
     log.push(entry);
     res.on("close", () => { entry.done = true; });
     if (link.delayMs) await new Promise((r) => setTimeout(r, link.delayMs));
-    if (handler && handler(name, req, res, entry)) return;
+    if (handler && (await handler(name, req, res, entry))) return;
     const file = path.join(site, path.normalize(name));
     if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       res.writeHead(404).end();
