@@ -47,7 +47,10 @@ def scene(size, eyes, square=False):
                f"Q{size},{size} {size - r:.1f},{size} L{r:.1f},{size} Q0,{size} 0,{size - r:.1f} Z",
                GRASS))
     s.add(ellipse(120 * k, 120 * k, 60 * k, 36 * k, "#FFFFFF", opacity=0.9))
-    s.add(chick(256 * k, 290 * k, 120 * k, wings="open" if eyes == "open" else "down",
+    # Filling every corner, the chick is drawn a little smaller and nearer the middle, with room to spare
+    # inside the circle.
+    cy, size = (268, 100) if square else (290, 120)
+    s.add(chick(256 * k, cy * k, size * k, wings="open" if eyes == "open" else "down",
                 face="happy" if eyes == "open" else "closed", sw=8 * k))
     return s
 
