@@ -87,13 +87,16 @@
   });
   // "loading" while a scene loads, "up" once the farm has been up and none is loading: the worker
   // brings the rest of the game only then.
-  let farmUp = false;
+  let pageState = ""; // nothing said until the farm has been up
   let upTimer = 0;
   function tellWorker(state) {
+    pageState = state;
     if (!workerReady) return;
     const saveData = !!(navigator.connection && navigator.connection.saveData);
     workerReady.then((r) => r && r.active && r.active.postMessage({ type: "state", state, saveData }));
   }
+  // A new build's worker that takes over knows nothing of this page yet.
+  if (useWorker) navigator.serviceWorker.addEventListener("controllerchange", () => { if (pageState) tellWorker(pageState); });
   function sceneActive(name) {
     clearTimeout(upTimer);
     if (name === "Loading") {
@@ -101,7 +104,7 @@
       return;
     }
     // A scene draws its pictures for the first time in its first frames; the rest waits a moment more.
-    upTimer = setTimeout(() => { farmUp = true; tellWorker("up"); }, 1000);
+    upTimer = setTimeout(() => tellWorker("up"), 1000);
   }
 
   // ---- the first download, with its progress ----
@@ -319,7 +322,7 @@
     start.style.display = "flex";
     playButton.focus();
     clearTimeout(upTimer);
-    if (farmUp) tellWorker("up");
+    if (pageState) tellWorker("up");
     if (document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(() => {});
   }
 

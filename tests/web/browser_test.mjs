@@ -323,6 +323,37 @@ try {
     const second = since(secondAt).map((e) => e.path);
     check(second.length === 1 && second[0] === "sw.js",
       `a second visit with nothing changed fetches the worker script only (${second.join(", ") || "nothing"})`);
+
+    // A new build in which one file changed: the visit after fetches the worker script and that file.
+    const changed = "privacy/en.html";
+    const newPage = Buffer.concat([fs.readFileSync(path.join(site, changed)), Buffer.from("\n")]);
+    const oldEntry = fs.readFileSync(path.join(site, "sw.js"), "utf8").match(new RegExp(`"${changed}": \\{[^}]*\\}`))[0];
+    const newEntry = `"${changed}": ${JSON.stringify({ bytes: newPage.length, sha256: crypto.createHash("sha256").update(newPage).digest("hex") })}`;
+    const newWorker = fs.readFileSync(path.join(site, "sw.js"), "utf8").replace(oldEntry, newEntry);
+    host.handle((name, req, res) => {
+      const body = name === "sw.js" ? Buffer.from(newWorker) : name === changed ? newPage : null;
+      if (!body) return false;
+      res.writeHead(200, { "Content-Type": name === "sw.js" ? "text/javascript" : "text/html", "Cache-Control": "no-cache" }).end(body);
+      return true;
+    });
+    const updateAt = Date.now();
+    const d = await open(context, `${origin}/index.html?trace`, { label: "new build" });
+    await d.ready();
+    const updatePlay = Date.now();
+    await d.page.touchscreen.tap(W / 2, H / 2);
+    await d.waitLine(/ scene World$/, updatePlay, 15000);
+    let fresh = false;
+    for (let i = 0; i < 100 && !fresh; ++i) {
+      await sleep(100);
+      fresh = await d.page.evaluate(async (f, length) => {
+        const copy = await (await caches.open("barnlark")).match(new Request(f), { ignoreSearch: true });
+        return !!copy && (await copy.arrayBuffer()).byteLength === length;
+      }, changed, newPage.length);
+    }
+    const update = since(updateAt).map((e) => e.path);
+    check(fresh && update.filter((p) => p !== "sw.js").join() === changed,
+      `a new build in which one file changed fetches the worker script and that file only (${update.join(", ")})`);
+    host.handle(null);
     await context.close();
   }
 
