@@ -3,8 +3,9 @@
 //   1. a first visit with the service worker: only the farm's files before "play", Enter on the play
 //      button, the rest in the background once the farm is up (held back while a scene loads; each
 //      file once, also with a second tab open), then offline play of the games and the corner's text,
-//      and a second visit that fetches nothing but the worker; a full storage and one that never
-//      answers, with which the farm still starts and a game comes when it is opened;
+//      a second visit that fetches nothing but the worker, and a new build that fetches what changed;
+//      a full storage and one that never answers, with which the farm still starts and a game comes
+//      when it is opened; a browser asked to save data, which fetches each game only when opened;
 //   2. play without the worker: World, a drag, Game 1 after a package cut half-way and one naming
 //      "../x", the back key, sound, a language chosen in the corner, Game 2, the privacy page past the
 //      gate, the font fetched with the corner's first text, quitting, the settings store, the page's
@@ -313,12 +314,14 @@ try {
     expectedLost = [];
 
     // A second visit, nothing changed: the browser asks for the worker script, and that is all.
+    // The page at the site's root is the same kept page; Space on the play button plays too.
     const secondAt = Date.now();
-    const c = await open(context, `${origin}/index.html?trace`, { label: "second visit" });
+    const c = await open(context, `${origin}/?trace`, { label: "second visit" });
     await c.ready();
+    await c.page.keyboard.press("Tab");
     const playAt = Date.now();
-    await c.page.touchscreen.tap(W / 2, H / 2);
-    check(!!(await c.waitLine(/ scene World$/, playAt, 15000)), "on a second visit a tap on play opens World");
+    await c.page.keyboard.press("Space");
+    check(!!(await c.waitLine(/ scene World$/, playAt, 15000)), "on a second visit (at the site's root) Space on the play button opens World");
     await sleep(3000);
     const second = since(secondAt).map((e) => e.path);
     check(second.length === 1 && second[0] === "sw.js",
@@ -376,6 +379,29 @@ try {
     check(later.length === 0, `with a full storage nothing is fetched in the background (${later.length} files)`);
     const enterAt = await g.enter("Game1");
     check(!!(await g.waitLine(/ scene Game1$/, enterAt, 15000)), "with a full storage a game comes when it is opened");
+    await context.close();
+  }
+
+  // ---- 1c. a browser asked to save data ----
+  {
+    const context = await browser.createBrowserContext();
+    const g = await open(context, null, { label: "save data" });
+    await g.page.evaluateOnNewDocument(() => {
+      Object.defineProperty(Navigator.prototype, "connection", { configurable: true, get: () => ({ saveData: true }) });
+    });
+    await g.page.goto(`${origin}/index.html?trace`, { waitUntil: "load" });
+    await g.ready();
+    const tapAt = Date.now();
+    await g.page.touchscreen.tap(W / 2, H / 2);
+    const world = await g.waitLine(/ scene World$/, tapAt, 20000);
+    await sleep(2500);
+    const later = world ? since(world.at).filter((e) => !FARM.includes(e.path) && !PAGE.includes(e.path)) : [];
+    check(!!world && later.length === 0, `while the browser asks to save data nothing is fetched in the background (${later.length} files)`);
+    const enterAt = await g.enter("Game1");
+    const opened = await g.waitLine(/ scene Game1$/, enterAt, 15000);
+    await sleep(500);
+    check(!!opened && (await keptFiles(g)).includes(build.scenes.Game1),
+      "while the browser asks to save data a game comes when it is opened, and is kept");
     await context.close();
   }
 
