@@ -43,7 +43,7 @@ function(barnlark_web_program target)
   set(site "${CMAKE_BINARY_DIR}/site")
   set(program "${CMAKE_BINARY_DIR}/program")
   set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${program}")
-  # The text font, fetched by the page when the first text is drawn.
+  # The text font, which the page fetches when the game first draws words.
   set(font /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sEXIT_RUNTIME=0

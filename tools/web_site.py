@@ -60,8 +60,8 @@ def main():
         copy_if_changed(src, os.path.join(site, name))
         program_names[ext] = name
         files[name] = entry(site, name)
-    for n in os.listdir(site):
-        if n.startswith("barnlark-") and n not in program_names.values():
+    for n in os.listdir(site):  # earlier builds' programs (and their content file, before packages)
+        if n.startswith("barnlark") and n not in program_names.values():
             os.remove(os.path.join(site, n))
 
     page_files = []

@@ -37,7 +37,14 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[xs.length >> 1];
 async function newPage(context, { width = 1280, height = 800, scale = 1, mobile = false } = {}) {
   const page = await context.newPage();
   await page.setViewport({ width, height, deviceScaleFactor: scale, isMobile: mobile, hasTouch: true });
+  page.lines = [];
+  page.on("console", (m) => page.lines.push(m.text()));
   return page;
+}
+// Taps "play" and waits for the farm.
+async function play(page, x, y) {
+  await page.touchscreen.tap(x, y);
+  for (let i = 0; i < 600 && !page.lines.some((l) => / scene World$/.test(l)); ++i) await sleep(50);
 }
 const ready = (page, ms = 120000) => page.waitForSelector("#start:not(.waiting)", { timeout: ms });
 async function quiet(ms) {
@@ -56,20 +63,22 @@ for (let run = 0; run < runs; ++run) {
   const page = await newPage(context);
   const from = host.log.length;
   const t0 = Date.now();
-  await page.goto(`${host.origin}/index.html`, { waitUntil: "domcontentloaded" });
+  await page.goto(`${host.origin}/index.html?trace`, { waitUntil: "domcontentloaded" });
   await ready(page);
   const readyMs = Date.now() - t0;
   const before = host.log.slice(from).filter((e) => e.at <= t0 + readyMs);
   await sleep(300);
-  await page.touchscreen.tap(640, 400);
+  await play(page, 640, 400);
+  await sleep(2000);
   await quiet(3000);
   const all = host.log.slice(from);
   const second = host.log.length;
   const page2 = await newPage(context);
-  await page2.goto(`${host.origin}/index.html`, { waitUntil: "domcontentloaded" });
+  await page2.goto(`${host.origin}/index.html?trace`, { waitUntil: "domcontentloaded" });
   await ready(page2);
   await sleep(300);
-  await page2.touchscreen.tap(640, 400);
+  await play(page2, 640, 400);
+  await sleep(2000);
   await quiet(3000);
   const again = host.log.slice(second);
   const sum = (l, f) => l.reduce((n, e) => n + f(e), 0);
@@ -101,40 +110,46 @@ for (const [w, h] of [[412, 915], [915, 412]]) {
   });
   for (let i = 0; i < 600 && (await percent()) < 40 && (await percent()) >= 0; ++i) await sleep(100);
   const at = await percent();
+  const shotMs = Date.now() - t0;
   await page.screenshot({ path: path.join(out, `start-${w}x${h}-downloading.png`) });
   await ready(page, 180000);
-  console.log(`slow 4G at ${w}x${h}: picture at ${at}% after ${Date.now() - t0} ms... "play" ready after ${Date.now() - t0} ms`);
+  console.log(`slow 4G at ${w}x${h}: the ring at ${at}% after ${shotMs} ms, "play" ready after ${Date.now() - t0} ms`);
   await sleep(600);
   await page.screenshot({ path: path.join(out, `start-${w}x${h}.png`) });
   await context.close();
 }
 host.setLink({});
 
-// 4: frame rate on the phone (915x412 at 2.625) and at its full density.
+// 4: frame rate on the phone (915x412 at 2.625) and at its full density, run after run in turn so
+// that both meet the same load of the machine.
 async function worldFps(viewport) {
-  const rates = [];
-  let size = null;
-  for (let run = 0; run < runs; ++run) {
-    const context = await browser.createBrowserContext();
-    const page = await newPage(context, viewport);
-    await page.goto(`${host.origin}/index.html?nosw`, { waitUntil: "load" });
-    await ready(page);
-    await page.touchscreen.tap(viewport.width / 2, viewport.height / 2);
-    await sleep(4000);
-    size = await page.evaluate(() => `${Module.canvas.width}x${Module.canvas.height}`);
-    rates.push(await page.evaluate(() => new Promise((done) => {
-      let frames = 0;
-      const start = performance.now();
-      const tick = (now) => { ++frames; if (now - start < 5000) requestAnimationFrame(tick); else done((frames - 1) / ((now - start) / 1000)); };
-      requestAnimationFrame(tick);
-    })));
-    await context.close();
+  const context = await browser.createBrowserContext();
+  const page = await newPage(context, viewport);
+  await page.goto(`${host.origin}/index.html?nosw&trace`, { waitUntil: "load" });
+  await ready(page);
+  await play(page, viewport.width / 2, viewport.height / 2);
+  await sleep(3000);
+  const size = await page.evaluate(() => `${Module.canvas.width}x${Module.canvas.height}`);
+  const rate = await page.evaluate(() => new Promise((done) => {
+    let frames = 0;
+    const start = performance.now();
+    const tick = (now) => { ++frames; if (now - start < 5000) requestAnimationFrame(tick); else done((frames - 1) / ((now - start) / 1000)); };
+    requestAnimationFrame(tick);
+  }));
+  await context.close();
+  return { size, rate };
+}
+const phones = [{ width: 915, height: 412, scale: 2.625, mobile: true }, { width: 2401, height: 1081, scale: 1 }];
+const rates = phones.map(() => []);
+const sizes = [];
+for (let run = 0; run < Math.max(runs, 5); ++run) {
+  for (const [i, v] of phones.entries()) {
+    const { size, rate } = await worldFps(v);
+    sizes[i] = size;
+    rates[i].push(rate);
   }
-  return { size, rates };
 }
-for (const v of [{ width: 915, height: 412, scale: 2.625, mobile: true }, { width: 2401, height: 1081, scale: 1 }]) {
-  const { size, rates } = await worldFps(v);
-  console.log(`World at ${size} (${v.width}x${v.height} at ${v.scale}): ${rates.map((r) => r.toFixed(1)).join(", ")} frames/s (median ${median(rates).toFixed(1)})`);
-}
+for (const [i, v] of phones.entries())
+  console.log(`World at ${sizes[i]} (${v.width}x${v.height} at ${v.scale}): ${rates[i].map((r) => r.toFixed(1)).join(", ")} frames/s (median ${median(rates[i]).toFixed(1)})`);
 await browser.close();
 await host.close();
