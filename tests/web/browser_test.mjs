@@ -198,6 +198,17 @@ const difference = async (g, a, b) => g.page.evaluate(async (a64, b64) => {
   return sum / (da.length / 4) / 3;
 }, Buffer.from(a).toString("base64"), Buffer.from(b).toString("base64"));
 
+// The share of a screenshot's pixels that are dark (words on the gate's light panel).
+const darkShare = (g, png) => g.page.evaluate(async (b64) => {
+  const image = await createImageBitmap(new Blob([Uint8Array.from(atob(b64), (ch) => ch.charCodeAt(0))], { type: "image/png" }));
+  const c = new OffscreenCanvas(image.width, image.height), x = c.getContext("2d", { willReadFrequently: true });
+  x.drawImage(image, 0, 0);
+  const d = x.getImageData(0, 0, c.width, c.height).data;
+  let dark = 0;
+  for (let i = 0; i < d.length; i += 4) if (d[i] + d[i + 1] + d[i + 2] < 3 * 110) ++dark;
+  return dark / (d.length / 4);
+}, Buffer.from(png).toString("base64"));
+
 // A package as the build writes it, naming `names` (for a package that must be refused).
 function packageOf(names) {
   const head = Buffer.from(JSON.stringify(names.map((n) => [n, 1])));
@@ -573,8 +584,10 @@ try {
     await sleep(1000);
     check(tabs.length === 0, "the privacy button alone opens nothing");
     const fontAsk = since(gateAt).find((e) => e.path === build.font.file);
-    check(!!fontAsk && (await g.hasFont()) && g.lines.filter((l) => /no text yet/.test(l.text)).length === 1,
-      `the gate's first words fetch the font (${fontAsk ? fontAsk.at - gateAt : "?"} ms after the tap), and the game draws them once it is there`);
+    const prompt = await g.where("AgeGate/Prompt");
+    const words = prompt ? await darkShare(g, await page.screenshot({ type: "png", clip: { x: prompt[0] - 150, y: prompt[1] - 10, width: 300, height: 20 } })) : 0;
+    check(!!fontAsk && (await g.hasFont()) && g.lines.filter((l) => /no text yet/.test(l.text)).length === 1 && words > 0.05,
+      `the gate's first words fetch the font (${fontAsk ? fontAsk.at - gateAt : "?"} ms after the tap), and the game draws them once it is there (${(100 * words).toFixed(0)}% of their strip is ink)`);
     let typed = true;
     for (const d of "1990") {
       const key = await g.where(`AgeGate/Keypad/Key${d}`);
