@@ -674,6 +674,20 @@ try {
     await noJs.goto(`${origin}/index.html`, { waitUntil: "load" });
     check(await noJs.$eval("#noscript", (e) => getComputedStyle(e).display !== "none" && e.querySelector("img").naturalWidth > 0).catch(() => false),
       "a browser without JavaScript gets a picture and a line for the grown-up");
+    // A browser whose policy knows no wasm-unsafe-eval (Safari before 16) refuses to compile the
+    // program: it gets the page that says it cannot run the game.
+    host.handle((name, req, res) => {
+      if (name !== "index.html") return false;
+      const text = fs.readFileSync(path.join(site, name), "utf8").replace(" 'wasm-unsafe-eval'", "");
+      res.writeHead(200, { "Content-Type": "text/html", "Cache-Control": "no-cache" }).end(text);
+      return true;
+    });
+    const old = await context.newPage();
+    old.on("pageerror", (e) => pageErrors.push(`no wasm-unsafe-eval: ${e}`));
+    await old.goto(`${origin}/index.html?nosw`, { waitUntil: "load" });
+    check(await old.waitForFunction(() => getComputedStyle(document.getElementById("unsupported")).display !== "none",
+      { timeout: 20000 }).then(() => true, () => false), "a browser that may not compile the program gets the page that says it cannot run");
+    host.handle(null);
     await context.close();
   }
 
