@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Soak run (not part of CI), in the sanitizer build, for MINUTES of wall-clock time with up to JOBS runs
+# Soak run (not part of CI), in the sanitizer build (or SOAK_PRESET's), for MINUTES of wall-clock time with up to JOBS runs
 # at once. Two kinds of run take turns:
 #   scene   one scene started on its own under random taps and drags, played until the monkey leaves
 #           it (the exit button, the back key, or a game that ends) or its game time is used; every
@@ -13,7 +13,8 @@
 # and the coverage per scene over all runs (runs started there, visits, game seconds, touches, trace
 # events). It exits 1 when there was a fault.
 # usage: tools/soak.sh [MINUTES] [SEED] [JOBS]   (environment: SOAK_RUN_LIMIT wall seconds per run,
-#        SOAK_SCENE_SECONDS and SOAK_TRAVEL_SECONDS game seconds per run, SOAK_OUT folder of the runs)
+#        SOAK_SCENE_SECONDS and SOAK_TRAVEL_SECONDS game seconds per run, SOAK_OUT folder of the runs,
+#        SOAK_PRESET the build preset: sanitize by default, release for more play in the same time)
 set -u
 cd "$(dirname "$0")/.."
 MINUTES=${1:-30}
@@ -22,8 +23,9 @@ JOBS=${3:-6}
 RUN_LIMIT=${SOAK_RUN_LIMIT:-600}
 SCENE_SECONDS=${SOAK_SCENE_SECONDS:-120}
 TRAVEL_SECONDS=${SOAK_TRAVEL_SECONDS:-900}
-cmake --preset sanitize >/dev/null && cmake --build --preset sanitize --target barnlark >/dev/null || exit 2
-bin=build/sanitize/barnlark
+PRESET=${SOAK_PRESET:-sanitize}
+cmake --preset "$PRESET" >/dev/null && cmake --build --preset "$PRESET" --target barnlark -j "$JOBS" >/dev/null || exit 2
+bin=build/$PRESET/barnlark
 out=${SOAK_OUT:-$(mktemp -d)}
 mkdir -p "$out/runs"
 : >"$out/faults.txt"
@@ -60,7 +62,7 @@ run() {
 n=0
 round=0
 running=0
-echo "soak: $MINUTES minutes, $JOBS runs at once, the runs in $out"
+echo "soak: $MINUTES minutes, $JOBS runs at once, $PRESET build, the runs in $out"
 while [ "$(date +%s)" -lt "$deadline" ]; do
   index=0
   for scene in $scenes travel; do
