@@ -14,7 +14,8 @@
 # events). It exits 1 when there was a fault.
 # usage: tools/soak.sh [MINUTES] [SEED] [JOBS]   (environment: SOAK_RUN_LIMIT wall seconds per run,
 #        SOAK_SCENE_SECONDS and SOAK_TRAVEL_SECONDS game seconds per run, SOAK_OUT folder of the runs,
-#        SOAK_PRESET the build preset: sanitize by default, release for more play in the same time)
+#        SOAK_PRESET the build preset: sanitize by default, release for more play in the same time;
+#        SOAK_PROGRAM a program already built, in place of the preset's; MINUTES may be a fraction)
 set -u
 cd "$(dirname "$0")/.."
 MINUTES=${1:-30}
@@ -24,12 +25,17 @@ RUN_LIMIT=${SOAK_RUN_LIMIT:-600}
 SCENE_SECONDS=${SOAK_SCENE_SECONDS:-120}
 TRAVEL_SECONDS=${SOAK_TRAVEL_SECONDS:-900}
 PRESET=${SOAK_PRESET:-sanitize}
-cmake --preset "$PRESET" >/dev/null && cmake --build --preset "$PRESET" --target barnlark -j "$JOBS" >/dev/null || exit 2
-bin=build/$PRESET/barnlark
+if [ -n "${SOAK_PROGRAM:-}" ]; then
+  bin=$SOAK_PROGRAM
+  PRESET="given program's"
+else
+  cmake --preset "$PRESET" >/dev/null && cmake --build --preset "$PRESET" --target barnlark -j "$JOBS" >/dev/null || exit 2
+  bin=build/$PRESET/barnlark
+fi
 out=${SOAK_OUT:-$(mktemp -d)}
 mkdir -p "$out/runs"
 : >"$out/faults.txt"
-deadline=$(($(date +%s) + MINUTES * 60))
+deadline=$(($(date +%s) + $(awk -v m="$MINUTES" 'BEGIN { printf "%d", m * 60 }')))
 
 scenes=$(ls assets/scenes | sed 's/\.json$//' | grep -vx Loading)
 
