@@ -134,6 +134,9 @@ bool AppRun::Start() {
     RegisterAllComponents(s.registry);
     engine::ContentLibrary& content = s.content;
 
+#ifndef BARNLARK_NO_CONTENT_CHECK
+    // The content check is a developer's tool; the browser's program leaves it out (and the names the
+    // components declare for it, see engine/Fields.h), which keeps its download smaller.
     if (o.checkContent) {
         std::string report;
         int errors = content.CheckAll(report, SceneLoader::kMainScene);
@@ -143,6 +146,7 @@ bool AppRun::Start() {
         _exitCode = errors ? 1 : 0;
         return false;
     }
+#endif
 
     if (!o.inputFile.empty()) {
         if (auto error = s.script.Load(o.inputFile)) {
