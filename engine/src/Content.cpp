@@ -10,6 +10,7 @@
 
 #include <vorbis/vorbisfile.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -52,9 +53,10 @@ bool IsContentName(const std::string& name) {
 namespace {
 void RequireContentName(const char* kind, const std::string& name) {
     if (!IsContentName(name))
-        throw ContentError(std::string(kind) + " \"" + name +
-                           "\": not a content name (letters, digits, '_', '-' and '.' in parts between '/'; no "
-                           "part may start with '.')");
+        throw ContentError(
+            std::string(kind) + " \"" + name +
+            "\": not a content name (letters, digits, '_', '-' and '.' in parts between '/'; no "
+            "part may start with '.')");
 }
 } // namespace
 
@@ -248,6 +250,57 @@ bool AudioClip::OnHand() const {
     return onHand;
 }
 
+bool ContentLibrary::ListedLength(const std::string& id, float& length) {
+    if (!_lengthsRead) {
+        _lengthsRead = true;
+        const std::string path = _root + "/sounds/lengths.json";
+        if (fs::exists(path)) {
+            const Json table = ReadJsonFile(path);
+            if (!table.is_object())
+                throw ContentError(path + ": must be an object of clip names and seconds");
+            for (const auto& [name, seconds] : table.items()) {
+                if (!seconds.is_number() || !std::isfinite(seconds.get<double>()) ||
+                    seconds.get<double>() < 0)
+                    throw ContentError(path + ": \"" + name + "\": the length must be a number of seconds");
+                _listedLengths[name] = seconds.get<float>();
+            }
+        }
+    }
+    auto it = _listedLengths.find(id);
+    if (it == _listedLengths.end()) return false;
+    length = it->second;
+    return true;
+}
+
+// Every length the table gives must be the one the file has, to the bit: a sound's length decides
+// when the game goes on, so a stale table would change the play.
+int ContentLibrary::CheckListedLengths(std::string& report) {
+    int errors = 0;
+    float ignored = 0;
+    try {
+        ListedLength("", ignored);
+    } catch (const ContentError& e) {
+        report += std::string(e.what()) + "\n";
+        return 1;
+    }
+    for (const auto& [id, listed] : _listedLengths) {
+        const std::string path = _root + "/sounds/" + id + ".ogg";
+        float length = 0;
+        if (!fs::exists(path) && !_lateClips.empty() && id.rfind(_lateClips, 0) == 0) continue;
+        if (!ReadClipLength(path, length)) {
+            ++errors;
+            report +=
+                _root + "/sounds/lengths.json: \"" + id + "\" lists " + path + ", which cannot be read\n";
+        } else if (length != listed) {
+            ++errors;
+            report += _root + "/sounds/lengths.json: \"" + id + "\" says " + std::to_string(listed) + " s, " +
+                      path + " lasts " + std::to_string(length) +
+                      " s (write the table again: tools/sound_lengths.py)\n";
+        }
+    }
+    return errors;
+}
+
 const AudioClip& ContentLibrary::GetClip(const std::string& id) {
     auto it = _clips.find(id);
     if (it != _clips.end()) return *it->second;
@@ -255,6 +308,9 @@ const AudioClip& ContentLibrary::GetClip(const std::string& id) {
     auto c = std::make_unique<AudioClip>();
     c->id = id;
     c->path = _root + "/sounds/" + id + ".ogg";
+    // The table saves opening every clip as a scene loads; a clip it lists must still be there.
+    if (ListedLength(id, c->length) && fs::exists(c->path)) return *(_clips[id] = std::move(c));
+    c->length = 0;
     if (!ReadClipLength(c->path, c->length)) {
         // A file that is there but broken is an error wherever it is.
         const bool late = !_lateClips.empty() && id.rfind(_lateClips, 0) == 0 && !fs::exists(c->path);
@@ -587,6 +643,7 @@ SceneObject* ContentLibrary::BuildObject(const Json& j, Scene& scene, SceneObjec
     ctx.objectPath = savedPath;
     // The flag is set last so that building never runs creation steps.
     o->_activeSelf = active;
+    SceneObject::NoteHierarchyChanged();
     return o;
 }
 
@@ -676,6 +733,7 @@ int ContentLibrary::CheckAll(std::string& report) {
         Scene probe(id);
         LoadScene(id, probe);
     });
+    errors += CheckListedLengths(report);
     for (const auto& [where, name] : _sceneNames)
         if (!HasScene(name)) {
             ++errors;

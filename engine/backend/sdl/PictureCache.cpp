@@ -169,8 +169,8 @@ PictureCache::Texture* PictureCache::TextureFor(Record& rec, const Picture& pic,
     return nullptr;
 }
 
-void PictureCache::MakeQueued() {
-    if (_rasteriser.empty()) return;
+std::size_t PictureCache::MakeQueued() {
+    if (_rasteriser.empty()) return 0;
     Uint64 t0 = SDL_GetPerformanceCounter();
     _rasteriser.Run();
     std::vector<PictureRasteriser::Job>& jobs = _rasteriser.jobs();
@@ -213,6 +213,7 @@ void PictureCache::MakeQueued() {
     _rasteriser.ReturnMemory();
     _stats.rasterSeconds += static_cast<double>(SDL_GetPerformanceCounter() - t0) /
                             static_cast<double>(SDL_GetPerformanceFrequency());
+    return jobs.size();
 }
 
 bool PictureCache::FindOldest(std::uint64_t& before, Slot& slot) {

@@ -75,8 +75,9 @@ public:
     // The texture of a picture covering w × h pixels on screen; nullptr with `job` >= 0 when it is
     // queued for this frame's rasterising (see Made), nullptr with `job` -1 when it cannot be drawn.
     Texture* TextureFor(Record& record, const Picture& picture, float w, float h, int& job);
-    // Rasterises what this frame queued and makes the textures, on the renderer's thread.
-    void MakeQueued();
+    // Rasterises what this frame queued and makes the textures, on the renderer's thread; returns how
+    // many rasters the frame waited for.
+    std::size_t MakeQueued();
     Made made(int job) const { return _made[static_cast<std::size_t>(job)]; }
 
     // The least recently used texture last drawn before `before`, which it then lowers to that

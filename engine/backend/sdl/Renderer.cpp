@@ -265,7 +265,9 @@ void Renderer::Draw(const Camera& camera, const std::vector<DrawItem>& items) {
         if (c.job < 0 && !FinishCopy(c, texture, texW, texH, screenW, screenH)) continue;
         _commands.push_back(c);
     }
-    _pictures.MakeQueued();
+    const Uint64 rasterStart = SDL_GetPerformanceCounter();
+    const std::size_t rasters = _pictures.MakeQueued();
+    const Uint64 rasterEnd = SDL_GetPerformanceCounter();
     Clear();
     for (Command& c : _commands) {
         if (c.job >= 0) {
@@ -280,6 +282,26 @@ void Renderer::Draw(const Camera& camera, const std::vector<DrawItem>& items) {
     }
     SDL_RenderPresent(_window.renderer());
     EvictTextures();
+    CountFrame(rasters, rasterEnd - rasterStart);
+}
+
+void Renderer::SceneStarted() {
+    _sceneStart = SDL_GetPerformanceCounter();
+}
+
+void Renderer::CountFrame(std::size_t rasters, Uint64 rasterTicks) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double hz = static_cast<double>(SDL_GetPerformanceFrequency());
+    if (_sceneStart == 0) _sceneStart = now;
+    const Uint64 last = _lastFrameEnd;
+    _lastFrameEnd = now;
+    if (static_cast<double>(now - _sceneStart) < hz) return; // the scene's first second
+    if (last != 0)
+        _frameStats.longestFrame = std::max(_frameStats.longestFrame, static_cast<double>(now - last) / hz);
+    if (rasters == 0) return;
+    ++_frameStats.waitFrames;
+    _frameStats.waitRasters += rasters;
+    _frameStats.waitSeconds += static_cast<double>(rasterTicks) / hz;
 }
 
 bool Renderer::SaveScreenshot(const std::string& path) {

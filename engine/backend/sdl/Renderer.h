@@ -25,9 +25,21 @@ public:
     Renderer(const SdlWindow& window, PictureCache& pictures, TextCache& texts, std::size_t textureBudget)
         : _window(window), _pictures(pictures), _texts(texts), _textureBudget(textureBudget) {}
 
+    // What the frames cost after the first second of each scene (the start of a scene may wait for
+    // its pictures; play should not).
+    struct FrameStats {
+        std::size_t waitFrames = 0;  // frames that waited for pictures to be rasterised
+        std::size_t waitRasters = 0; // the rasters they waited for
+        double waitSeconds = 0;      // how long they waited, in all
+        double longestFrame = 0;     // seconds from the end of one frame to the end of the next
+    };
+
     void Draw(const Camera& camera, const std::vector<DrawItem>& items);
     // Writes the last drawn frame as a PNG.
     bool SaveScreenshot(const std::string& path);
+    // Starts the first second of a scene, which the frame statistics leave out.
+    void SceneStarted();
+    const FrameStats& frameStats() const { return _frameStats; }
 
 private:
     // One drawing operation as issued in Draw.
@@ -52,6 +64,7 @@ private:
                        bool turned, bool upsideDown, Vec2 out, Command c);
     static bool FinishCopy(Command& c, SDL_Texture* texture, int texW, int texH, int screenW, int screenH);
     void EvictTextures();
+    void CountFrame(std::size_t rasters, Uint64 rasterTicks);
 
     const SdlWindow& _window;
     PictureCache& _pictures;
@@ -61,6 +74,8 @@ private:
     std::vector<Command> _commands;
     std::vector<SDL_Vertex> _geometry; // this frame's plain pictures, kept with the commands
     SDL_Color _background{140, 204, 242, 255};
+    Uint64 _sceneStart = 0, _lastFrameEnd = 0;
+    FrameStats _frameStats;
 };
 
 } // namespace engine

@@ -82,6 +82,10 @@ void SdlBackend::PreloadClip(const AudioClip& clip) {
     _rooms->mixer.PreloadClip(clip);
 }
 
+void SdlBackend::SceneStarted() {
+    _rooms->renderer.SceneStarted();
+}
+
 bool SdlBackend::SaveScreenshot(const std::string& path) {
     return _rooms->renderer.SaveScreenshot(path);
 }
@@ -117,6 +121,11 @@ SdlBackend::Stats SdlBackend::stats() const {
     s.rasterisedAgain = p.rasterisedAgain;
     s.averaged = p.averaged;
     s.rasterSeconds = p.rasterSeconds;
+    const Renderer::FrameStats& f = _rooms->renderer.frameStats();
+    s.waitFrames = f.waitFrames;
+    s.waitRasters = f.waitRasters;
+    s.waitSeconds = f.waitSeconds;
+    s.longestFrameSeconds = f.longestFrame;
     s.textsRendered = _rooms->texts.rendered();
     s.textureBytes = _rooms->pictures.bytes() + _rooms->texts.bytes();
     s.cachedTextures = _rooms->texts.textures() + _rooms->pictures.textures();

@@ -53,6 +53,7 @@ public:
     void StopVoice(int voice) override;
     void SetVoiceVolume(int voice, float volume) override;
     void PreloadClip(const AudioClip& clip) override;
+    void SceneStarted() override;
     // Writes the last drawn frame as a PNG.
     bool SaveScreenshot(const std::string& path) override;
     // Through SDL's URL opener (no shell); see OpenUrlWithSdl.
@@ -78,6 +79,10 @@ public:
         std::size_t rasterisedAgain = 0; // rasterisations of a picture rasterised before (at any size)
         std::size_t averaged = 0; // smaller sizes averaged down from a larger raster made in the same frame
         double rasterSeconds = 0; // time spent rasterising SVGs
+        // After the first second of each scene: the frames that waited for pictures to be rasterised,
+        // the rasters they waited for and how long, and the longest frame (end to end).
+        std::size_t waitFrames = 0, waitRasters = 0;
+        double waitSeconds = 0, longestFrameSeconds = 0;
     };
     Stats stats() const;
 
