@@ -25,6 +25,7 @@ Engine::Engine(Backend& backend, Platform& platform, ContentLibrary& content, Se
     _drawOrder.reserve(2048);
     _drawnNow.reserve(2048);
     _drawnBefore.reserve(2048);
+    _taking.reserve(256);
 }
 
 Engine::~Engine() {
@@ -238,6 +239,8 @@ void Engine::RunStarts() {
 
 void Engine::RunUpdates() {
     for (Component* c : _frameComponents) {
+        // Pictures and texts have no update of their own.
+        if (c->kind() == ComponentKind::Sprite || c->kind() == ComponentKind::Label) continue;
         if (!c->_started || !c->IsActive()) continue;
         c->Update();
     }
@@ -255,26 +258,30 @@ void Engine::RunAnimation() {
     }
 }
 
-namespace {
-bool Overlap(const Collider& a, const Collider& b) {
-    Vec2 amin, amax, bmin, bmax;
-    a.WorldBox(amin, amax);
-    b.WorldBox(bmin, bmax);
-    return amin.x <= bmax.x && bmin.x <= amax.x && amin.y <= bmax.y && bmin.y <= amax.y;
-}
-} // namespace
-
 void Engine::RunTriggers() {
     _newContacts.clear();
+    // The colliders taking part (enabled and shown), each with its box found once: every trigger is
+    // tested against each of them.
+    _taking.clear();
+    bool anyTrigger = false;
     for (std::size_t i = 0; i < _colliders.size(); ++i) {
-        Collider* t = _colliders[i];
-        if (!t->isTrigger || !t->enabled || !t->IsActive()) continue;
-        for (std::size_t k = 0; k < _colliders.size(); ++k) {
-            Collider* o = _colliders[k];
+        Collider* c = _colliders[i];
+        if (!c->enabled || !c->IsActive()) continue;
+        _taking.push_back({c, static_cast<std::uint32_t>(i), {}, {}});
+        anyTrigger = anyTrigger || c->isTrigger;
+    }
+    if (anyTrigger)
+        for (TakingCollider& c : _taking)
+            c.collider->WorldBox(c.min, c.max);
+    for (std::size_t i = 0; anyTrigger && i < _taking.size(); ++i) {
+        const TakingCollider& a = _taking[i];
+        if (!a.collider->isTrigger) continue;
+        for (const TakingCollider& b : _taking) {
             // Two triggers meet once, as the pair in which the earlier one is the trigger.
-            if (o->isTrigger && k < i) continue;
-            if (o == t || !o->enabled || !o->IsActive() || &o->gameObject() == &t->gameObject()) continue;
-            if (Overlap(*t, *o)) _newContacts.emplace_back(t, o);
+            if (b.collider->isTrigger && b.index < a.index) continue;
+            if (b.collider == a.collider || &b.collider->gameObject() == &a.collider->gameObject()) continue;
+            if (a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y)
+                _newContacts.emplace_back(a.collider, b.collider);
         }
     }
     for (auto& pair : _newContacts) {

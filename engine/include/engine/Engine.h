@@ -163,6 +163,12 @@ private:
     std::vector<std::uint32_t> _drawOrder;
     std::vector<Component*> _drawnNow, _drawnBefore;
     std::vector<DrawItem> _sortedItems;
+    struct TakingCollider {
+        Collider* collider;
+        std::uint32_t index; // in _colliders
+        Vec2 min, max;       // its box in the world
+    };
+    std::vector<TakingCollider> _taking; // this frame's triggers and what they may meet
     std::vector<std::pair<Collider*, Collider*>> _contacts;
     std::vector<std::pair<Collider*, Collider*>> _newContacts;
     std::vector<std::string> _layers{"Background", "Default", "Foreground", "UI"};
