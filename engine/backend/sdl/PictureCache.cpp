@@ -21,10 +21,71 @@ PictureCache::~PictureCache() {
             SDL_DestroyTexture(t.texture);
 }
 
-void PictureCache::StartFrame(std::uint64_t frame) {
+void PictureCache::StartFrame(std::uint64_t frame, bool mayWait) {
     _frame = frame;
+    _mayWait = mayWait;
     _rasteriser.Clear();
     _made.clear();
+    CollectBackground();
+}
+
+// The rasters made in the background since the last frame become textures.
+void PictureCache::CollectBackground() {
+    _done.clear();
+    _rasteriser.Finished(_done);
+    if (_done.empty()) return;
+    for (auto& job : _done) {
+        Record& rec = _records.find(job->picture)->second;
+        rec.making.erase(std::remove(rec.making.begin(), rec.making.end(), job->side), rec.making.end());
+        const bool had = std::any_of(rec.textures.begin(), rec.textures.end(),
+                                     [&](const Texture& t) { return t.side == job->side; });
+        if (had) { // made meanwhile by a frame that waited for it
+            SDL_FreeSurface(job->surface);
+            job->surface = nullptr;
+            continue;
+        }
+        ++_stats.background;
+        if (rec.rasterised++ > 0) ++_stats.rasterisedAgain;
+        AddTexture(rec, *job);
+    }
+    _done.clear();
+    _rasteriser.ReturnMemory();
+}
+
+PictureCache::Texture* PictureCache::AddTexture(Record& rec, PictureRasteriser::Job& job) {
+    if (!job.surface) {
+        Fail(rec, *job.picture, job.error.c_str());
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_window.renderer(), job.surface);
+    const int w = job.surface->w, h = job.surface->h;
+    SDL_FreeSurface(job.surface);
+    job.surface = nullptr;
+    if (!texture) {
+        Fail(rec, *job.picture, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    Texture entry;
+    entry.side = job.side;
+    entry.exact = job.exact;
+    entry.w = w;
+    entry.h = h;
+    entry.opaqueFrom = job.opaqueFrom;
+    entry.opaqueTo = job.opaqueTo;
+    entry.texture = texture;
+    entry.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    entry.lastUsed = _frame;
+    rec.textures.push_back(entry);
+    _bytes += entry.bytes;
+    return &rec.textures.back();
+}
+
+void PictureCache::MakeInBackground(Record& rec, const Picture& pic, int side, bool wide, bool exact) {
+    if (std::find(rec.making.begin(), rec.making.end(), side) != rec.making.end()) return;
+    rec.making.push_back(side);
+    _rasteriser.Submit(pic, rec.document, side, wide, exact);
 }
 
 void PictureCache::Forget(Record& rec) {
@@ -52,9 +113,10 @@ PictureCache::Record* PictureCache::Find(const Picture& pic) {
         rec.read = true;
         SDL_RWops* rw = SDL_RWFromFile(pic.path.c_str(), "rb");
         Sint64 size = rw ? SDL_RWsize(rw) : -1;
+        std::string svg;
         if (size > 0 && size < (Sint64{64} << 20)) {
-            rec.svg.resize(static_cast<std::size_t>(size));
-            if (SDL_RWread(rw, rec.svg.data(), 1, rec.svg.size()) != rec.svg.size()) size = -1;
+            svg.resize(static_cast<std::size_t>(size));
+            if (SDL_RWread(rw, svg.data(), 1, svg.size()) != svg.size()) size = -1;
         } else {
             size = -1;
         }
@@ -63,7 +125,8 @@ PictureCache::Record* PictureCache::Find(const Picture& pic) {
             Fail(rec, pic, "cannot read the file");
             return nullptr;
         }
-        rec.plain = ReadPlainFill(rec.svg, rec.fill);
+        rec.plain = ReadPlainFill(svg, rec.fill);
+        if (!rec.plain) rec.document = std::make_shared<SvgDocument>(std::move(svg));
     }
     return &rec;
 }
@@ -100,18 +163,14 @@ void PictureCache::RasterLimits(int& maxSide, double& maxArea) const {
     maxArea = std::max(256.0 * 256.0, 2.0 * static_cast<double>(screen.x) * static_cast<double>(screen.y));
 }
 
-// The texture of a picture covering w × h pixels on screen, or nullptr when it cannot be drawn. A
-// picture at rest is rasterised at its exact size, so that it is copied unscaled; one whose size
-// changes from frame to frame uses sizes rounded up to a step, or, once this frame's time for
-// rasterising is spent, the nearest texture it has.
-PictureCache::Texture* PictureCache::TextureFor(Record& rec, const Picture& pic, float w, float h, int& job) {
-    job = -1;
+// The raster size of a picture covering w × h pixels, held to what a raster may be on this screen.
+RasterSize PictureCache::SizeFor(Record& rec, const Picture& pic, float w, float h, double& aspect) const {
     int maxSide = 0;
     double maxArea = 0;
     RasterLimits(maxSide, maxArea);
     RasterSize size = ChooseRasterSize(pic.size, w, h, maxSide);
     const float pw = pic.size.x > 0 ? pic.size.x : w, ph = pic.size.y > 0 ? pic.size.y : h;
-    const double aspect = size.wide ? ph / pw : pw / ph; // short side per long side
+    aspect = size.wide ? ph / pw : pw / ph; // short side per long side
     if (static_cast<double>(size.side) * size.side * aspect > maxArea) {
         size.side = std::max(1, static_cast<int>(std::sqrt(maxArea / aspect)));
         size.capped = true;
@@ -121,7 +180,23 @@ PictureCache::Texture* PictureCache::TextureFor(Record& rec, const Picture& pic,
                      pic.id.c_str(), static_cast<double>(w), static_cast<double>(h), size.side);
         rec.capped = true;
     }
-    const bool atRest = NoteSide(rec, size.side) || rec.textures.empty();
+    return size;
+}
+
+// The texture of a picture covering w × h pixels on screen, or nullptr when it cannot be drawn. A
+// picture at rest is rasterised at its exact size, so that it is copied unscaled; one whose size
+// changes from frame to frame uses sizes rounded up to a step. In a frame that may wait, what is
+// missing is queued for this frame's rasterising, with the nearest texture standing in once the
+// frame's time for it is spent; later on, it is made in the background and the nearest texture
+// stands in meanwhile.
+PictureCache::Texture* PictureCache::TextureFor(Record& rec, const Picture& pic, float w, float h, int& job) {
+    job = -1;
+    int maxSide = 0;
+    double maxArea = 0;
+    RasterLimits(maxSide, maxArea);
+    double aspect = 1;
+    const RasterSize size = SizeFor(rec, pic, w, h, aspect);
+    const bool atRest = NoteSide(rec, size.side) || (rec.textures.empty() && rec.making.empty());
 
     Texture* best = nullptr;
     Texture* snapped = nullptr;
@@ -159,24 +234,50 @@ PictureCache::Texture* PictureCache::TextureFor(Record& rec, const Picture& pic,
         larger->lastUsed = _frame;
         return larger;
     }
+    if (!_mayWait) {
+        // In play no frame waits: the exact raster of a picture at rest, or a sharper one for a size
+        // that changes when the nearest is far too small, is made in the background.
+        if (atRest || !best || best->side * 4 < side * 3) MakeInBackground(rec, pic, side, size.wide, atRest);
+        if (!best) {
+            ++_stats.late;
+            return nullptr;
+        }
+        ++_stats.standIns;
+        best->lastUsed = _frame;
+        return best;
+    }
     // Pictures that change size (a pop, a zoom) use a stand-in once this frame's time for
     // rasterising is spent, so a burst of them does not stall a frame.
     if (best && _rasteriser.pixelsQueued() >= kRasterBudgetPixels) {
         best->lastUsed = _frame;
         return best;
     }
-    job = _rasteriser.Queue(pic, rec.svg, side, size.wide, atRest, static_cast<double>(side) * side * aspect);
+    job = _rasteriser.Queue(pic, rec.document, side, size.wide, atRest,
+                            static_cast<double>(side) * side * aspect);
     return nullptr;
+}
+
+void PictureCache::Prepare(Record& rec, const Picture& pic, float w, float h) {
+    if (rec.plain || rec.failed || !rec.making.empty()) return;
+    if (!rec.textures.empty()) {
+        // Kept, since it is about to be drawn.
+        for (auto& t : rec.textures)
+            t.lastUsed = _frame;
+        return;
+    }
+    double aspect = 1;
+    const RasterSize size = SizeFor(rec, pic, w, h, aspect);
+    MakeInBackground(rec, pic, size.side, size.wide, true);
 }
 
 std::size_t PictureCache::MakeQueued() {
     if (_rasteriser.empty()) return 0;
     Uint64 t0 = SDL_GetPerformanceCounter();
     _rasteriser.Run();
-    std::vector<PictureRasteriser::Job>& jobs = _rasteriser.jobs();
+    auto& jobs = _rasteriser.jobs();
     _made.assign(jobs.size(), Made{});
     for (std::size_t i = 0; i < jobs.size(); ++i) {
-        PictureRasteriser::Job& job = jobs[i];
+        PictureRasteriser::Job& job = *jobs[i];
         Record& rec = _records.find(job.picture)->second;
         if (job.from >= 0) {
             ++_stats.averaged;
@@ -184,31 +285,8 @@ std::size_t PictureCache::MakeQueued() {
             ++_stats.rasterised;
             if (rec.rasterised++ > 0) ++_stats.rasterisedAgain;
         }
-        if (!job.surface) {
-            Fail(rec, *job.picture, job.error.c_str());
-            continue;
-        }
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(_window.renderer(), job.surface);
-        const int w = job.surface->w, h = job.surface->h;
-        SDL_FreeSurface(job.surface);
-        job.surface = nullptr;
-        if (!texture) {
-            Fail(rec, *job.picture, SDL_GetError());
-            continue;
-        }
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        Texture entry;
-        entry.side = job.side;
-        entry.exact = job.exact;
-        entry.w = w;
-        entry.h = h;
-        entry.texture = texture;
-        entry.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-        entry.lastUsed = _frame;
-        rec.textures.push_back(entry);
-        _bytes += entry.bytes;
-        _made[i] = {texture, w, h};
+        if (const Texture* t = AddTexture(rec, job))
+            _made[i] = {t->texture, t->w, t->h, t->opaqueFrom, t->opaqueTo};
     }
     _rasteriser.ReturnMemory();
     _stats.rasterSeconds += static_cast<double>(SDL_GetPerformanceCounter() - t0) /

@@ -2,12 +2,14 @@
 #include "engine/Assets.h"
 #include "sdl/PictureLayout.h"
 #include "sdl/PictureRasteriser.h"
+#include "sdl/SvgDocument.h"
 
 #include <SDL.h>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,17 +18,21 @@ namespace engine {
 
 class SdlWindow;
 
-// The pictures' textures. Each picture's file is read once; it is rasterised at the size it is drawn
-// at when it is at rest, so that it is copied unscaled, and at sizes rounded up to a step while its
-// size changes, with a stand-in once a frame's time for rasterising is spent. The rasterisations a
-// frame asks for are made together by the PictureRasteriser after every item has been seen. Textures
-// are freed least recently used first, by the renderer, which weighs them against the texts'.
+// The pictures' textures. Each picture's file is read and parsed once; it is rasterised at the size it
+// is drawn at when it is at rest, so that it is copied unscaled, and at sizes rounded up to a step
+// while its size changes. In the first frames of a scene the rasters a frame asks for are made at once,
+// together, after every item has been seen, with a stand-in once a frame's time for rasterising is
+// spent. After that no frame waits: a picture is drawn from the nearest raster it has (scaled) while
+// its own is made in the background, one with none at all is drawn once its raster is there, and the
+// pictures about to come into view are made ahead. Textures are freed least recently used first, by
+// the renderer, which weighs them against the texts'.
 class PictureCache {
 public:
     struct Texture {
-        int side = 0;       // long side asked for, in pixels
-        int w = 0, h = 0;   // the texture's own size
-        bool exact = false; // made for a picture at rest, at the size it was drawn
+        int side = 0;                     // long side asked for, in pixels
+        int w = 0, h = 0;                 // the texture's own size
+        bool exact = false;               // made for a picture at rest, at the size it was drawn
+        int opaqueFrom = 0, opaqueTo = 0; // rows opaque all across, copied without blending
         SDL_Texture* texture = nullptr;
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
@@ -34,7 +40,7 @@ public:
     static constexpr std::size_t kSizeSlots = 6; // sizes of one picture remembered per frame
     struct Record {
         std::string path;
-        std::string svg; // the file's text, read once
+        std::shared_ptr<SvgDocument> document; // the file, read once and parsed once
         bool read = false;
         bool failed = false;
         bool capped = false; // said once in the log when drawn larger than a raster may be
@@ -42,6 +48,7 @@ public:
         PlainFill fill;
         std::size_t rasterised = 0; // times, at any size
         std::vector<Texture> textures;
+        std::vector<int> making; // sides being rasterised in the background
         // The long sides asked for in the last frame that drew the picture and in the one before, to
         // tell a picture at rest (rasterised at its exact size) from one whose size is changing.
         std::array<int, kSizeSlots> sidesNow{}, sidesBefore{};
@@ -51,6 +58,7 @@ public:
     struct Made {
         SDL_Texture* texture = nullptr; // nullptr when the picture could not be rasterised
         int w = 0, h = 0;
+        int opaqueFrom = 0, opaqueTo = 0;
     };
     // Where a texture is, to free it.
     struct Slot {
@@ -59,7 +67,10 @@ public:
     };
     struct Stats {
         std::size_t rasterised = 0, rasterisedAgain = 0, averaged = 0;
-        double rasterSeconds = 0;
+        double rasterSeconds = 0;   // in frames that waited for them
+        std::size_t background = 0; // rasters made while frames went on
+        std::size_t late = 0;       // draws left out: the picture's first raster was not made yet
+        std::size_t standIns = 0;   // draws from another size's raster while the own one was made
     };
 
     explicit PictureCache(const SdlWindow& window) : _window(window) {}
@@ -68,8 +79,9 @@ public:
     PictureCache& operator=(const PictureCache&) = delete;
 
     // Starts a frame: textures used from now on are marked with `frame`, the last frame's
-    // rasterisations are forgotten.
-    void StartFrame(std::uint64_t frame);
+    // rasterisations are forgotten and the rasters made in the background since are turned into
+    // textures. A frame that `mayWait` (a scene's first) has what it draws rasterised at once.
+    void StartFrame(std::uint64_t frame, bool mayWait);
     // The record of a picture with its file read, or nullptr when it cannot be drawn.
     Record* Find(const Picture& picture);
     // The texture of a picture covering w × h pixels on screen; nullptr with `job` >= 0 when it is
@@ -78,6 +90,10 @@ public:
     // Rasterises what this frame queued and makes the textures, on the renderer's thread; returns how
     // many rasters the frame waited for.
     std::size_t MakeQueued();
+    // A picture about to come into view at w × h pixels: made in the background when it has no raster.
+    void Prepare(Record& record, const Picture& picture, float w, float h);
+    // Between frames: background work for a rasteriser without worker threads.
+    void WorkWhileIdle() { _rasteriser.WorkWhileIdle(0.004); }
     Made made(int job) const { return _made[static_cast<std::size_t>(job)]; }
 
     // The least recently used texture last drawn before `before`, which it then lowers to that
@@ -93,13 +109,20 @@ private:
     static void Fail(Record& record, const Picture& picture, const char* why);
     bool NoteSide(Record& record, int side);
     void RasterLimits(int& maxSide, double& maxArea) const;
+    RasterSize SizeFor(Record& record, const Picture& picture, float w, float h, double& aspect) const;
+    void MakeInBackground(Record& record, const Picture& picture, int side, bool wide, bool exact);
+    // A texture from a raster, added to its record; nullptr when it cannot be made.
+    Texture* AddTexture(Record& record, PictureRasteriser::Job& job);
+    void CollectBackground();
 
     const SdlWindow& _window;
     PictureRasteriser _rasteriser;
     std::unordered_map<const Picture*, Record> _records;
-    std::vector<Made> _made; // by job
+    std::vector<Made> _made;                                    // by job
+    std::vector<std::unique_ptr<PictureRasteriser::Job>> _done; // background jobs collected
     std::size_t _bytes = 0;
     std::uint64_t _frame = 0;
+    bool _mayWait = true;
     Stats _stats;
 };
 

@@ -15,6 +15,9 @@ namespace engine {
 
 namespace {
 
+// The first second of a scene: its frames may wait for their pictures.
+constexpr double kSceneStartSeconds = 1.0;
+
 Uint8 ToByte(float v) {
     if (!(v > 0)) return 0; // also NaN
     if (v >= 1) return 255;
@@ -36,14 +39,37 @@ constexpr std::array<int, kMaxColourBands* 6> kBandIndices = [] {
 
 } // namespace
 
+// An unscaled copy of a texture with rows opaque all across copies those rows without blending:
+// the same pixels, at the cost of a plain copy rather than a read and a blend of every pixel.
+void Renderer::IssueCopy(const Command& c) {
+    SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(c.texture, c.a);
+    const int top = std::max(c.src.y, c.opaqueFrom), bottom = std::min(c.src.y + c.src.h, c.opaqueTo);
+    const bool plain = c.a == 255 && c.r == 255 && c.g == 255 && c.b == 255 &&
+                       c.dst.w == static_cast<float>(c.src.w) && c.dst.h == static_cast<float>(c.src.h);
+    if (!plain || top >= bottom) {
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyF(_window.renderer(), c.texture, &c.src, &c.dst);
+        return;
+    }
+    auto part = [&](int from, int to, SDL_BlendMode mode) {
+        if (from >= to) return;
+        const SDL_Rect src{c.src.x, from, c.src.w, to - from};
+        const SDL_FRect dst{c.dst.x, c.dst.y + static_cast<float>(from - c.src.y), c.dst.w,
+                            static_cast<float>(to - from)};
+        SDL_SetTextureBlendMode(c.texture, mode);
+        SDL_RenderCopyF(_window.renderer(), c.texture, &src, &dst);
+    };
+    part(c.src.y, top, SDL_BLENDMODE_BLEND);
+    part(top, bottom, SDL_BLENDMODE_NONE);
+    part(bottom, c.src.y + c.src.h, SDL_BLENDMODE_BLEND);
+}
+
 void Renderer::Issue(const Command& c) {
     switch (c.op) {
-    case Command::Op::Copy:
-        SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(c.texture, c.a);
-        SDL_RenderCopyF(_window.renderer(), c.texture, &c.src, &c.dst);
-        break;
+    case Command::Op::Copy: IssueCopy(c); break;
     case Command::Op::CopyEx:
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(c.texture, c.a);
         SDL_RenderCopyExF(_window.renderer(), c.texture, &c.src, &c.dst, c.angle, nullptr, c.flip);
@@ -66,6 +92,30 @@ void Renderer::Issue(const Command& c) {
 void Renderer::Clear() {
     SDL_SetRenderDrawColor(_window.renderer(), _background.r, _background.g, _background.b, 255);
     SDL_RenderClear(_window.renderer());
+}
+
+// A sky filled across the whole screen, or a picture copied over all of it with opaque rows, leaves
+// nothing of a clear to see.
+void Renderer::ClearUnlessCovered() {
+    const Vec2 out = _window.OutputSize();
+    float covered = 0; // rows [0, covered) are painted opaque all across
+    for (const Command& c : _commands) {
+        float top = 0, bottom = 0;
+        if (c.op == Command::Op::Fill && c.a == 255) {
+            top = c.dst.y;
+            bottom = c.dst.y + c.dst.h;
+        } else if (c.op == Command::Op::Copy && c.texture && c.a == 255 &&
+                   c.dst.h == static_cast<float>(c.src.h)) {
+            top = c.dst.y + static_cast<float>(std::max(c.src.y, c.opaqueFrom) - c.src.y);
+            bottom = c.dst.y + static_cast<float>(std::min(c.src.y + c.src.h, c.opaqueTo) - c.src.y);
+        } else {
+            break;
+        }
+        if (c.dst.x > 0 || c.dst.x + c.dst.w < out.x || top > covered || bottom <= top) break;
+        covered = std::max(covered, bottom);
+        if (covered >= out.y) return;
+    }
+    Clear();
 }
 
 // A plain picture. Unturned: filled rectangles on whole pixels, so strips laid edge to edge leave
@@ -156,9 +206,12 @@ void Renderer::PlainCommands(const PlainFill& fill, const DrawItem& item, float 
 
 // Completes a copy once its texture is known: unturned, on whole pixels at the texture's own size
 // when it is within a pixel or two of it (an unscaled blit), and only the part on the screen.
-bool Renderer::FinishCopy(Command& c, SDL_Texture* texture, int texW, int texH, int screenW, int screenH) {
+bool Renderer::FinishCopy(Command& c, SDL_Texture* texture, int texW, int texH, int opaqueFrom, int opaqueTo,
+                          int screenW, int screenH) {
     if (!texture || texW <= 0 || texH <= 0) return false;
     c.texture = texture;
+    c.opaqueFrom = opaqueFrom;
+    c.opaqueTo = opaqueTo;
     FloatRect dst{c.x - std::fabs(c.w) / 2, c.y - std::fabs(c.h) / 2, std::fabs(c.w), std::fabs(c.h)};
     if (c.turned) {
         c.op = Command::Op::CopyEx;
@@ -183,7 +236,13 @@ bool Renderer::FinishCopy(Command& c, SDL_Texture* texture, int texW, int texH, 
 
 void Renderer::Draw(const Camera& camera, const std::vector<DrawItem>& items) {
     ++_frame;
-    _pictures.StartFrame(_frame);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (_sceneStart == 0) _sceneStart = now;
+    // A scene's first second waits for its pictures; after that no frame does.
+    const bool mayWait = static_cast<double>(now - _sceneStart) <
+                         kSceneStartSeconds * static_cast<double>(SDL_GetPerformanceFrequency());
+    const bool prepare = _sceneFrames++ > 0; // not before the first frame is seen
+    _pictures.StartFrame(_frame, mayWait);
     _texts.StartFrame(_frame);
     _commands.clear();
     _geometry.clear();
@@ -212,14 +271,20 @@ void Renderer::Draw(const Camera& camera, const std::vector<DrawItem>& items) {
         const bool turned = std::fabs(turn) > 1e-3f && std::fabs(turn) < 180.f - 1e-3f;
         const bool upsideDown = !turned && spin > 90.f && spin < 270.f;
         SDL_Texture* texture = nullptr;
-        int texW = 0, texH = 0;
+        int texW = 0, texH = 0, opaqueFrom = 0, opaqueTo = 0;
         if (item.kind == DrawItem::Kind::Picture) {
             if (!item.picture) continue;
             if (!(std::fabs(w) >= 0.5f) || !(std::fabs(h) >= 0.5f)) continue; // also NaN
             if (!(std::fabs(w) < 1e6f) || !(std::fabs(h) < 1e6f)) continue;
             // Off screen, or only touching its edge (by the box around the turned rectangle): not
-            // drawn, not rasterised. Tiles laid edge to edge with the screen stay out.
-            if (!OnScreen(x, y, w, h, item.rotation, out)) continue;
+            // drawn, and rasterised only ahead of time when it is within a screen of coming into view.
+            // Tiles laid edge to edge with the screen stay out.
+            if (!OnScreen(x, y, w, h, item.rotation, out)) {
+                if (prepare && OnScreen(x + out.x, y + out.y, w, h, item.rotation, out * 3.f))
+                    if (PictureCache::Record* rec = _pictures.Find(*item.picture))
+                        _pictures.Prepare(*rec, *item.picture, std::fabs(w), std::fabs(h));
+                continue;
+            }
             PictureCache::Record* rec = _pictures.Find(*item.picture);
             if (!rec) continue;
             if (rec->plain) {
@@ -232,6 +297,8 @@ void Renderer::Draw(const Camera& camera, const std::vector<DrawItem>& items) {
                 texture = t->texture;
                 texW = t->w;
                 texH = t->h;
+                opaqueFrom = t->opaqueFrom;
+                opaqueTo = t->opaqueTo;
             } else if (c.job < 0) {
                 continue;
             }
@@ -262,31 +329,36 @@ void Renderer::Draw(const Camera& camera, const std::vector<DrawItem>& items) {
         if (c.flipX) flip |= SDL_FLIP_HORIZONTAL;
         if (c.flipY) flip |= SDL_FLIP_VERTICAL;
         c.flip = static_cast<SDL_RendererFlip>(flip);
-        if (c.job < 0 && !FinishCopy(c, texture, texW, texH, screenW, screenH)) continue;
+        if (c.job < 0 && !FinishCopy(c, texture, texW, texH, opaqueFrom, opaqueTo, screenW, screenH))
+            continue;
         _commands.push_back(c);
     }
     const Uint64 rasterStart = SDL_GetPerformanceCounter();
     const std::size_t rasters = _pictures.MakeQueued();
     const Uint64 rasterEnd = SDL_GetPerformanceCounter();
-    Clear();
     for (Command& c : _commands) {
         if (c.job >= 0) {
             const PictureCache::Made made = _pictures.made(c.job);
             c.job = -1;
-            if (!FinishCopy(c, made.texture, made.w, made.h, screenW, screenH)) {
+            if (!FinishCopy(c, made.texture, made.w, made.h, made.opaqueFrom, made.opaqueTo, screenW,
+                            screenH)) {
                 c.texture = nullptr; // nothing to draw; kept out of a screenshot too
                 continue;
             }
         }
-        if (c.texture || c.op == Command::Op::Fill || c.op == Command::Op::Geometry) Issue(c);
     }
+    ClearUnlessCovered();
+    for (const Command& c : _commands)
+        if (c.texture || c.op == Command::Op::Fill || c.op == Command::Op::Geometry) Issue(c);
     SDL_RenderPresent(_window.renderer());
     EvictTextures();
+    _pictures.WorkWhileIdle();
     CountFrame(rasters, rasterEnd - rasterStart);
 }
 
 void Renderer::SceneStarted() {
     _sceneStart = SDL_GetPerformanceCounter();
+    _sceneFrames = 0;
 }
 
 void Renderer::CountFrame(std::size_t rasters, Uint64 rasterTicks) {
@@ -306,7 +378,7 @@ void Renderer::CountFrame(std::size_t rasters, Uint64 rasterTicks) {
 
 bool Renderer::SaveScreenshot(const std::string& path) {
     // The back buffer is undefined after a present, so the last frame is drawn again.
-    Clear();
+    ClearUnlessCovered();
     for (const Command& c : _commands)
         if (c.texture || c.op == Command::Op::Fill || c.op == Command::Op::Geometry) Issue(c);
 

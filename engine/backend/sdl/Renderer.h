@@ -53,16 +53,21 @@ private:
         SDL_RendererFlip flip = SDL_FLIP_NONE;
         Uint8 r = 255, g = 255, b = 255, a = 255;
         int firstVertex = 0, vertices = 0; // Geometry: two vertices a row across a plain picture
+        int opaqueFrom = 0, opaqueTo = 0;  // Copy: the texture's rows that are opaque all across
         // A copy whose texture is being rasterised this frame: its job, and where it is drawn.
         int job = -1;
         float x = 0, y = 0, w = 0, h = 0, rotation = 0;
         bool turned = false, flipX = false, flipY = false;
     };
     void Issue(const Command& c);
+    void IssueCopy(const Command& c);
+    // The frame starts with a clear unless what is drawn first covers the screen with opaque pixels.
+    void ClearUnlessCovered();
     void Clear();
     void PlainCommands(const PlainFill& fill, const DrawItem& item, float x, float y, float w, float h,
                        bool turned, bool upsideDown, Vec2 out, Command c);
-    static bool FinishCopy(Command& c, SDL_Texture* texture, int texW, int texH, int screenW, int screenH);
+    static bool FinishCopy(Command& c, SDL_Texture* texture, int texW, int texH, int opaqueFrom, int opaqueTo,
+                           int screenW, int screenH);
     void EvictTextures();
     void CountFrame(std::size_t rasters, Uint64 rasterTicks);
 
@@ -75,6 +80,7 @@ private:
     std::vector<SDL_Vertex> _geometry; // this frame's plain pictures, kept with the commands
     SDL_Color _background{140, 204, 242, 255};
     Uint64 _sceneStart = 0, _lastFrameEnd = 0;
+    std::uint64_t _sceneFrames = 0; // drawn since the scene started
     FrameStats _frameStats;
 };
 

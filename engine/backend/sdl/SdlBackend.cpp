@@ -121,6 +121,9 @@ SdlBackend::Stats SdlBackend::stats() const {
     s.rasterisedAgain = p.rasterisedAgain;
     s.averaged = p.averaged;
     s.rasterSeconds = p.rasterSeconds;
+    s.background = p.background;
+    s.late = p.late;
+    s.standIns = p.standIns;
     const Renderer::FrameStats& f = _rooms->renderer.frameStats();
     s.waitFrames = f.waitFrames;
     s.waitRasters = f.waitRasters;

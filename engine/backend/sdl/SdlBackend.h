@@ -83,6 +83,9 @@ public:
         // the rasters they waited for and how long, and the longest frame (end to end).
         std::size_t waitFrames = 0, waitRasters = 0;
         double waitSeconds = 0, longestFrameSeconds = 0;
+        std::size_t background = 0; // rasters made in the background while frames went on
+        std::size_t late = 0;       // draws left out until the picture's first raster was made
+        std::size_t standIns = 0;   // draws from another size's raster while the picture's own was made
     };
     Stats stats() const;
 
