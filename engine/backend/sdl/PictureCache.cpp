@@ -12,6 +12,8 @@ namespace {
 
 // Pixels per frame rasterised for pictures that change size while they have a stand-in (about 3 ms).
 constexpr double kRasterBudgetPixels = 128.0 * 1024;
+// Rasters this large keep only the box around what they draw.
+constexpr double kCropPixels = 256.0 * 1024;
 
 } // namespace
 
@@ -57,8 +59,24 @@ PictureCache::Texture* PictureCache::AddTexture(Record& rec, PictureRasteriser::
         Fail(rec, *job.picture, job.error.c_str());
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(_window.renderer(), job.surface);
     const int w = job.surface->w, h = job.surface->h;
+    // A large raster keeps only the box around what is drawn (the sky above a strip of hills, the
+    // clear margins of a ground): the same pixels on screen, in less memory.
+    PixelRect kept{0, 0, w, h};
+    const double area = static_cast<double>(w) * h;
+    if (area >= kCropPixels && static_cast<double>(job.drawn.w) * job.drawn.h < 0.9 * area)
+        kept = job.drawn.w > 0 ? job.drawn : PixelRect{0, 0, 1, 1};
+    SDL_Texture* texture = nullptr;
+    if (kept.w == w && kept.h == h) {
+        texture = SDL_CreateTextureFromSurface(_window.renderer(), job.surface);
+    } else if (SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(
+                   static_cast<Uint8*>(job.surface->pixels) +
+                       static_cast<std::ptrdiff_t>(kept.y) * job.surface->pitch + kept.x * 4,
+                   kept.w, kept.h, 32, job.surface->pitch, job.surface->format->format)) {
+        texture = SDL_CreateTextureFromSurface(_window.renderer(), part);
+        SDL_FreeSurface(part);
+    }
+    if (job.drawn.w == 0) kept = {0, 0, 0, 0}; // nothing to draw at all
     SDL_FreeSurface(job.surface);
     job.surface = nullptr;
     if (!texture) {
@@ -74,8 +92,10 @@ PictureCache::Texture* PictureCache::AddTexture(Record& rec, PictureRasteriser::
     entry.h = h;
     entry.opaqueFrom = job.opaqueFrom;
     entry.opaqueTo = job.opaqueTo;
+    entry.kept = kept;
     entry.texture = texture;
-    entry.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    entry.bytes =
+        static_cast<std::size_t>(std::max(kept.w, 1)) * static_cast<std::size_t>(std::max(kept.h, 1)) * 4;
     entry.lastUsed = _frame;
     rec.textures.push_back(entry);
     _bytes += entry.bytes;
@@ -257,7 +277,17 @@ PictureCache::Texture* PictureCache::TextureFor(Record& rec, const Picture& pic,
     return nullptr;
 }
 
-void PictureCache::Prepare(Record& rec, const Picture& pic, float w, float h) {
+void PictureCache::Prepare(Record& rec, const Picture& pic, float w, float h, float gap) {
+    if (rec.gapFrame != _frame) {
+        // Seen off screen for the first time: not known to be coming nearer yet.
+        rec.gapBefore = rec.gapFrame + 1 == _frame ? rec.gapNow : gap;
+        rec.gapNow = gap;
+        rec.gapFrame = _frame;
+    } else {
+        rec.gapNow = std::min(rec.gapNow, gap);
+    }
+    // At rest beside the screen (the landscape's next ground, a strip not yet scrolling) it waits.
+    if (!(gap < rec.gapBefore - 0.25f)) return;
     if (rec.plain || rec.failed || !rec.making.empty()) return;
     if (!rec.textures.empty()) {
         // Kept, since it is about to be drawn.
@@ -286,7 +316,7 @@ std::size_t PictureCache::MakeQueued() {
             if (rec.rasterised++ > 0) ++_stats.rasterisedAgain;
         }
         if (const Texture* t = AddTexture(rec, job))
-            _made[i] = {t->texture, t->w, t->h, t->opaqueFrom, t->opaqueTo};
+            _made[i] = {t->texture, t->w, t->h, t->opaqueFrom, t->opaqueTo, t->kept};
     }
     _rasteriser.ReturnMemory();
     _stats.rasterSeconds += static_cast<double>(SDL_GetPerformanceCounter() - t0) /

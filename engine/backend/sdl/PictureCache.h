@@ -33,6 +33,9 @@ public:
         int w = 0, h = 0;                 // the texture's own size
         bool exact = false;               // made for a picture at rest, at the size it was drawn
         int opaqueFrom = 0, opaqueTo = 0; // rows opaque all across, copied without blending
+        // The part of the raster the texture holds: a large one keeps only the box around what is
+        // drawn. Rows, columns and the opaque rows count in the whole raster.
+        PixelRect kept;
         SDL_Texture* texture = nullptr;
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
@@ -49,6 +52,9 @@ public:
         std::size_t rasterised = 0; // times, at any size
         std::vector<Texture> textures;
         std::vector<int> making; // sides being rasterised in the background
+        // The nearest it came to the screen while off it, in this frame and in the one before.
+        float gapNow = 0, gapBefore = 0;
+        std::uint64_t gapFrame = 0;
         // The long sides asked for in the last frame that drew the picture and in the one before, to
         // tell a picture at rest (rasterised at its exact size) from one whose size is changing.
         std::array<int, kSizeSlots> sidesNow{}, sidesBefore{};
@@ -59,6 +65,7 @@ public:
         SDL_Texture* texture = nullptr; // nullptr when the picture could not be rasterised
         int w = 0, h = 0;
         int opaqueFrom = 0, opaqueTo = 0;
+        PixelRect kept;
     };
     // Where a texture is, to free it.
     struct Slot {
@@ -90,8 +97,9 @@ public:
     // Rasterises what this frame queued and makes the textures, on the renderer's thread; returns how
     // many rasters the frame waited for.
     std::size_t MakeQueued();
-    // A picture about to come into view at w × h pixels: made in the background when it has no raster.
-    void Prepare(Record& record, const Picture& picture, float w, float h);
+    // A picture off screen at w × h pixels, `gap` pixels from its edge: one coming nearer than in the
+    // frame before is about to come into view, and made in the background when it has no raster.
+    void Prepare(Record& record, const Picture& picture, float w, float h, float gap);
     // Between frames: background work for a rasteriser without worker threads.
     void WorkWhileIdle() { _rasteriser.WorkWhileIdle(0.004); }
     Made made(int job) const { return _made[static_cast<std::size_t>(job)]; }

@@ -470,13 +470,32 @@ std::uint32_t PlainColourAt(const PlainFill& fill, float t) {
     return fill.rgba[fill.stops - 1];
 }
 
-bool OnScreen(float cx, float cy, float w, float h, float degrees, Vec2 screen) {
+namespace {
+
+// Half the width and height of the box around a w × h rectangle turned by `degrees`.
+void TurnedHalfBox(float w, float h, float degrees, float& hw, float& hh) {
     constexpr float kPi = 3.14159265f;
     const float rad = degrees * kPi / 180.f;
     const float c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
     w = std::fabs(w);
     h = std::fabs(h);
-    const float hw = 0.5f * (w * c + h * s), hh = 0.5f * (w * s + h * c);
+    hw = 0.5f * (w * c + h * s);
+    hh = 0.5f * (w * s + h * c);
+}
+
+} // namespace
+
+float GapToScreen(float cx, float cy, float w, float h, float degrees, Vec2 screen) {
+    float hw = 0, hh = 0;
+    TurnedHalfBox(w, h, degrees, hw, hh);
+    const float gx = std::max({0.f, cx - hw - screen.x, -(cx + hw)});
+    const float gy = std::max({0.f, cy - hh - screen.y, -(cy + hh)});
+    return std::max(gx, gy);
+}
+
+bool OnScreen(float cx, float cy, float w, float h, float degrees, Vec2 screen) {
+    float hw = 0, hh = 0;
+    TurnedHalfBox(w, h, degrees, hw, hh);
     // A hair of slack, so a tile whose edge lies on the screen's edge is not counted as in view.
     constexpr float kSlack = 0.01f;
     return cx + hw > kSlack && cx - hw < screen.x - kSlack && cy + hh > kSlack && cy - hh < screen.y - kSlack;

@@ -88,4 +88,8 @@ std::uint32_t PlainColourAt(const PlainFill& fill, float t);
 // it (by the box around the turned rectangle); one that only touches the screen's edge does not.
 bool OnScreen(float cx, float cy, float w, float h, float degrees, Vec2 screen);
 
+// How far such a picture lies off the screen, in pixels along the axis it is farther on (by the box
+// around the turned rectangle); 0 when it covers or touches the screen.
+float GapToScreen(float cx, float cy, float w, float h, float degrees, Vec2 screen);
+
 } // namespace engine

@@ -33,13 +33,11 @@ PictureRasteriser::~PictureRasteriser() {
     for (auto* list : {&_running, &_finished, &_jobs})
         for (auto& job : *list)
             SDL_FreeSurface(job->surface);
-    SvgDocument::DeleteRasteriser(_ownRasteriser);
 }
 
 void PictureRasteriser::StartWorkers() {
     if (_workersTried) return;
     _workersTried = true;
-    _ownRasteriser = SvgDocument::NewRasteriser();
     // This thread helps with the rasters it waits for; the workers make the rest.
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2u, kMaxThreads) - 1;
     try {
@@ -51,7 +49,6 @@ void PictureRasteriser::StartWorkers() {
 }
 
 void PictureRasteriser::WorkerLoop() {
-    NSVGrasterizer* rasteriser = SvgDocument::NewRasteriser();
     for (;;) {
         Task task;
         {
@@ -60,9 +57,8 @@ void PictureRasteriser::WorkerLoop() {
             if (_stopping) break;
             TakeTask(task, false);
         }
-        RunTask(task, rasteriser);
+        RunTask(task);
     }
-    SvgDocument::DeleteRasteriser(rasteriser);
 }
 
 // Under the lock: the next task, those a frame waits for first.
@@ -126,26 +122,40 @@ void PictureRasteriser::Plan(Job& job, std::vector<Task>& bands) {
         bands.push_back({&job, b});
 }
 
-void PictureRasteriser::RasteriseBand(Job& job, int band, NSVGrasterizer* rasteriser) {
+void PictureRasteriser::RasteriseBand(Job& job, int band) {
     SDL_Surface* s = job.surface;
     const int row0 = s->h * band / job.bands, row1 = s->h * (band + 1) / job.bands;
     auto* pixels = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(s->pixels) +
                                                     static_cast<std::ptrdiff_t>(row0) * s->pitch);
-    job.document->Rasterise(rasteriser, job.side, job.wide, {0, row0, s->w, row1 - row0}, pixels,
-                            s->pitch / 4);
+    job.document->Rasterise(job.side, job.wide, {0, row0, s->w, row1 - row0}, pixels, s->pitch / 4);
 }
 
-// The longest run of rows opaque all across: the renderer copies those without blending.
-void PictureRasteriser::FindOpaqueRows(Job& job) {
+// The longest run of rows opaque all across, which the renderer copies without blending, and the box
+// around what is drawn at all, outside which a large picture keeps no pixels.
+void PictureRasteriser::FindCoverage(Job& job) {
     const SDL_Surface* s = job.surface;
     job.opaqueFrom = job.opaqueTo = 0;
+    job.drawn = {};
     if (!s) return;
-    int start = -1;
+    int start = -1, left = s->w, right = 0, top = s->h, bottom = 0;
     for (int y = 0; y <= s->h; ++y) {
         bool opaque = y < s->h;
         if (opaque) {
             const auto* row = reinterpret_cast<const std::uint32_t*>(
                 static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+            int first = 0;
+            while (first < s->w && (row[first] >> 24) == 0)
+                ++first;
+            if (first < s->w) {
+                int last = s->w - 1;
+                while ((row[last] >> 24) == 0)
+                    --last;
+                left = std::min(left, first);
+                right = std::max(right, last + 1);
+                top = std::min(top, y);
+                bottom = y + 1;
+            }
+            opaque = first == 0;
             for (int x = 0; x < s->w && opaque; ++x)
                 opaque = (row[x] >> 24) == 0xFF;
         }
@@ -158,9 +168,10 @@ void PictureRasteriser::FindOpaqueRows(Job& job) {
             start = -1;
         }
     }
+    if (top < bottom) job.drawn = {left, top, right - left, bottom - top};
 }
 
-bool PictureRasteriser::RunTask(const Task& task, NSVGrasterizer* rasteriser) {
+bool PictureRasteriser::RunTask(const Task& task) {
     Job& job = *task.job;
     if (task.band < 0) {
         std::vector<Task> bands;
@@ -170,8 +181,8 @@ bool PictureRasteriser::RunTask(const Task& task, NSVGrasterizer* rasteriser) {
             return true;
         }
         if (bands.size() == 1) {
-            RasteriseBand(job, 0, rasteriser);
-            FindOpaqueRows(job);
+            RasteriseBand(job, 0);
+            FindCoverage(job);
             JobDone(job);
             return true;
         }
@@ -182,12 +193,12 @@ bool PictureRasteriser::RunTask(const Task& task, NSVGrasterizer* rasteriser) {
             queue.insert(queue.begin(), bands.begin() + 1, bands.end());
         }
         _wake.notify_all();
-        RasteriseBand(job, 0, rasteriser);
+        RasteriseBand(job, 0);
     } else {
-        RasteriseBand(job, task.band, rasteriser);
+        RasteriseBand(job, task.band);
     }
     if (--job.left > 0) return false;
-    FindOpaqueRows(job);
+    FindCoverage(job);
     JobDone(job);
     return true;
 }
@@ -226,7 +237,7 @@ void PictureRasteriser::AverageFrom(Job& job, const Job& source) {
     AverageDown(static_cast<const std::uint32_t*>(from->pixels), from->w, from->h, from->pitch / 4,
                 static_cast<std::uint32_t*>(to->pixels), to->w, to->h, to->pitch / 4);
     job.surface = to;
-    FindOpaqueRows(job);
+    FindCoverage(job);
 }
 
 void PictureRasteriser::Run() {
@@ -264,7 +275,7 @@ void PictureRasteriser::Run() {
                 continue;
             }
         }
-        RunTask(task, _ownRasteriser);
+        RunTask(task);
     }
     for (auto& job : _jobs)
         if (job->from >= 0) AverageFrom(*job, *_jobs[static_cast<std::size_t>(job->from)]);
@@ -307,7 +318,7 @@ void PictureRasteriser::WorkWhileIdle(double seconds) {
             std::lock_guard<std::mutex> lock(_mutex);
             if (!TakeTask(task, false)) return;
         }
-        RunTask(task, _ownRasteriser);
+        RunTask(task);
     }
 }
 

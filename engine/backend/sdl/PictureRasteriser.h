@@ -39,7 +39,8 @@ public:
         std::string error;
         // The rows that are opaque all across, [opaqueFrom, opaqueTo): copied without blending.
         int opaqueFrom = 0, opaqueTo = 0;
-        int from = -1; // the job of a larger size of the same picture it is averaged down from
+        PixelRect drawn; // the box around every pixel that is not clear
+        int from = -1;   // the job of a larger size of the same picture it is averaged down from
         // Between the workers: bands planned and bands still to do.
         int bands = 0;
         std::atomic<int> left{0};
@@ -92,10 +93,10 @@ private:
     void StartWorkers();
     void WorkerLoop();
     // Runs a task; true when it finished its job.
-    bool RunTask(const Task& task, NSVGrasterizer* rasteriser);
+    bool RunTask(const Task& task);
     void Plan(Job& job, std::vector<Task>& bands);
-    static void RasteriseBand(Job& job, int band, NSVGrasterizer* rasteriser);
-    static void FindOpaqueRows(Job& job);
+    static void RasteriseBand(Job& job, int band);
+    static void FindCoverage(Job& job);
     static void AverageFrom(Job& job, const Job& source);
     bool TakeTask(Task& task, bool urgentOnly);
     void JobDone(Job& job);
@@ -113,7 +114,6 @@ private:
     bool _stopping = false;
     bool _workersTried = false;
     std::vector<std::thread> _workers;
-    NSVGrasterizer* _ownRasteriser = nullptr; // this thread's
 };
 
 } // namespace engine

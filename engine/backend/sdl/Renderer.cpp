@@ -17,6 +17,8 @@ namespace {
 
 // The first second of a scene: its frames may wait for their pictures.
 constexpr double kSceneStartSeconds = 1.0;
+// Pictures within this share of the screen of coming into view are rasterised ahead.
+constexpr float kAheadShare = 0.25f;
 
 Uint8 ToByte(float v) {
     if (!(v > 0)) return 0; // also NaN
@@ -72,7 +74,7 @@ void Renderer::Issue(const Command& c) {
         SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(c.texture, c.a);
-        SDL_RenderCopyExF(_window.renderer(), c.texture, &c.src, &c.dst, c.angle, nullptr, c.flip);
+        SDL_RenderCopyExF(_window.renderer(), c.texture, &c.src, &c.dst, c.angle, &c.center, c.flip);
         break;
     case Command::Op::Fill:
         // An opaque fill is a plain fill: blending it would only cost the software renderer a
@@ -205,18 +207,28 @@ void Renderer::PlainCommands(const PlainFill& fill, const DrawItem& item, float 
 }
 
 // Completes a copy once its texture is known: unturned, on whole pixels at the texture's own size
-// when it is within a pixel or two of it (an unscaled blit), and only the part on the screen.
-bool Renderer::FinishCopy(Command& c, SDL_Texture* texture, int texW, int texH, int opaqueFrom, int opaqueTo,
-                          int screenW, int screenH) {
-    if (!texture || texW <= 0 || texH <= 0) return false;
-    c.texture = texture;
-    c.opaqueFrom = opaqueFrom;
-    c.opaqueTo = opaqueTo;
+// when it is within a pixel or two of it (an unscaled blit), and only the part on the screen. A
+// texture that keeps only part of its raster is copied to where that part lies.
+bool Renderer::FinishCopy(Command& c, const Source& s, int screenW, int screenH) {
+    const int texW = s.w, texH = s.h;
+    const PixelRect& kept = s.kept;
+    if (!s.texture || texW <= 0 || texH <= 0 || kept.w <= 0 || kept.h <= 0) return false;
+    c.texture = s.texture;
+    // Rows count from the top of what the texture keeps.
+    c.opaqueFrom = s.opaqueFrom - kept.y;
+    c.opaqueTo = s.opaqueTo - kept.y;
     FloatRect dst{c.x - std::fabs(c.w) / 2, c.y - std::fabs(c.h) / 2, std::fabs(c.w), std::fabs(c.h)};
     if (c.turned) {
         c.op = Command::Op::CopyEx;
-        c.src = {0, 0, texW, texH};
-        c.dst = {dst.x, dst.y, dst.w, dst.h};
+        // The kept part where it lies in the drawn rectangle (mirrored with the picture), turned about
+        // the rectangle's centre.
+        const float sx = dst.w / static_cast<float>(texW), sy = dst.h / static_cast<float>(texH);
+        const int px = c.flipX ? texW - kept.x - kept.w : kept.x,
+                  py = c.flipY ? texH - kept.y - kept.h : kept.y;
+        c.src = {0, 0, kept.w, kept.h};
+        c.dst = {dst.x + static_cast<float>(px) * sx, dst.y + static_cast<float>(py) * sy,
+                 static_cast<float>(kept.w) * sx, static_cast<float>(kept.h) * sy};
+        c.center = {dst.x + dst.w / 2 - c.dst.x, dst.y + dst.h / 2 - c.dst.y};
         // Engine angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
         c.angle = -static_cast<double>(c.rotation);
         return true;
@@ -228,9 +240,18 @@ bool Renderer::FinishCopy(Command& c, SDL_Texture* texture, int texW, int texH, 
     PixelRect src;
     FloatRect clipped;
     if (!ClipCopy(dst, texW, texH, c.flipX, c.flipY, screenW, screenH, src, clipped)) return false;
+    // Of the texels on screen, those the texture keeps.
+    const int x0 = std::max(src.x, kept.x), x1 = std::min(src.x + src.w, kept.x + kept.w);
+    const int y0 = std::max(src.y, kept.y), y1 = std::min(src.y + src.h, kept.y + kept.h);
+    if (x0 >= x1 || y0 >= y1) return false;
+    const float perU = clipped.w / static_cast<float>(src.w), perV = clipped.h / static_cast<float>(src.h);
+    const int skipX = c.flipX ? src.x + src.w - x1 : x0 - src.x,
+              skipY = c.flipY ? src.y + src.h - y1 : y0 - src.y;
     c.op = c.flip == SDL_FLIP_NONE ? Command::Op::Copy : Command::Op::CopyEx;
-    c.src = {src.x, src.y, src.w, src.h};
-    c.dst = {clipped.x, clipped.y, clipped.w, clipped.h};
+    c.src = {x0 - kept.x, y0 - kept.y, x1 - x0, y1 - y0};
+    c.dst = {clipped.x + static_cast<float>(skipX) * perU, clipped.y + static_cast<float>(skipY) * perV,
+             static_cast<float>(x1 - x0) * perU, static_cast<float>(y1 - y0) * perV};
+    c.center = {c.dst.w / 2, c.dst.h / 2};
     return true;
 }
 
@@ -270,19 +291,19 @@ void Renderer::Draw(const Camera& camera, const std::vector<DrawItem>& items) {
         const float spin = std::fabs(std::fmod(item.rotation, 360.f));
         const bool turned = std::fabs(turn) > 1e-3f && std::fabs(turn) < 180.f - 1e-3f;
         const bool upsideDown = !turned && spin > 90.f && spin < 270.f;
-        SDL_Texture* texture = nullptr;
-        int texW = 0, texH = 0, opaqueFrom = 0, opaqueTo = 0;
+        Source source;
         if (item.kind == DrawItem::Kind::Picture) {
             if (!item.picture) continue;
             if (!(std::fabs(w) >= 0.5f) || !(std::fabs(h) >= 0.5f)) continue; // also NaN
             if (!(std::fabs(w) < 1e6f) || !(std::fabs(h) < 1e6f)) continue;
             // Off screen, or only touching its edge (by the box around the turned rectangle): not
-            // drawn, and rasterised only ahead of time when it is within a screen of coming into view.
+            // drawn, and rasterised only ahead of time when it is about to come into view.
             // Tiles laid edge to edge with the screen stay out.
             if (!OnScreen(x, y, w, h, item.rotation, out)) {
-                if (prepare && OnScreen(x + out.x, y + out.y, w, h, item.rotation, out * 3.f))
+                const float gap = GapToScreen(x, y, w, h, item.rotation, out);
+                if (prepare && gap < kAheadShare * std::max(out.x, out.y))
                     if (PictureCache::Record* rec = _pictures.Find(*item.picture))
-                        _pictures.Prepare(*rec, *item.picture, std::fabs(w), std::fabs(h));
+                        _pictures.Prepare(*rec, *item.picture, std::fabs(w), std::fabs(h), gap);
                 continue;
             }
             PictureCache::Record* rec = _pictures.Find(*item.picture);
@@ -294,11 +315,7 @@ void Renderer::Draw(const Camera& camera, const std::vector<DrawItem>& items) {
             PictureCache::Texture* t =
                 _pictures.TextureFor(*rec, *item.picture, std::fabs(w), std::fabs(h), c.job);
             if (t) {
-                texture = t->texture;
-                texW = t->w;
-                texH = t->h;
-                opaqueFrom = t->opaqueFrom;
-                opaqueTo = t->opaqueTo;
+                source = {t->texture, t->w, t->h, t->kept, t->opaqueFrom, t->opaqueTo};
             } else if (c.job < 0) {
                 continue;
             }
@@ -308,9 +325,7 @@ void Renderer::Draw(const Camera& camera, const std::vector<DrawItem>& items) {
             const TextCache::Texture* t =
                 _texts.Find(*item.text, static_cast<int>(std::lround(std::fabs(h))));
             if (!t) continue;
-            texture = t->texture;
-            texW = t->w;
-            texH = t->h;
+            source = {t->texture, t->w, t->h, {0, 0, t->w, t->h}, 0, 0};
             w = std::copysign(static_cast<float>(t->w), item.size.x);
             h = std::copysign(static_cast<float>(t->h), item.size.y);
         }
@@ -329,8 +344,7 @@ void Renderer::Draw(const Camera& camera, const std::vector<DrawItem>& items) {
         if (c.flipX) flip |= SDL_FLIP_HORIZONTAL;
         if (c.flipY) flip |= SDL_FLIP_VERTICAL;
         c.flip = static_cast<SDL_RendererFlip>(flip);
-        if (c.job < 0 && !FinishCopy(c, texture, texW, texH, opaqueFrom, opaqueTo, screenW, screenH))
-            continue;
+        if (c.job < 0 && !FinishCopy(c, source, screenW, screenH)) continue;
         _commands.push_back(c);
     }
     const Uint64 rasterStart = SDL_GetPerformanceCounter();
@@ -340,8 +354,8 @@ void Renderer::Draw(const Camera& camera, const std::vector<DrawItem>& items) {
         if (c.job >= 0) {
             const PictureCache::Made made = _pictures.made(c.job);
             c.job = -1;
-            if (!FinishCopy(c, made.texture, made.w, made.h, made.opaqueFrom, made.opaqueTo, screenW,
-                            screenH)) {
+            if (!FinishCopy(c, {made.texture, made.w, made.h, made.kept, made.opaqueFrom, made.opaqueTo},
+                            screenW, screenH)) {
                 c.texture = nullptr; // nothing to draw; kept out of a screenshot too
                 continue;
             }

@@ -50,6 +50,7 @@ private:
         SDL_Rect src{};
         SDL_FRect dst{};
         double angle = 0;
+        SDL_FPoint center{}; // CopyEx: what it turns about, from the top left of dst
         SDL_RendererFlip flip = SDL_FLIP_NONE;
         Uint8 r = 255, g = 255, b = 255, a = 255;
         int firstVertex = 0, vertices = 0; // Geometry: two vertices a row across a plain picture
@@ -66,8 +67,14 @@ private:
     void Clear();
     void PlainCommands(const PlainFill& fill, const DrawItem& item, float x, float y, float w, float h,
                        bool turned, bool upsideDown, Vec2 out, Command c);
-    static bool FinishCopy(Command& c, SDL_Texture* texture, int texW, int texH, int opaqueFrom, int opaqueTo,
-                           int screenW, int screenH);
+    // A texture to copy from: the raster's size, the part of it the texture keeps, its opaque rows.
+    struct Source {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        PixelRect kept;
+        int opaqueFrom = 0, opaqueTo = 0;
+    };
+    static bool FinishCopy(Command& c, const Source& source, int screenW, int screenH);
     void EvictTextures();
     void CountFrame(std::size_t rasters, Uint64 rasterTicks);
 

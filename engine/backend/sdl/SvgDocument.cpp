@@ -39,22 +39,13 @@ void SvgDocument::RasterSize(int side, bool wide, int& w, int& h) const {
     h = static_cast<int>(std::ceil(_image->height * scale));
 }
 
-NSVGrasterizer* SvgDocument::NewRasteriser() {
-    return nsvgCreateRasterizer();
-}
-
-void SvgDocument::DeleteRasteriser(NSVGrasterizer* rasteriser) {
-    if (rasteriser) nsvgDeleteRasterizer(rasteriser);
-}
-
-void SvgDocument::Rasterise(NSVGrasterizer* rasteriser, int side, bool wide, const PixelRect& part,
-                            std::uint32_t* pixels, int pitch) const {
+void SvgDocument::Rasterise(int side, bool wide, const PixelRect& part, std::uint32_t* pixels,
+                            int pitch) const {
     if (part.w <= 0 || part.h <= 0) return;
     const float scale = Scale(side, wide);
     // Only the shapes that can reach the part: a shape paints nowhere outside its box, grown by half
     // its outline (more at a sharp mitred corner) and a pixel for the smoothing.
-    thread_local std::vector<NSVGshape> reaching;
-    reaching.clear();
+    std::vector<NSVGshape> reaching;
     const float x0 = static_cast<float>(part.x), y0 = static_cast<float>(part.y);
     const float x1 = x0 + static_cast<float>(part.w), y1 = y0 + static_cast<float>(part.h);
     for (const NSVGshape* s = _image->shapes; s; s = s->next) {
@@ -69,7 +60,11 @@ void SvgDocument::Rasterise(NSVGrasterizer* rasteriser, int side, bool wide, con
     NSVGimage view = *_image;
     view.shapes = reaching.empty() ? nullptr : reaching.data();
     auto* bytes = reinterpret_cast<unsigned char*>(pixels);
+    // A rasteriser of its own, whose buffers go with it: a worker keeps no memory between rasters.
+    NSVGrasterizer* rasteriser = nsvgCreateRasterizer();
+    if (!rasteriser) return;
     nsvgRasterize(rasteriser, &view, -x0, -y0, scale, bytes, part.w, part.h, pitch * 4);
+    nsvgDeleteRasterizer(rasteriser);
     // The rasteriser writes R, G, B, A bytes; the textures take A, R, G, B words.
     for (int y = 0; y < part.h; ++y) {
         std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;

@@ -6,7 +6,6 @@
 #include <string>
 
 struct NSVGimage;
-struct NSVGrasterizer;
 
 namespace engine {
 
@@ -25,14 +24,9 @@ public:
     bool Parse(std::string& error);
     // After Parse: the size of the raster whose long side is `side` pixels (its width when `wide`).
     void RasterSize(int side, bool wide, int& w, int& h) const;
-    // After Parse: the pixels `part` of that raster, in SDL_PIXELFORMAT_ARGB8888 (not premultiplied),
-    // rows `pitch` pixels apart; clear where nothing is drawn. `rasteriser` is the calling thread's.
-    void Rasterise(NSVGrasterizer* rasteriser, int side, bool wide, const PixelRect& part,
-                   std::uint32_t* pixels, int pitch) const;
-
-    // A rasteriser for one thread.
-    static NSVGrasterizer* NewRasteriser();
-    static void DeleteRasteriser(NSVGrasterizer* rasteriser);
+    // After Parse, from any thread: the pixels `part` of that raster, in SDL_PIXELFORMAT_ARGB8888 (not
+    // premultiplied), rows `pitch` pixels apart; clear where nothing is drawn.
+    void Rasterise(int side, bool wide, const PixelRect& part, std::uint32_t* pixels, int pitch) const;
 
 private:
     float Scale(int side, bool wide) const;
