@@ -14,8 +14,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -166,6 +166,35 @@ ContentLibrary::ContentLibrary(std::string root, ComponentRegistry& registry)
     : _root(std::move(root)), _registry(registry) {}
 
 namespace {
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// The first `name="N"` (or 'N', or Npx) after white space in a tag: N, made of digits and points.
+bool SizeAttribute(std::string_view tag, std::string_view name, std::string& number) {
+    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || !IsSpace(tag[at - 1])) continue;
+        std::size_t i = at + name.size();
+        while (i < tag.size() && IsSpace(tag[i]))
+            ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && IsSpace(tag[i]))
+            ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+        const std::size_t first = ++i;
+        while (i < tag.size() && ((tag[i] >= '0' && tag[i] <= '9') || tag[i] == '.'))
+            ++i;
+        if (i == first) continue;
+        const std::size_t last = i;
+        if (tag.substr(i, 2) == "px") i += 2;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+        number.assign(tag.substr(first, last - first));
+        return true;
+    }
+    return false;
+}
+
 // The root <svg> element's width and height in px.
 bool ReadSvgSize(const std::string& path, Vec2& size) {
     std::ifstream in(path);
@@ -177,12 +206,10 @@ bool ReadSvgSize(const std::string& path, Vec2& size) {
     if (svg == std::string::npos) return false;
     std::size_t end = head.find('>', svg);
     std::string tag = head.substr(svg, end == std::string::npos ? std::string::npos : end - svg);
-    static const std::regex w(R"(\swidth\s*=\s*["']([0-9.]+)(px)?["'])"),
-        h(R"(\sheight\s*=\s*["']([0-9.]+)(px)?["'])");
-    std::smatch mw, mh;
-    if (!std::regex_search(tag, mw, w) || !std::regex_search(tag, mh, h)) return false;
+    std::string width, height;
+    if (!SizeAttribute(tag, "width", width) || !SizeAttribute(tag, "height", height)) return false;
     try {
-        size = {std::stof(mw[1].str()) / 100.f, std::stof(mh[1].str()) / 100.f};
+        size = {std::stof(width) / 100.f, std::stof(height) / 100.f};
     } catch (const std::exception&) {
         return false; // "." or a number out of range
     }
@@ -196,16 +223,33 @@ constexpr float kMaxPictureSide = 8192;
 // Whether the file holds something to draw: a shape after the <svg> element and the closing </svg>.
 // A picture with nothing but white space inside is blank on purpose (an empty frame of an animation).
 bool HasDrawing(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::string text(in ? static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)) : 0, '\0');
+    in.seekg(0);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
     const std::size_t open = text.find("<svg");
     const std::size_t body = open == std::string::npos ? open : text.find('>', open);
     const std::size_t close = text.rfind("</svg>");
     if (body == std::string::npos || close == std::string::npos || close < body) return false;
     const std::string inside = text.substr(body + 1, close - body - 1);
     if (inside.find_first_not_of(" \t\r\n") == std::string::npos) return true;
-    static const std::regex shape(R"(<(path|rect|circle|ellipse|polygon|polyline|line|use)[\s/>])");
-    return std::regex_search(inside, shape);
+    // A shape's tag: its name and then white space, '/' or '>' (searched by hand: a scene loads every
+    // picture it names, and a regular expression would cost more than the rest of the load).
+    static constexpr std::string_view kShapes[] = {"path",    "rect",     "circle", "ellipse",
+                                                   "polygon", "polyline", "line",   "use"};
+    const std::string_view all = inside;
+    for (std::size_t at = all.find('<'); at != std::string_view::npos; at = all.find('<', at + 1)) {
+        const std::string_view tag = all.substr(at + 1);
+        for (std::string_view name : kShapes) {
+            if (!tag.starts_with(name) || tag.size() == name.size()) continue;
+            const char next = tag[name.size()];
+            if (next == '/' || next == '>' || next == ' ' || next == '\t' || next == '\n' || next == '\r' ||
+                next == '\v' || next == '\f')
+                return true;
+        }
+    }
+    return false;
 }
 } // namespace
 

@@ -39,12 +39,18 @@ void PictureCache::CollectBackground() {
     for (auto& job : _done) {
         Record& rec = _records.find(job->picture)->second;
         rec.making.erase(std::remove(rec.making.begin(), rec.making.end(), job->side), rec.making.end());
-        const bool had = std::any_of(rec.textures.begin(), rec.textures.end(),
-                                     [&](const Texture& t) { return t.side == job->side; });
-        if (had) { // made meanwhile by a frame that waited for it
-            SDL_FreeSurface(job->surface);
-            job->surface = nullptr;
-            continue;
+        auto same = std::find_if(rec.textures.begin(), rec.textures.end(),
+                                 [&](const Texture& t) { return t.side == job->side; });
+        if (same != rec.textures.end()) {
+            if (same->made.w == same->w && same->made.h == same->h) { // made meanwhile by a frame that waited
+                SDL_FreeSurface(job->surface);
+                job->surface = nullptr;
+                continue;
+            }
+            // The whole of a picture made in part at first takes its place.
+            SDL_DestroyTexture(same->texture);
+            _bytes -= same->bytes;
+            rec.textures.erase(same);
         }
         ++_stats.background;
         if (rec.rasterised++ > 0) ++_stats.rasterisedAgain;
@@ -59,22 +65,24 @@ PictureCache::Texture* PictureCache::AddTexture(Record& rec, PictureRasteriser::
         Fail(rec, *job.picture, job.error.c_str());
         return nullptr;
     }
-    const int w = job.surface->w, h = job.surface->h;
+    const PixelRect part = job.made; // where the surface lies in the raster
     // A large raster keeps only the box around what is drawn (the sky above a strip of hills, the
-    // clear margins of a ground): the same pixels on screen, in less memory.
-    PixelRect kept{0, 0, w, h};
-    const double area = static_cast<double>(w) * h;
-    if (area >= kCropPixels && static_cast<double>(job.drawn.w) * job.drawn.h < 0.9 * area)
-        kept = job.drawn.w > 0 ? job.drawn : PixelRect{0, 0, 1, 1};
+    // clear margins of a ground): the same pixels on screen, in less memory. A part always does.
+    PixelRect kept = part;
+    const double area = static_cast<double>(part.w) * part.h;
+    const bool whole = part.w == job.w && part.h == job.h;
+    if ((area >= kCropPixels || !whole) && static_cast<double>(job.drawn.w) * job.drawn.h < 0.9 * area)
+        kept = job.drawn.w > 0 ? job.drawn : PixelRect{part.x, part.y, 1, 1};
     SDL_Texture* texture = nullptr;
-    if (kept.w == w && kept.h == h) {
+    if (kept == part) {
         texture = SDL_CreateTextureFromSurface(_window.renderer(), job.surface);
-    } else if (SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(
+    } else if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
                    static_cast<Uint8*>(job.surface->pixels) +
-                       static_cast<std::ptrdiff_t>(kept.y) * job.surface->pitch + kept.x * 4,
+                       static_cast<std::ptrdiff_t>(kept.y - part.y) * job.surface->pitch +
+                       (kept.x - part.x) * 4,
                    kept.w, kept.h, 32, job.surface->pitch, job.surface->format->format)) {
-        texture = SDL_CreateTextureFromSurface(_window.renderer(), part);
-        SDL_FreeSurface(part);
+        texture = SDL_CreateTextureFromSurface(_window.renderer(), view);
+        SDL_FreeSurface(view);
     }
     if (job.drawn.w == 0) kept = {0, 0, 0, 0}; // nothing to draw at all
     SDL_FreeSurface(job.surface);
@@ -88,11 +96,13 @@ PictureCache::Texture* PictureCache::AddTexture(Record& rec, PictureRasteriser::
     Texture entry;
     entry.side = job.side;
     entry.exact = job.exact;
-    entry.w = w;
-    entry.h = h;
+    entry.w = job.w;
+    entry.h = job.h;
     entry.opaqueFrom = job.opaqueFrom;
     entry.opaqueTo = job.opaqueTo;
     entry.kept = kept;
+    entry.made = part;
+    entry.wide = job.wide;
     entry.texture = texture;
     entry.bytes =
         static_cast<std::size_t>(std::max(kept.w, 1)) * static_cast<std::size_t>(std::max(kept.h, 1)) * 4;
@@ -209,7 +219,8 @@ RasterSize PictureCache::SizeFor(Record& rec, const Picture& pic, float w, float
 // missing is queued for this frame's rasterising, with the nearest texture standing in once the
 // frame's time for it is spent; later on, it is made in the background and the nearest texture
 // stands in meanwhile.
-PictureCache::Texture* PictureCache::TextureFor(Record& rec, const Picture& pic, float w, float h, int& job) {
+PictureCache::Texture* PictureCache::TextureFor(Record& rec, const Picture& pic, float w, float h,
+                                                const FloatRect& seen, int& job) {
     job = -1;
     int maxSide = 0;
     double maxArea = 0;
@@ -273,8 +284,12 @@ PictureCache::Texture* PictureCache::TextureFor(Record& rec, const Picture& pic,
         return best;
     }
     job = _rasteriser.Queue(pic, rec.document, side, size.wide, atRest,
-                            static_cast<double>(side) * side * aspect);
+                            static_cast<double>(side) * side * aspect, seen);
     return nullptr;
+}
+
+void PictureCache::Complete(Record& rec, const Picture& pic, const Texture& texture) {
+    MakeInBackground(rec, pic, texture.side, texture.wide, texture.exact);
 }
 
 void PictureCache::Prepare(Record& rec, const Picture& pic, float w, float h, float gap) {
@@ -316,7 +331,7 @@ std::size_t PictureCache::MakeQueued() {
             if (rec.rasterised++ > 0) ++_stats.rasterisedAgain;
         }
         if (const Texture* t = AddTexture(rec, job))
-            _made[i] = {t->texture, t->w, t->h, t->opaqueFrom, t->opaqueTo, t->kept};
+            _made[i] = {t->texture, t->w, t->h, t->opaqueFrom, t->opaqueTo, t->kept, t->made};
     }
     _rasteriser.ReturnMemory();
     _stats.rasterSeconds += static_cast<double>(SDL_GetPerformanceCounter() - t0) /

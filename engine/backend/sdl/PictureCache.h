@@ -36,6 +36,8 @@ public:
         // The part of the raster the texture holds: a large one keeps only the box around what is
         // drawn. Rows, columns and the opaque rows count in the whole raster.
         PixelRect kept;
+        PixelRect made; // the part of the raster that was made (the whole, once completed)
+        bool wide = true;
         SDL_Texture* texture = nullptr;
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
@@ -65,7 +67,7 @@ public:
         SDL_Texture* texture = nullptr; // nullptr when the picture could not be rasterised
         int w = 0, h = 0;
         int opaqueFrom = 0, opaqueTo = 0;
-        PixelRect kept;
+        PixelRect kept, made;
     };
     // Where a texture is, to free it.
     struct Slot {
@@ -93,7 +95,12 @@ public:
     Record* Find(const Picture& picture);
     // The texture of a picture covering w × h pixels on screen; nullptr with `job` >= 0 when it is
     // queued for this frame's rasterising (see Made), nullptr with `job` -1 when it cannot be drawn.
-    Texture* TextureFor(Record& record, const Picture& picture, float w, float h, int& job);
+    // `seen`: the part of the picture on screen, as shares of it across and down.
+    Texture* TextureFor(Record& record, const Picture& picture, float w, float h, const FloatRect& seen,
+                        int& job);
+    // A texture made for only part of its picture is about to be drawn beyond that part: the whole
+    // is made in the background, the part drawn meanwhile.
+    void Complete(Record& record, const Picture& picture, const Texture& texture);
     // Rasterises what this frame queued and makes the textures, on the renderer's thread; returns how
     // many rasters the frame waited for.
     std::size_t MakeQueued();

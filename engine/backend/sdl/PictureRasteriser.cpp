@@ -14,11 +14,21 @@ namespace {
 
 // A large picture is rasterised in bands of about this many pixels, side by side with the others.
 // Each band draws only the shapes that reach it, from the one parse of the picture.
-constexpr double kBandPixels = 256.0 * 1024;
-constexpr int kMaxBands = 8;
+constexpr double kBandPixels = 128.0 * 1024;
+constexpr int kMaxBands = 16;
 // The renderers' own format: a texture made from a surface in it is a plain copy, and a copy of it onto
 // the screen takes the blitter's fast path.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+// A raster this large is made only where it is seen, and this many pixels around.
+constexpr double kPartPixels = 512.0 * 1024;
+constexpr int kPartMargin = 96;
+
+// The union of two parts of a picture.
+FloatRect Union(const FloatRect& a, const FloatRect& b) {
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
 
 } // namespace
 
@@ -77,16 +87,20 @@ void PictureRasteriser::Clear() {
 }
 
 int PictureRasteriser::Queue(const Picture& picture, std::shared_ptr<SvgDocument> document, int side,
-                             bool wide, bool exact, double pixels) {
+                             bool wide, bool exact, double pixels, const FloatRect& seen) {
     for (std::size_t i = 0; i < _jobs.size(); ++i) {
         Job& j = *_jobs[i];
         if (j.picture != &picture) continue;
         // One raster serves sizes within a quarter of each other: the largest of them.
-        if (j.side >= side && j.side * 4 <= side * 5) return static_cast<int>(i);
+        if (j.side >= side && j.side * 4 <= side * 5) {
+            j.seen = Union(j.seen, seen);
+            return static_cast<int>(i);
+        }
         if (side > j.side && side * 4 <= j.side * 5) {
             _pixelsQueued += pixels - j.pixels;
             j.side = side;
             j.pixels = pixels;
+            j.seen = Union(j.seen, seen);
             return static_cast<int>(i);
         }
     }
@@ -97,6 +111,7 @@ int PictureRasteriser::Queue(const Picture& picture, std::shared_ptr<SvgDocument
     job->wide = wide;
     job->exact = exact;
     job->pixels = pixels;
+    job->seen = seen;
     _pixelsQueued += pixels;
     _jobs.push_back(std::move(job));
     return static_cast<int>(_jobs.size() - 1);
@@ -108,12 +123,30 @@ void PictureRasteriser::Plan(Job& job, std::vector<Task>& bands) {
     if (!job.document->Parse(job.error)) return;
     int w = 0, h = 0;
     job.document->RasterSize(job.side, job.wide, w, h);
-    job.surface = w > 0 && h > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kTextureFormat) : nullptr;
+    job.w = w;
+    job.h = h;
+    job.made = {0, 0, w, h};
+    if (static_cast<double>(w) * h >= kPartPixels) {
+        const int x0 =
+            std::max(0, static_cast<int>(std::floor(job.seen.x * static_cast<float>(w))) - kPartMargin);
+        const int y0 =
+            std::max(0, static_cast<int>(std::floor(job.seen.y * static_cast<float>(h))) - kPartMargin);
+        const int x1 = std::min(
+            w, static_cast<int>(std::ceil((job.seen.x + job.seen.w) * static_cast<float>(w))) + kPartMargin);
+        const int y1 = std::min(
+            h, static_cast<int>(std::ceil((job.seen.y + job.seen.h) * static_cast<float>(h))) + kPartMargin);
+        if (x0 < x1 && y0 < y1 && static_cast<double>(x1 - x0) * (y1 - y0) < 0.9 * w * h)
+            job.made = {x0, y0, x1 - x0, y1 - y0};
+    }
+    const PixelRect& part = job.made;
+    job.surface = part.w > 0 && part.h > 0
+                      ? SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, kTextureFormat)
+                      : nullptr;
     if (!job.surface) {
-        job.error = w > 0 && h > 0 ? SDL_GetError() : "the raster has no pixels";
+        job.error = part.w > 0 && part.h > 0 ? SDL_GetError() : "the raster has no pixels";
         return;
     }
-    const double pixels = static_cast<double>(w) * h;
+    const double pixels = static_cast<double>(part.w) * part.h;
     job.bands = pixels < 2 * kBandPixels
                     ? 1
                     : std::clamp(static_cast<int>(pixels / kBandPixels), 2, std::min(kMaxBands, h));
@@ -127,7 +160,8 @@ void PictureRasteriser::RasteriseBand(Job& job, int band) {
     const int row0 = s->h * band / job.bands, row1 = s->h * (band + 1) / job.bands;
     auto* pixels = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(s->pixels) +
                                                     static_cast<std::ptrdiff_t>(row0) * s->pitch);
-    job.document->Rasterise(job.side, job.wide, {0, row0, s->w, row1 - row0}, pixels, s->pitch / 4);
+    job.document->Rasterise(job.side, job.wide, {job.made.x, job.made.y + row0, s->w, row1 - row0}, pixels,
+                            s->pitch / 4);
 }
 
 // The longest run of rows opaque all across, which the renderer copies without blending, and the box
@@ -168,7 +202,12 @@ void PictureRasteriser::FindCoverage(Job& job) {
             start = -1;
         }
     }
-    if (top < bottom) job.drawn = {left, top, right - left, bottom - top};
+    // In the whole raster's pixels.
+    if (top < bottom) job.drawn = {job.made.x + left, job.made.y + top, right - left, bottom - top};
+    if (job.opaqueTo > job.opaqueFrom) {
+        job.opaqueFrom += job.made.y;
+        job.opaqueTo += job.made.y;
+    }
 }
 
 bool PictureRasteriser::RunTask(const Task& task) {
@@ -237,6 +276,9 @@ void PictureRasteriser::AverageFrom(Job& job, const Job& source) {
     AverageDown(static_cast<const std::uint32_t*>(from->pixels), from->w, from->h, from->pitch / 4,
                 static_cast<std::uint32_t*>(to->pixels), to->w, to->h, to->pitch / 4);
     job.surface = to;
+    job.w = to->w;
+    job.h = to->h;
+    job.made = {0, 0, to->w, to->h};
     FindCoverage(job);
 }
 
@@ -252,6 +294,9 @@ void PictureRasteriser::Run() {
         if (largest != i && _jobs[largest]->side <= 2 * _jobs[i]->side)
             _jobs[i]->from = static_cast<int>(largest);
     }
+    // A raster that another is averaged down from is made whole.
+    for (auto& job : _jobs)
+        if (job->from >= 0) _jobs[static_cast<std::size_t>(job->from)]->seen = {0, 0, 1, 1};
     std::vector<Job*> order;
     for (auto& job : _jobs)
         if (job->from < 0) order.push_back(job.get());

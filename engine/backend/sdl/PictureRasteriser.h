@@ -41,6 +41,12 @@ public:
         int opaqueFrom = 0, opaqueTo = 0;
         PixelRect drawn; // the box around every pixel that is not clear
         int from = -1;   // the job of a larger size of the same picture it is averaged down from
+        // The part of the picture that is wanted, as shares of it across and down (the first frame of a
+        // scene rasterises only what it shows of a large picture, and a little around it), and the
+        // pixels of the raster that were made: the surface holds those only. w × h is the whole raster.
+        FloatRect seen{0, 0, 1, 1};
+        PixelRect made;
+        int w = 0, h = 0;
         // Between the workers: bands planned and bands still to do.
         int bands = 0;
         std::atomic<int> left{0};
@@ -58,7 +64,7 @@ public:
     // Queues a rasterisation, once per picture and size, sizes close together sharing one (the
     // largest of them); returns its index in jobs().
     int Queue(const Picture& picture, std::shared_ptr<SvgDocument> document, int side, bool wide, bool exact,
-              double pixels);
+              double pixels, const FloatRect& seen);
     // The pixels queued since Clear: what this frame will spend rasterising.
     double pixelsQueued() const { return _pixelsQueued; }
     bool empty() const { return _jobs.empty(); }

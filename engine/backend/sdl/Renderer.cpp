@@ -10,6 +10,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <tuple>
+#include <utility>
 
 namespace engine {
 
@@ -19,6 +21,10 @@ namespace {
 constexpr double kSceneStartSeconds = 1.0;
 // Pictures within this share of the screen of coming into view are rasterised ahead.
 constexpr float kAheadShare = 0.25f;
+// Textures not drawn for this many frames go first, once past the smaller budget.
+constexpr std::uint64_t kIdleFrames = 60;
+// A picture made only in part is made whole once it is drawn within this many pixels of the part's edge.
+constexpr int kCompleteMargin = 64;
 
 Uint8 ToByte(float v) {
     if (!(v > 0)) return 0; // also NaN
@@ -214,6 +220,7 @@ bool Renderer::FinishCopy(Command& c, const Source& s, int screenW, int screenH)
     const PixelRect& kept = s.kept;
     if (!s.texture || texW <= 0 || texH <= 0 || kept.w <= 0 || kept.h <= 0) return false;
     c.texture = s.texture;
+    c.incomplete = false;
     // Rows count from the top of what the texture keeps.
     c.opaqueFrom = s.opaqueFrom - kept.y;
     c.opaqueTo = s.opaqueTo - kept.y;
@@ -231,6 +238,7 @@ bool Renderer::FinishCopy(Command& c, const Source& s, int screenW, int screenH)
         c.center = {dst.x + dst.w / 2 - c.dst.x, dst.y + dst.h / 2 - c.dst.y};
         // Engine angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
         c.angle = -static_cast<double>(c.rotation);
+        c.incomplete = !s.whole();
         return true;
     }
     PixelRect snapped;
@@ -240,6 +248,15 @@ bool Renderer::FinishCopy(Command& c, const Source& s, int screenW, int screenH)
     PixelRect src;
     FloatRect clipped;
     if (!ClipCopy(dst, texW, texH, c.flipX, c.flipY, screenW, screenH, src, clipped)) return false;
+    if (!s.whole()) {
+        // Within a margin of an edge of the part that was made (one that is not the raster's own edge).
+        auto within = [](int from, int to, int madeFrom, int madeTo, int full) {
+            return (madeFrom == 0 || from >= madeFrom + kCompleteMargin) &&
+                   (madeTo == full || to <= madeTo - kCompleteMargin);
+        };
+        c.incomplete = !within(src.x, src.x + src.w, s.made.x, s.made.x + s.made.w, texW) ||
+                       !within(src.y, src.y + src.h, s.made.y, s.made.y + s.made.h, texH);
+    }
     // Of the texels on screen, those the texture keeps.
     const int x0 = std::max(src.x, kept.x), x1 = std::min(src.x + src.w, kept.x + kept.w);
     const int y0 = std::max(src.y, kept.y), y1 = std::min(src.y + src.h, kept.y + kept.h);
@@ -292,6 +309,8 @@ void Renderer::Draw(const Camera& camera, const std::vector<DrawItem>& items) {
         const bool turned = std::fabs(turn) > 1e-3f && std::fabs(turn) < 180.f - 1e-3f;
         const bool upsideDown = !turned && spin > 90.f && spin < 270.f;
         Source source;
+        PictureCache::Texture* texture = nullptr;
+        PictureCache::Record* record = nullptr;
         if (item.kind == DrawItem::Kind::Picture) {
             if (!item.picture) continue;
             if (!(std::fabs(w) >= 0.5f) || !(std::fabs(h) >= 0.5f)) continue; // also NaN
@@ -312,10 +331,24 @@ void Renderer::Draw(const Camera& camera, const std::vector<DrawItem>& items) {
                 PlainCommands(rec->fill, item, x, y, w, h, turned, upsideDown, out, c);
                 continue;
             }
-            PictureCache::Texture* t =
-                _pictures.TextureFor(*rec, *item.picture, std::fabs(w), std::fabs(h), c.job);
-            if (t) {
-                source = {t->texture, t->w, t->h, t->kept, t->opaqueFrom, t->opaqueTo};
+            // What of the picture is on screen, as shares of it (mirrored with it): the first frame
+            // of a scene rasterises only that of a large picture.
+            FloatRect seen{0, 0, 1, 1};
+            if (!turned) {
+                const float left = x - std::fabs(w) / 2, top = y - std::fabs(h) / 2;
+                float u0 = std::clamp(-left / std::fabs(w), 0.f, 1.f);
+                float u1 = std::clamp((out.x - left) / std::fabs(w), 0.f, 1.f);
+                float v0 = std::clamp(-top / std::fabs(h), 0.f, 1.f);
+                float v1 = std::clamp((out.y - top) / std::fabs(h), 0.f, 1.f);
+                if ((w < 0) != upsideDown) std::tie(u0, u1) = std::pair{1 - u1, 1 - u0};
+                if ((h < 0) != upsideDown) std::tie(v0, v1) = std::pair{1 - v1, 1 - v0};
+                seen = {u0, v0, u1 - u0, v1 - v0};
+            }
+            texture = _pictures.TextureFor(*rec, *item.picture, std::fabs(w), std::fabs(h), seen, c.job);
+            record = rec;
+            if (texture) {
+                const PictureCache::Texture* t = texture;
+                source = {t->texture, t->w, t->h, t->kept, t->opaqueFrom, t->opaqueTo, t->made};
             } else if (c.job < 0) {
                 continue;
             }
@@ -325,7 +358,7 @@ void Renderer::Draw(const Camera& camera, const std::vector<DrawItem>& items) {
             const TextCache::Texture* t =
                 _texts.Find(*item.text, static_cast<int>(std::lround(std::fabs(h))));
             if (!t) continue;
-            source = {t->texture, t->w, t->h, {0, 0, t->w, t->h}, 0, 0};
+            source = {t->texture, t->w, t->h, {0, 0, t->w, t->h}, 0, 0, {0, 0, t->w, t->h}};
             w = std::copysign(static_cast<float>(t->w), item.size.x);
             h = std::copysign(static_cast<float>(t->h), item.size.y);
         }
@@ -345,6 +378,7 @@ void Renderer::Draw(const Camera& camera, const std::vector<DrawItem>& items) {
         if (c.flipY) flip |= SDL_FLIP_VERTICAL;
         c.flip = static_cast<SDL_RendererFlip>(flip);
         if (c.job < 0 && !FinishCopy(c, source, screenW, screenH)) continue;
+        if (c.incomplete && texture && record) _pictures.Complete(*record, *item.picture, *texture);
         _commands.push_back(c);
     }
     const Uint64 rasterStart = SDL_GetPerformanceCounter();
@@ -354,8 +388,9 @@ void Renderer::Draw(const Camera& camera, const std::vector<DrawItem>& items) {
         if (c.job >= 0) {
             const PictureCache::Made made = _pictures.made(c.job);
             c.job = -1;
-            if (!FinishCopy(c, {made.texture, made.w, made.h, made.kept, made.opaqueFrom, made.opaqueTo},
-                            screenW, screenH)) {
+            if (!FinishCopy(
+                    c, {made.texture, made.w, made.h, made.kept, made.opaqueFrom, made.opaqueTo, made.made},
+                    screenW, screenH)) {
                 c.texture = nullptr; // nothing to draw; kept out of a screenshot too
                 continue;
             }
@@ -416,7 +451,15 @@ bool Renderer::SaveScreenshot(const std::string& path) {
 void Renderer::EvictTextures() {
     const std::uint64_t keepFrom = _frame > 0 ? _frame - 1 : 0;
     _texts.TrimCount(keepFrom);
-    while (_pictures.bytes() + _texts.bytes() > _textureBudget) {
+    // Past the smaller budget, what has not been drawn for a while goes (a strip scrolled away), so
+    // that a picture drawn now and then (an animation's frames) keeps its texture.
+    const std::uint64_t idleFrom = _frame > kIdleFrames ? _frame - kIdleFrames : 0;
+    EvictOlderThan(idleFrom, _textureKeep);
+    EvictOlderThan(keepFrom, _textureBudget);
+}
+
+void Renderer::EvictOlderThan(std::uint64_t keepFrom, std::size_t budget) {
+    while (_pictures.bytes() + _texts.bytes() > budget) {
         std::uint64_t oldest = keepFrom;
         PictureCache::Slot picture;
         std::size_t text = 0;

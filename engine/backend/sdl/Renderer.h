@@ -22,8 +22,12 @@ class TextCache;
 // past the budget.
 class Renderer {
 public:
-    Renderer(const SdlWindow& window, PictureCache& pictures, TextCache& texts, std::size_t textureBudget)
-        : _window(window), _pictures(pictures), _texts(texts), _textureBudget(textureBudget) {}
+    // Past `textureKeep` bytes of textures those not drawn for a second go; past `textureBudget`, all
+    // but those drawn in this frame or the one before.
+    Renderer(const SdlWindow& window, PictureCache& pictures, TextCache& texts, std::size_t textureBudget,
+             std::size_t textureKeep)
+        : _window(window), _pictures(pictures), _texts(texts), _textureBudget(textureBudget),
+          _textureKeep(textureKeep) {}
 
     // What the frames cost after the first second of each scene (the start of a scene may wait for
     // its pictures; play should not).
@@ -59,6 +63,7 @@ private:
         int job = -1;
         float x = 0, y = 0, w = 0, h = 0, rotation = 0;
         bool turned = false, flipX = false, flipY = false;
+        bool incomplete = false; // drawn near or past the edge of the part of its raster that was made
     };
     void Issue(const Command& c);
     void IssueCopy(const Command& c);
@@ -73,15 +78,18 @@ private:
         int w = 0, h = 0;
         PixelRect kept;
         int opaqueFrom = 0, opaqueTo = 0;
+        PixelRect made; // the part of the raster that was made; the whole by default
+        bool whole() const { return made.w <= 0 || (made.w == w && made.h == h); }
     };
     static bool FinishCopy(Command& c, const Source& source, int screenW, int screenH);
     void EvictTextures();
+    void EvictOlderThan(std::uint64_t keepFrom, std::size_t budget);
     void CountFrame(std::size_t rasters, Uint64 rasterTicks);
 
     const SdlWindow& _window;
     PictureCache& _pictures;
     TextCache& _texts;
-    std::size_t _textureBudget;
+    std::size_t _textureBudget, _textureKeep;
     std::uint64_t _frame = 0;
     std::vector<Command> _commands;
     std::vector<SDL_Vertex> _geometry; // this frame's plain pictures, kept with the commands

@@ -28,7 +28,8 @@ struct SdlBackend::Rooms {
     double counterFrequency = 1;
 
     explicit Rooms(const Options& o)
-        : texts(window, o.font), pictures(window), renderer(window, pictures, texts, o.textureCacheBytes),
+        : texts(window, o.font), pictures(window),
+          renderer(window, pictures, texts, o.textureCacheBytes, o.textureKeepBytes),
           mixer(o.soundCacheBytes), input(window), fixedDt(o.fixedDt) {}
 };
 

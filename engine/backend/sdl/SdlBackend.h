@@ -27,8 +27,10 @@ public:
         // A left-button drag also arrives as a touch, so a mouse plays like a finger on a phone (where a
         // tap arrives as a touch and as a pointer press).
         bool mouseMakesTouches = true;
-        // Rasterised pictures and texts; past it, those not drawn in this frame or the one before go.
-        std::size_t textureCacheBytes = std::size_t{32} << 20;
+        // Rasterised pictures and texts: past the first, those not drawn for a second go; past the
+        // second, all but those drawn in this frame or the one before.
+        std::size_t textureKeepBytes = std::size_t{24} << 20;
+        std::size_t textureCacheBytes = std::size_t{64} << 20;
         std::size_t soundCacheBytes = std::size_t{128} << 20; // decoded clips
         // The content's own font for the texts (ContentLibrary::TextFontPath); it need not exist.
         // Without it, or when it cannot be read, the system's DejaVu Sans Bold (fonts-dejavu-core).
