@@ -149,17 +149,6 @@ bool HexColour(std::string_view s, std::uint32_t& rgb) {
 
 namespace {
 
-// The outer <svg ...> tag: where its attributes start and end.
-bool OuterTag(std::string_view svg, std::size_t& begin, std::size_t& end) {
-    std::size_t at = svg.find("<svg");
-    if (at == std::string_view::npos || at + 4 >= svg.size() || !IsSpace(svg[at + 4])) return false;
-    begin = at + 4;
-    end = svg.find('>', begin);
-    if (end == std::string_view::npos) return false;
-    if (svg[end - 1] == '/') --end;
-    return true;
-}
-
 bool ViewBox(std::string_view v, float view[4]) {
     std::string s(v);
     std::replace(s.begin(), s.end(), ',', ' ');
@@ -176,60 +165,6 @@ bool ViewBox(std::string_view v, float view[4]) {
 }
 
 } // namespace
-
-bool SvgView(std::string_view svg, float view[4]) {
-    std::size_t begin = 0, end = 0;
-    if (!OuterTag(svg, begin, end)) return false;
-    float w = -1, h = -1;
-    bool haveBox = false, ok = true;
-    Attributes(svg.substr(begin, end - begin), [&](std::string_view n, std::string_view v) {
-        if (n == "viewBox")
-            haveBox = ok = ViewBox(v, view);
-        else if (n == "width")
-            Number(v, w);
-        else if (n == "height")
-            Number(v, h);
-        return true;
-    });
-    if (!ok) return false;
-    if (!haveBox) {
-        view[0] = view[1] = 0;
-        view[2] = w;
-        view[3] = h;
-    }
-    return view[2] > 0 && view[3] > 0;
-}
-
-bool SvgBand(std::string_view svg, double pixelsPerUnit, int width, int row0, int row1, std::string& out) {
-    std::size_t begin = 0, end = 0;
-    float view[4];
-    if (!(pixelsPerUnit > 0) || width <= 0 || row1 <= row0 || !OuterTag(svg, begin, end) ||
-        !SvgView(svg, view))
-        return false;
-    // The outer tag again, without its size and view box, which the band sets.
-    std::string tag;
-    const bool ok = Attributes(svg.substr(begin, end - begin), [&](std::string_view n, std::string_view v) {
-        if (n != "width" && n != "height" && n != "viewBox" && n != "preserveAspectRatio") {
-            tag += ' ';
-            tag += n;
-            tag += "=\"";
-            tag += v;
-            tag += '"';
-        }
-        return true;
-    });
-    if (!ok) return false;
-    char size[192];
-    std::snprintf(size, sizeof size, " width=\"%d\" height=\"%d\" viewBox=\"%.6f %.6f %.6f %.6f\"", width,
-                  row1 - row0, static_cast<double>(view[0]),
-                  static_cast<double>(view[1]) + row0 / pixelsPerUnit, width / pixelsPerUnit,
-                  (row1 - row0) / pixelsPerUnit);
-    out.assign(svg.substr(0, begin));
-    out += tag;
-    out += size;
-    out += svg.substr(end);
-    return true;
-}
 
 namespace {
 

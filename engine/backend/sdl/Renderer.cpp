@@ -17,8 +17,6 @@ namespace engine {
 
 namespace {
 
-// The first second of a scene: its frames may wait for their pictures.
-constexpr double kSceneStartSeconds = 1.0;
 // Pictures within this share of the screen of coming into view are rasterised ahead.
 constexpr float kAheadShare = 0.25f;
 // Textures not drawn for this many frames go first, once past the smaller budget.
@@ -278,7 +276,7 @@ void Renderer::Draw(const Camera& camera, const std::vector<DrawItem>& items) {
     if (_sceneStart == 0) _sceneStart = now;
     // A scene's first second waits for its pictures; after that no frame does.
     const bool mayWait = static_cast<double>(now - _sceneStart) <
-                         kSceneStartSeconds * static_cast<double>(SDL_GetPerformanceFrequency());
+                         _startSeconds * static_cast<double>(SDL_GetPerformanceFrequency());
     const bool prepare = _sceneFrames++ > 0; // not before the first frame is seen
     _pictures.StartFrame(_frame, mayWait);
     _texts.StartFrame(_frame);
@@ -416,7 +414,7 @@ void Renderer::CountFrame(std::size_t rasters, Uint64 rasterTicks) {
     if (_sceneStart == 0) _sceneStart = now;
     const Uint64 last = _lastFrameEnd;
     _lastFrameEnd = now;
-    if (static_cast<double>(now - _sceneStart) < hz) return; // the scene's first second
+    if (static_cast<double>(now - _sceneStart) < _startSeconds * hz) return; // the scene's start
     if (last != 0)
         _frameStats.longestFrame = std::max(_frameStats.longestFrame, static_cast<double>(now - last) / hz);
     if (rasters == 0) return;

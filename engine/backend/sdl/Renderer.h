@@ -24,10 +24,11 @@ class Renderer {
 public:
     // Past `textureKeep` bytes of textures those not drawn for a second go; past `textureBudget`, all
     // but those drawn in this frame or the one before.
+    // The frames of a scene's first `startSeconds` wait for their pictures.
     Renderer(const SdlWindow& window, PictureCache& pictures, TextCache& texts, std::size_t textureBudget,
-             std::size_t textureKeep)
+             std::size_t textureKeep, double startSeconds)
         : _window(window), _pictures(pictures), _texts(texts), _textureBudget(textureBudget),
-          _textureKeep(textureKeep) {}
+          _textureKeep(textureKeep), _startSeconds(startSeconds) {}
 
     // What the frames cost after the first second of each scene (the start of a scene may wait for
     // its pictures; play should not).
@@ -90,6 +91,7 @@ private:
     PictureCache& _pictures;
     TextCache& _texts;
     std::size_t _textureBudget, _textureKeep;
+    double _startSeconds;
     std::uint64_t _frame = 0;
     std::vector<Command> _commands;
     std::vector<SDL_Vertex> _geometry; // this frame's plain pictures, kept with the commands

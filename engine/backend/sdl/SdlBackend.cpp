@@ -29,7 +29,7 @@ struct SdlBackend::Rooms {
 
     explicit Rooms(const Options& o)
         : texts(window, o.font), pictures(window),
-          renderer(window, pictures, texts, o.textureCacheBytes, o.textureKeepBytes),
+          renderer(window, pictures, texts, o.textureCacheBytes, o.textureKeepBytes, o.sceneStartSeconds),
           mixer(o.soundCacheBytes), input(window), fixedDt(o.fixedDt) {}
 };
 

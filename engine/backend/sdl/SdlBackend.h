@@ -30,6 +30,9 @@ public:
         // Rasterised pictures and texts: past the first, those not drawn for a second go; past the
         // second, all but those drawn in this frame or the one before.
         std::size_t textureKeepBytes = std::size_t{24} << 20;
+        // A scene's frames wait for their pictures this long after it starts; later ones draw a
+        // stand-in (or nothing) while a picture is rasterised in the background.
+        double sceneStartSeconds = 1;
         std::size_t textureCacheBytes = std::size_t{64} << 20;
         std::size_t soundCacheBytes = std::size_t{128} << 20; // decoded clips
         // The content's own font for the texts (ContentLibrary::TextFontPath); it need not exist.
