@@ -112,8 +112,9 @@ TEST(FrameLists, TheDrawingOrderFollowsDepthsThatChangeFromFrameToFrame) {
         p->size = {1, 1};
     engine::SceneObject* objects[3];
     engine::Picture* pictures[3] = {&near, &middle, &far};
+    const char* names[3] = {"near", "middle", "far"};
     for (int i = 0; i < 3; ++i) {
-        objects[i] = scene.CreateObject("o" + std::to_string(i));
+        objects[i] = scene.CreateObject(names[i]);
         objects[i]->AddComponent<engine::Sprite>()->picture = pictures[i];
     }
     auto order = [&] {
