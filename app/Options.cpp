@@ -60,7 +60,13 @@ const char* UsageText() {
            "  --dump-scene        print the active scene's objects as JSON lines at the end\n"
            "  --check-content     load every scene and template, report errors, exit\n"
            "  --assets DIR        content folder (default: ../share/barnlark beside the program)\n"
-           "  --render-driver N   SDL render driver (software, opengl, ...)\n";
+           "  --render-driver N   SDL render driver (software, opengl, ...)\n"
+           "  --version           print the version and exit\n"
+           "  --help, -h          print this text and exit\n";
+}
+
+const char* VersionText() {
+    return "barnlark " BARNLARK_VERSION "\n";
 }
 
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& o) {
@@ -97,6 +103,8 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
             o.checkContent = true;
         else if (a == "--help" || a == "-h")
             o.help = true;
+        else if (a == "--version")
+            o.version = true;
         else if (a == "--scene") {
             if (!value(o.scene) || o.scene.empty()) return needs("a scene name");
         } else if (a == "--lang") {

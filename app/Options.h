@@ -35,10 +35,13 @@ struct Options {
     std::string assets; // content folder (default: found beside the program, see FindAssetFolder)
     std::string renderDriver;
     bool help = false;
+    bool version = false;
 };
 
 // Parses argv; returns an error message for a bad option.
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& out);
 const char* UsageText();
+// "barnlark VERSION" and a newline, the version being the project's.
+const char* VersionText();
 
 } // namespace barnlark::app

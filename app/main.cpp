@@ -13,5 +13,9 @@ int main(int argc, char** argv) {
         std::cout << barnlark::app::UsageText();
         return 0;
     }
+    if (options.version) {
+        std::cout << barnlark::app::VersionText();
+        return 0;
+    }
     return barnlark::app::Run(options, std::cout, std::cerr);
 }

@@ -17,9 +17,10 @@ need_done
 
 status=0
 mkdir -p out/review
-sh tools/art/contact_sheet.sh "${1:-180}" || status=1
+sh tools/content/contact_sheet.sh "${1:-180}" || status=1
 
-python3 tools/sound/report.py > out/review/sounds.md || status=1
+python3 tools/content/build.py --only report || status=1
+cp assets/sounds/REPORT.md out/review/sounds.md
 echo
 sed -n '/^## Summary/,/^## Every clip/p' out/review/sounds.md | sed '$d'
 # The extremes among the effects and the music, from the table.

@@ -4,6 +4,7 @@
 #include "engine/Input.h"
 #include "engine/Physics.h"
 #include "engine/SceneObject.h"
+#include "engine/Sprite.h"
 #include "engine/Trace.h"
 
 #include <cmath>
@@ -27,7 +28,7 @@ bool DropTarget::Contains(engine::Vec3 position) const {
 void Droppable::Describe(engine::FieldSet<Droppable>& f) {
     f.Field("dropTarget", &Droppable::dropTarget);
     f.Field("invalidTargets", &Droppable::invalidTargets);
-    f.Field("Mode", &Droppable::Mode);
+    f.Field("mode", &Droppable::Mode);
     f.Field("active", &Droppable::active);
 }
 
@@ -86,7 +87,7 @@ void Droppable::OnPressBegan() {
     const engine::Vec3 p = e.mainCamera().ScreenToWorldPoint(e.input().mousePosition());
     _deltaX = p.x - position.x;
     _deltaY = p.y - position.y;
-    OnDragStart.Raise(*this);
+    RaiseDragStart();
 }
 
 void Droppable::OnPressEnded() {
@@ -138,6 +139,10 @@ void Droppable::Update() {
         Drop();
         break;
     case engine::TouchPhase::Moved:
+        if (grip == Grip::Loose) {
+            if (IsOwnColliderAt(p)) MoveTo(p.x - _deltaX, p.y - _deltaY);
+            break;
+        }
         // A fast finger that slides off the object leaves it behind, and does not take it up again on
         // coming back. A finger that never grabbed it does not move it: its offset is another drag's.
         if (!_touchHeld) break;
@@ -153,7 +158,7 @@ void Droppable::Update() {
             _deltaY = p.y - position.y;
             _touchHeld = true;
             _touchFinger = touch.fingerId;
-            OnDragStart.Raise(*this);
+            RaiseDragStart();
         }
         break;
     case engine::TouchPhase::Canceled: _touchHeld = false; break;
@@ -165,7 +170,7 @@ void Droppable::Drop() {
     const engine::Vec3 position = gameObject().WorldPosition();
     if (dropTarget && dropTarget->Contains(position)) {
         active = false;
-        OnDrop.Raise(*this, 1);
+        RaiseDrop(1);
         return;
     }
     bool onWrongTarget = false;
@@ -176,8 +181,48 @@ void Droppable::Drop() {
             break;
         }
     }
-    ReturnToInitialPosition();
-    OnDrop.Raise(*this, onWrongTarget ? 0 : -1);
+    if (grip == Grip::Loose)
+        gameObject().SetWorldPosition(initialPosition);
+    else
+        ReturnToInitialPosition();
+    RaiseDrop(onWrongTarget ? 0 : -1);
+}
+
+void Droppable::RaiseDragStart() {
+    LiftUp();
+    OnDragStart.Raise(*this);
+}
+
+void Droppable::RaiseDrop(int status) {
+    PutDown();
+    OnDrop.Raise(*this, status);
+}
+
+void Droppable::LiftUp() {
+    if (lift.orders == 0) return;
+    if (lift.liftedOne) {
+        if (*lift.liftedOne == this) return;
+        if (Droppable* before = *lift.liftedOne) before->PutDown();
+        *lift.liftedOne = this;
+    }
+    // A second start of the same drag (a tap comes as a touch and as a press) lifts it once.
+    if (_liftedBy != 0) return;
+    _liftedBy = lift.orders;
+    ShiftOrders(_liftedBy);
+}
+
+void Droppable::PutDown() {
+    if (lift.liftedOne && *lift.liftedOne == this) *lift.liftedOne = nullptr;
+    if (_liftedBy == 0) return;
+    ShiftOrders(-_liftedBy);
+    _liftedBy = 0;
+}
+
+void Droppable::ShiftOrders(int by) {
+    if (auto* sprite = gameObject().GetComponent<engine::Sprite>()) sprite->order += by;
+    if (!lift.children) return;
+    for (engine::SceneObject* child : gameObject().children())
+        if (auto* sprite = child->GetComponent<engine::Sprite>()) sprite->order += by;
 }
 
 } // namespace barnlark

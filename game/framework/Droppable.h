@@ -1,5 +1,5 @@
 #pragma once
-// Things the child touches or drags: items, fruit, toys, icons, apples.
+// Things the child touches or drags: items, fruit, toys, icons, apples, eggs.
 //
 // In Touch mode a droppable only reports touches. In Draggable mode it follows the finger (or the
 // mouse) while held; let go, it is tested against its drop target and its wrong targets, and the
@@ -9,7 +9,7 @@
 //
 // Content:
 //   { "type": "DropTarget", "dropTargetRadius": 0.8, "dropTargetOffset": [0, 0.3, 0] }
-//   { "type": "Droppable", "dropTarget": "@basket", "invalidTargets": ["@bin"], "Mode": 0, "active": true }
+//   { "type": "Droppable", "dropTarget": "@basket", "invalidTargets": ["@bin"], "mode": 0, "active": true }
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Fields.h"
@@ -37,11 +37,18 @@ public:
 class Droppable : public engine::Component {
 public:
     enum class Modes { Draggable = 0, Touch = 1 };
+    // How a finger holds a draggable piece. Held: only the finger that touched down on it moves it, and
+    // one that slides off leaves it behind for good. Loose (Game 1's eggs): the first touch moves it
+    // whenever it is over it, with the offset of the last grab, and a pointer still pressed carries it
+    // on after a missed drop has put it back.
+    enum class Grip { Held, Loose };
 
     DropTarget* dropTarget = nullptr;
     // Wrong places; one whose object is hidden catches nothing.
     std::vector<DropTarget*> invalidTargets;
     Modes Mode = Modes::Draggable;
+    // Set by the game, not by content.
+    Grip grip = Grip::Held;
 
     engine::Event<Droppable&> OnTouch;
     engine::Event<Droppable&> OnDragStart;
@@ -53,6 +60,19 @@ public:
     engine::Vec3 initialPosition;
     // An inactive droppable ignores every input and does not move. A hit makes it inactive.
     bool active = true;
+
+    // While a finger or the pointer holds it, the piece may be drawn lifted over the pieces around it,
+    // so that the finger, which finds the piece on top, keeps it when it passes over another: up when
+    // a drag starts, down again when it is dropped. Set by the game, not by content.
+    struct Lift {
+        // Sorting orders added to the piece's sprite while held; 0: it is not lifted.
+        int orders = 0;
+        // Its children's sprites go up with it (a shadow, a disc).
+        bool children = false;
+        // Pieces given the same place are lifted one at a time: taking one puts the one before down.
+        Droppable** liftedOne = nullptr;
+    };
+    Lift lift;
 
     // For games that bring a droppable into place after the scene has started.
     void UpdateInitialPosition();
@@ -78,6 +98,11 @@ protected:
 
 private:
     void RaiseTouch();
+    void RaiseDragStart();
+    void RaiseDrop(int status);
+    void LiftUp();
+    void PutDown();
+    void ShiftOrders(int by);
     void MoveTo(float x, float y);
     // Forget any finger or pointer holding the object, so that it waits for a new grab.
     void LetGo();
@@ -89,6 +114,8 @@ private:
     float _distance = 0;
     float _deltaX = 0;
     float _deltaY = 0;
+    // The orders the piece is lifted by now.
+    int _liftedBy = 0;
     // A tap on a phone arrives as a touch and as a pointer press in the same frame; in Touch mode it is
     // reported once, so that a game counting touches counts the tap once.
     std::uint64_t _touchFrame = 0;

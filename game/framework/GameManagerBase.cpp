@@ -32,21 +32,26 @@ engine::Sequence GameManagerBase::FadeToBlack(float duration) {
     }
 }
 
-engine::Sequence GameManagerBase::WaitFadeOutDelay() {
-    if (fadeOutDelay > 0) co_await engine::WaitSeconds(fadeOutDelay);
-}
-
-engine::Sequence GameManagerBase::FadeOutAndReturn(std::string music) {
-    if (audioManager) StartSequence(audioManager->FadeOut(music, fadeTime));
+engine::Sequence GameManagerBase::FinishGame(Ending ending) {
+    using Applause = Ending::Applause;
+    if (ending.applause == Applause::First && audioManager) audioManager->Play(kEndingSounds("applause"));
+    if (ending.applauseToBalloons > 0) co_await engine::WaitSeconds(ending.applauseToBalloons);
+    if (ending.balloons) co_await ending.balloons->SpawnBalloons();
+    if (ending.applause == Applause::MidPause) {
+        // Two waits even when the pause is 0: each takes at least a frame.
+        co_await engine::WaitSeconds(fadeOutDelay * 0.5f);
+        if (audioManager) audioManager->Play(kEndingSounds("applause"));
+        co_await engine::WaitSeconds(fadeOutDelay * 0.5f);
+    } else if (fadeOutDelay > 0) {
+        co_await engine::WaitSeconds(fadeOutDelay);
+    }
+    if (audioManager) {
+        for (const char* sound : ending.stopAtFade)
+            audioManager->Stop(sound);
+        StartSequence(audioManager->FadeOut(ending.music, fadeTime));
+    }
     co_await FadeToBlack(fadeTime);
-    SceneLoader::ReturnToMainScreen(/*fromDark=*/true);
-}
-
-engine::Sequence GameManagerBase::FinishGame(BalloonSpawner* balloonSpawner) {
-    if (audioManager) audioManager->Play("applause");
-    if (balloonSpawner) co_await balloonSpawner->SpawnBalloons();
-    co_await WaitFadeOutDelay();
-    co_await FadeOutAndReturn("Main");
+    SceneLoader::Of(engine()).ReturnToMainScreen(ending.homeFromDark);
 }
 
 } // namespace barnlark

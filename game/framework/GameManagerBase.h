@@ -4,13 +4,15 @@
 //
 // The frame of every game: creation step (this base first, then the game's configuration and objects,
 // then the balloon spawner's Initialize); GameLoop started when the scene starts; after the last
-// level "applause" and the balloons, a pause of `fadeOutDelay`, music and screen faded over
-// `fadeTime`, and back to "World". Games that depart from it compose the pieces themselves.
+// level FinishGame: "applause" and the balloons, a pause of `fadeOutDelay`, music and screen faded
+// over `fadeTime`, and back to "World". Each game says in an Ending where its own ending departs.
+#include "audio/SoundNames.h"
+
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Sequence.h"
 
-#include <string>
+#include <span>
 
 namespace engine {
 class SceneObject;
@@ -24,6 +26,30 @@ class MotionHelper;
 
 class GameManagerBase : public engine::Component {
 public:
+    // The music that the games fade by this name, and the sound of the common ending (see
+    // audio/SoundNames.h). A manager whose music has another name declares a kMusic of its own.
+    static constexpr engine::NameTable kMusic{"Main"};
+    static constexpr engine::NameTable kEndingSounds{"applause"};
+
+    // How a game ends, from the end of its last level on; the defaults are the common ending.
+    struct Ending {
+        // When "applause" plays: as the ending begins, in the middle of the pause of `fadeOutDelay`
+        // (the garden, whose balloons rise all through the game), or not at all.
+        enum class Applause { First, MidPause, None };
+        Applause applause = Applause::First;
+        // Seconds between the applause and the balloons.
+        float applauseToBalloons = 0;
+        // Released and waited for; none: no balloons at the end.
+        BalloonSpawner* balloons = nullptr;
+        // Sounds stopped after the pause, as the fade begins.
+        std::span<const char* const> stopAtFade;
+        // The scene's music, faded with the screen. Nothing in an Ending needs destroying: GCC 12
+        // destroys a braced Ending twice when it is built inside a co_await.
+        const char* music = kMusic("Main");
+        // "Loading" stays dark and the farm comes up out of the dark.
+        bool homeFromDark = true;
+    };
+
     // A full-view sprite object tinted black by FadeToBlack; may be absent (then nothing fades).
     engine::SceneObject* screenFade = nullptr;
     // Seconds between the end of the celebration and the start of the fade.
@@ -34,11 +60,13 @@ public:
     AudioManager* audioManager = nullptr;
     MotionHelper* motionHelper = nullptr;
 
-    // The authored fields of the base, for the Describe of each derived manager.
+    // The authored fields of the base and the names it uses, for the Describe of each derived manager.
     template <class T> static void DescribeBase(engine::FieldSet<T>& f) {
         f.Field("screenFade", &T::screenFade);
         f.Field("fadeOutDelay", &T::fadeOutDelay);
         f.Field("fadeTime", &T::fadeTime);
+        f.Uses(kSceneMusic, T::kMusic);
+        f.Uses(kSceneSounds, kEndingSounds);
     }
 
 protected:
@@ -49,14 +77,9 @@ protected:
     // black; the caller changes the scene next. Without a cover it ends at once.
     engine::Sequence FadeToBlack(float duration);
 
-    // The end of the frame: starts fading `music` over `fadeTime` without waiting for it, fades to
-    // black and returns to "World".
-    engine::Sequence FadeOutAndReturn(std::string music);
-    // The whole common ending: "applause", the balloons (waited for), the pause of `fadeOutDelay`,
-    // then FadeOutAndReturn("Main").
-    engine::Sequence FinishGame(BalloonSpawner* balloonSpawner);
-    // The pause of the ending; none at all when it is 0.
-    engine::Sequence WaitFadeOutDelay();
+    // The ending: the applause, the balloons (waited for), the pause of `fadeOutDelay` (none at all
+    // when it is 0), then the music fading over `fadeTime` while the screen fades to black, and home.
+    engine::Sequence FinishGame(Ending ending);
 };
 
 } // namespace barnlark

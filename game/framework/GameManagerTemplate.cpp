@@ -37,8 +37,7 @@ engine::Sequence GameManagerTemplate::GameLoop() {
         // A real game sets the level up, runs it and waits for the child here.
     }
     // No celebration: the balloons are ready but never released.
-    co_await WaitFadeOutDelay();
-    co_await FadeOutAndReturn("Main");
+    co_await FinishGame({.applause = Ending::Applause::None});
 }
 
 } // namespace barnlark

@@ -96,6 +96,13 @@ engine::Sequence MotionHelper::ScaleGameObject(engine::SceneObject* source, floa
     return Scale(engine().time(), source, endScale, duration, std::move(callback));
 }
 
+engine::Vec3 MotionHelper::MoveTowards(engine::Vec3 from, engine::Vec3 to, float maxStep) {
+    const engine::Vec3 d = to - from;
+    const float length = d.Length();
+    if (length <= maxStep || length == 0) return to;
+    return from + d * (maxStep / length);
+}
+
 engine::Vec3 MotionHelper::ChooseRandomDirection() {
     float theta = engine().random().Range(0.f, kTwoPi);
     return {1000 * std::cos(theta), 1000 * std::sin(theta), 0};

@@ -40,6 +40,10 @@ public:
                                      Callback callback = {});
     // A point 1000 units from the origin in a random direction: far outside any view.
     engine::Vec3 ChooseRandomDirection();
+
+    // One step of a steady walk or drift: `maxStep` from `from` towards `to`, or `to` itself when it is
+    // that near.
+    static engine::Vec3 MoveTowards(engine::Vec3 from, engine::Vec3 to, float maxStep);
 };
 
 } // namespace barnlark

@@ -26,23 +26,13 @@ constexpr std::array kCodes{
 };
 } // namespace
 
-void GlobalSettings::Reset(engine::Settings* settings, engine::Platform* platform) {
-    _settings = settings;
-    _platform = platform;
-    _initialised = false;
-    _currentLanguage = Language::Unknown;
-    _adjustMusicVolumeDown = true;
-    _musicVolume = 0.5f;
-}
-
-Language GlobalSettings::DeviceLanguage() {
+Language GlobalSettings::DeviceLanguage() const {
     return _platform ? LanguageFromIsoCode(_platform->UiLanguage()) : Language::Unknown;
 }
 
 void GlobalSettings::Initialise() {
     if (_initialised) return;
     _initialised = true;
-    // The music fields were set by Reset: they are read directly, so they cannot wait for this.
     std::string stored;
     try {
         if (_settings)
@@ -65,7 +55,7 @@ Language GlobalSettings::currentLanguage() {
     return _currentLanguage;
 }
 
-Language GlobalSettings::ConvertStringToSystemLanguage(const std::string& languageString) {
+Language GlobalSettings::ConvertStringToSystemLanguage(const std::string& languageString) const {
     for (const LanguageCode& c : kCodes)
         if (languageString == c.code) return c.language;
     return DeviceLanguage();

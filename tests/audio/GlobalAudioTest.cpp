@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 
 #include <vector>
 
@@ -33,7 +34,7 @@ TEST(GlobalAudio, FirstCatalogueSurvivesSceneChangesAndASoundPlaysOnThroughThem)
     TraceCapture trace{*app.engine};
     ASSERT_TRUE(app.Load("Home"));
     app.Step();
-    GlobalAudio* first = GlobalAudio::instance();
+    GlobalAudio* first = GlobalAudio::Running(*app.engine);
     ASSERT_NE(first, nullptr);
     std::vector<engine::SoundSource*> sources;
     for (const GlobalSound& s : first->sounds)
@@ -43,17 +44,17 @@ TEST(GlobalAudio, FirstCatalogueSurvivesSceneChangesAndASoundPlaysOnThroughThem)
     EXPECT_EQ(sources[1]->clip, first->sounds[1].clip);
 
     first->Play("uhah");
-    SceneLoader::ChangeScene("Other");
+    SceneLoader::Of(*app.engine).ChangeScene("Other");
     app.Step(2);
     ASSERT_EQ(app.scene().name(), "Other");
-    EXPECT_EQ(GlobalAudio::instance(), first);
+    EXPECT_EQ(GlobalAudio::Running(*app.engine), first);
     EXPECT_TRUE(sources[1]->isPlaying()) << "the sound plays on while the next scene loads and runs";
 
     // Opening the scene that brought it a second time: its copy goes, the first one stays as it was.
-    SceneLoader::ChangeScene("Home");
+    SceneLoader::Of(*app.engine).ChangeScene("Home");
     app.Step(2);
     ASSERT_EQ(app.scene().name(), "Home");
-    EXPECT_EQ(GlobalAudio::instance(), first);
+    EXPECT_EQ(GlobalAudio::Running(*app.engine), first);
     EXPECT_EQ(RunningCatalogues(*app.engine), 1);
     for (std::size_t i = 0; i < sources.size(); ++i)
         EXPECT_EQ(first->sounds[i].source, sources[i]);
@@ -65,8 +66,8 @@ TEST(GlobalAudio, ByNameAloneTheFirstEntryOfThatName) {
     TestApp app{AudioFixtures()};
     TraceCapture trace{*app.engine};
     ASSERT_TRUE(app.Load("Home"));
-    GlobalAudio::instance()->Play("word");
-    GlobalAudio::instance()->Play("nothing");
+    GlobalAudio::Running(*app.engine)->Play("word");
+    GlobalAudio::Running(*app.engine)->Play("nothing");
     EXPECT_EQ(trace.Events("play global"), std::vector<std::string>{"play global word en"});
 }
 
@@ -76,6 +77,10 @@ struct LanguageCase {
     std::vector<Language> versions;
     const char* plays; // the trace's code of the version that plays, "" for none
 };
+
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GlobalChoice : public ::testing::TestWithParam<LanguageCase> {};
 
@@ -124,12 +129,16 @@ struct ColorCase {
     Language others = Language::Italian; // the one version of every other colour
 };
 
+void PrintTo(const ColorCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ColorChoice : public ::testing::TestWithParam<ColorCase> {};
 
 TEST_P(ColorChoice, CurrentLanguageThenEnglishAndNeverAnother) {
     const ColorCase& c = GetParam();
     TestApp app;
-    GlobalSettings::SwitchLanguage(c.current);
+    GlobalSettings::Of(*app.engine).SwitchLanguage(c.current);
     TraceCapture trace{*app.engine};
     auto* colors = AddCreated<ColorAudioManager>(app.EmptyScene(), "Colors", [&](ColorAudioManager& m) {
         // Every other colour has one version, by default in a language never current here: a wrong
@@ -185,7 +194,7 @@ TEST(ColorAudioManager, EveryVersionHasItsOwnSource) {
 // language's and English; a language chosen later still speaks.
 TEST(ColorAudioManager, OnlyTheVoicesThatCanBeHeardAreLoadedWithTheScene) {
     TestApp app;
-    GlobalSettings::SwitchLanguage("de");
+    GlobalSettings::Of(*app.engine).SwitchLanguage("de");
     TraceCapture trace{*app.engine};
     const int before = app.backend.clipsPreloaded();
     auto* colors = AddCreated<ColorAudioManager>(app.EmptyScene(), "Colors", [](ColorAudioManager& m) {
@@ -193,7 +202,7 @@ TEST(ColorAudioManager, OnlyTheVoicesThatCanBeHeardAreLoadedWithTheScene) {
         m.Red = {Voice(Language::Polish)};
     });
     EXPECT_EQ(app.backend.clipsPreloaded() - before, 2);
-    GlobalSettings::SwitchLanguage("fr");
+    GlobalSettings::Of(*app.engine).SwitchLanguage("fr");
     colors->PlayColorByIndex(3);
     EXPECT_TRUE(colors->Green[2].source->isPlaying());
     EXPECT_EQ(trace.Events("play color"), std::vector<std::string>{"play color 3 fr"});
@@ -206,7 +215,7 @@ TEST(ColorAudioManager, AVoiceWhoseFileHasNotComeIsSilentUntilItComes) {
     const std::string path = folder.File("red.ogg");
     const engine::AudioClip late{"voices/fr/red", path, 0.f, /*onHand=*/false};
     TestApp app;
-    GlobalSettings::SwitchLanguage("fr");
+    GlobalSettings::Of(*app.engine).SwitchLanguage("fr");
     TraceCapture trace{*app.engine};
     ColorSound french = Voice(Language::French);
     french.clip = &late;
@@ -232,7 +241,7 @@ TEST(SceneButtonSound, PlaysOnTheRunningCatalogueInTheCurrentLanguageOrNotAtAll)
     for (bool withCatalogue : {true, false}) {
         SCOPED_TRACE(withCatalogue);
         TestApp app{AudioFixtures()};
-        GlobalSettings::SwitchLanguage("de");
+        GlobalSettings::Of(*app.engine).SwitchLanguage("de");
         TraceCapture trace{*app.engine};
         engine::Scene& scene = app.EmptyScene();
         if (withCatalogue)

@@ -231,12 +231,12 @@ TEST(SharedChick, SitsAndPeepsAfterItsJump) {
 TEST(SharedChicken, ParametersSelectTheState) {
     ExpectRows("shared/chicken",
                {
-                   {"nothing set: laying", {}, "lay", "game1/hen_lay_0"},
-                   {"walking", {On("isWalking")}, "walk", "game1/hen_walk_0"},
-                   {"eating while walking", {On("isWalking"), On("eating")}, "eat", "game1/hen_eat_0"},
-                   {"eating while standing", {On("eating")}, "eat", "game1/hen_eat_0"},
-                   {"drinking on a walk", {On("isWalking"), On("idle")}, "idle", "game1/hen_idle_0"},
-                   {"eating wins over idle", {On("idle"), On("eating")}, "eat", "game1/hen_eat_0"},
+                   {"nothing set: laying", {}, "lay", "eggs/hen_lay_0"},
+                   {"walking", {On("isWalking")}, "walk", "eggs/hen_walk_0"},
+                   {"eating while walking", {On("isWalking"), On("eating")}, "eat", "eggs/hen_eat_0"},
+                   {"eating while standing", {On("eating")}, "eat", "eggs/hen_eat_0"},
+                   {"drinking on a walk", {On("isWalking"), On("idle")}, "idle", "eggs/hen_idle_0"},
+                   {"eating wins over idle", {On("idle"), On("eating")}, "eat", "eggs/hen_eat_0"},
                });
 }
 
@@ -267,7 +267,7 @@ TEST(SharedChicken, EatingAndLayingAreCalmOneShotsWithTheirHeadDownInTheMiddle) 
     bool beakOnGround = false;
     for (float t = 0; t < eat; t += c.app.dt()) {
         c.app.Step();
-        beakOnGround |= c.picture() == "game1/hen_eat_1";
+        beakOnGround |= c.picture() == "eggs/hen_eat_1";
     }
     EXPECT_TRUE(beakOnGround) << "the peck reaches the ground within the eating time";
 
@@ -282,12 +282,12 @@ TEST(SharedChicken, EatingAndLayingAreCalmOneShotsWithTheirHeadDownInTheMiddle) 
     bool squatted = false;
     for (float t = 0; t + c.app.dt() / 2 < lay * 0.5f; t += c.app.dt()) {
         c.app.Step();
-        squatted |= c.picture() == "game1/hen_lay_1";
+        squatted |= c.picture() == "eggs/hen_lay_1";
     }
     EXPECT_TRUE(squatted);
-    EXPECT_EQ(c.picture(), "game1/hen_lay_2") << "when the egg appears";
+    EXPECT_EQ(c.picture(), "eggs/hen_lay_2") << "when the egg appears";
     c.app.StepSeconds(lay * 0.5f - 0.05f);
-    EXPECT_EQ(c.picture(), "game1/hen_lay_2") << "until she walks on";
+    EXPECT_EQ(c.picture(), "eggs/hen_lay_2") << "until she walks on";
 }
 
 // The games mirror the walking chicken and give the chicks their sizes by the object's scale, and

@@ -100,5 +100,23 @@ TEST(Window, TheContentsOwnFontDrawsTheTexts) {
     EXPECT_TRUE(again == system) << "without the content's font the texts are the system font's again";
 }
 
+// Started with no display, the window build would otherwise fall back on drawing into memory and play
+// its frames unseen, ending with 0.
+TEST(Window, WithoutADisplayTheProgramSaysSoAndFails) {
+    const std::string runtime =
+        (std::filesystem::temp_directory_path() / ("barnlark-no-display-" + std::to_string(getpid())))
+            .string();
+    std::filesystem::create_directories(runtime);
+    auto window = RunWithoutDisplay({"--window", "--frames", "30"}, /*headless=*/false, runtime);
+    auto headless = RunWithoutDisplay({"--frames", "30"}, /*headless=*/true, runtime);
+    std::filesystem::remove_all(runtime);
+
+    EXPECT_NE(window.exitCode, 0);
+    const std::string line = "barnlark: no display to open a window on: "
+                             "neither DISPLAY nor WAYLAND_DISPLAY leads to one\n";
+    EXPECT_EQ(window.err, line);
+    EXPECT_EQ(headless.exitCode, 0) << headless.err;
+}
+
 } // namespace
 } // namespace barnlark::test

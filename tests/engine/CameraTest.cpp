@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace barnlark::test {
 namespace {
 
@@ -14,6 +16,10 @@ struct ConversionCase {
     engine::Vec2 screen; // a screen point
     engine::Vec2 world;  // the world point under it
 };
+
+void PrintTo(const ConversionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CameraConversion : public ::testing::TestWithParam<ConversionCase> {};
 

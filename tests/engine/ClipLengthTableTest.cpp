@@ -57,7 +57,7 @@ TEST(ClipLengthTable, TheContentCheckNamesAnEntryThatNoLongerMatchesItsFile) {
     TableFolder folder(table);
     TestApp app(folder.dir.path());
     std::string report;
-    EXPECT_EQ(app.content->CheckAll(report), 1) << report;
+    EXPECT_EQ(app.content->CheckLoading(report), 1) << report;
     EXPECT_NE(report.find("sounds/lengths.json: \"boop\""), std::string::npos) << report;
     EXPECT_EQ(report.find("\"beep\""), std::string::npos) << report;
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace barnlark::test {
 namespace {
 
@@ -129,6 +131,10 @@ struct SwitchCase {
     Switcher::From from;
 };
 
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SceneSwitch : public ::testing::TestWithParam<SwitchCase> {};
 
 TEST_P(SceneSwitch, HappensAtTheSwitchStepOfTheFrameAfterTheRequest) {
@@ -159,11 +165,11 @@ INSTANTIATE_TEST_SUITE_P(FrameOrder, SceneSwitch,
                                            SwitchCase{"FromAPressCallback", Switcher::From::Press}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FrameOrder, ASceneAskedForBetweenFramesIsActiveInTheNextFrameAndABackgroundLoadReportsDoneThen) {
+TEST(FrameOrder, ASceneAskedForBetweenFramesIsActiveInTheNextFrameAndItsWatchedSwitchReportsDoneThen) {
     EngineApp app;
     app.EmptyScene();
     app.Step();
-    auto load = app.engine->LoadSceneAsync("Second");
+    auto load = app.engine->LoadSceneAndWatch("Second");
     EXPECT_FALSE(load->isDone);
     EXPECT_EQ(app.scene().name(), "Test");
     app.Step();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 
 namespace barnlark::test {
@@ -42,6 +43,10 @@ struct TouchCase {
         batches; // events queued before each frame: b(egan) m(oved) s(tationary) e(nded) c(ancelled) + finger
     Lines expected; // the touch list seen in each frame
 };
+
+void PrintTo(const TouchCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TouchPhases : public ::testing::TestWithParam<TouchCase> {};
 
@@ -132,6 +137,10 @@ struct PressCase {
     int orderB;
     const char* expected;
 };
+
+void PrintTo(const PressCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PressRouting : public ::testing::TestWithParam<PressCase> {};
 

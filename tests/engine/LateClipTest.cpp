@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 
 namespace barnlark::test {
 namespace {
@@ -92,6 +93,10 @@ struct MissingCase {
     const char* clip;
     bool broken; // a file that is there but no sound
 };
+
+void PrintTo(const MissingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MissingClip : public ::testing::TestWithParam<MissingCase> {};
 

@@ -1,11 +1,13 @@
 // The app's one random generator: whole numbers from [min, max), floats from [min, max].
 #include "EngineTestSupport.h"
+#include "ParamNames.h"
 
 #include "engine/Random.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <set>
 
 namespace barnlark::test {
@@ -14,6 +16,10 @@ namespace {
 struct IntCase {
     int min, max;
 };
+
+void PrintTo(const IntCase& c, std::ostream* os) {
+    *os << "[" << c.min << ", " << c.max << ")";
+}
 
 class RandomInts : public ::testing::TestWithParam<IntCase> {};
 
@@ -31,7 +37,11 @@ TEST_P(RandomInts, DrawEveryWholeNumberFromMinUpToButNotIncludingMax) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Random, RandomInts,
-                         ::testing::Values(IntCase{0, 2}, IntCase{0, 10}, IntCase{-3, 3}, IntCase{5, 6}));
+                         ::testing::Values(IntCase{0, 2}, IntCase{0, 10}, IntCase{-3, 3}, IntCase{5, 6}),
+                         [](const auto& info) {
+                             return "From" + NumberName(static_cast<float>(info.param.min)) + "To" +
+                                    NumberName(static_cast<float>(info.param.max));
+                         });
 
 TEST(Random, AnEmptyOrReversedWholeNumberRangeGivesItsMinimum) {
     engine::Random r(3);
@@ -55,6 +65,10 @@ struct FloatCase {
     float min, max;
 };
 
+void PrintTo(const FloatCase& c, std::ostream* os) {
+    *os << "[" << c.min << ", " << c.max << "]";
+}
+
 class RandomFloats : public ::testing::TestWithParam<FloatCase> {};
 
 TEST_P(RandomFloats, StayWithinBothEndsAndSpreadOverTheRange) {
@@ -75,8 +89,10 @@ TEST_P(RandomFloats, StayWithinBothEndsAndSpreadOverTheRange) {
 
 INSTANTIATE_TEST_SUITE_P(Random, RandomFloats,
                          ::testing::Values(FloatCase{0, 1}, FloatCase{0.1f, 0.3f}, FloatCase{-5, 5},
-                                           FloatCase{0, 6.2831855f}, FloatCase{2, -2},
-                                           FloatCase{1.5f, 1.5f}));
+                                           FloatCase{0, 6.2831855f}, FloatCase{2, -2}, FloatCase{1.5f, 1.5f}),
+                         [](const auto& info) {
+                             return "From" + NumberName(info.param.min) + "To" + NumberName(info.param.max);
+                         });
 
 std::vector<float> Draws(engine::Random& r) {
     std::vector<float> v;

@@ -1,10 +1,14 @@
 // Sequences: when their steps run, how waits end, nesting, stopping, and their pooled frames.
 #include "EngineTestSupport.h"
+#include "ParamNames.h"
 
 #include "engine/Scene.h"
 #include "engine/Sequence.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
 
 namespace barnlark::test {
 namespace {
@@ -36,6 +40,10 @@ struct WaitCase {
     std::uint64_t frames; // from the frame of the start to the frame of the resumption
 };
 
+void PrintTo(const WaitCase& c, std::ostream* os) {
+    *os << "wait " << c.seconds << " s in frames of " << c.dt << " s: " << c.frames << " frames";
+}
+
 class WaitSecondsTiming : public ::testing::TestWithParam<WaitCase> {};
 
 TEST_P(WaitSecondsTiming, ResumesInTheFirstFrameThatIsThatMuchLaterAndNeverInTheSameFrame) {
@@ -57,7 +65,13 @@ INSTANTIATE_TEST_SUITE_P(Sequence, WaitSecondsTiming,
                                            WaitCase{1 / 60.f, 1 / 60.f, 1}, WaitCase{1 / 60.f, 0.02f, 2},
                                            WaitCase{1 / 60.f, 0.1f, 6}, WaitCase{1 / 60.f, 0.5f, 30},
                                            WaitCase{1 / 60.f, 1, 60}, WaitCase{0.1f, 0.25f, 3},
-                                           WaitCase{0.1f, 0.3f, 3}, WaitCase{0.05f, 1, 20}));
+                                           WaitCase{0.1f, 0.3f, 3}, WaitCase{0.05f, 1, 20}),
+                         [](const auto& info) {
+                             const WaitCase& c = info.param;
+                             return "Wait" + NumberName(c.seconds) + "sAt" +
+                                    std::to_string(std::lround(1 / c.dt)) + "FramesASecondIs" +
+                                    std::to_string(c.frames) + "Frames";
+                         });
 
 engine::Sequence EveryFrame(const engine::Engine* e, int steps, Frames* marks) {
     for (int i = 0; i < steps; ++i) {
@@ -152,6 +166,10 @@ struct WaitForCase {
     bool stopTargetEarly; // the test stops the target between frames 2 and 3
     Lines expected;
 };
+
+void PrintTo(const WaitForCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WaitForTiming : public ::testing::TestWithParam<WaitForCase> {};
 
@@ -265,6 +283,10 @@ struct OwnerCase {
     } action;
     bool stops;
 };
+
+void PrintTo(const OwnerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OwnerLifetime : public ::testing::TestWithParam<OwnerCase> {};
 

@@ -27,7 +27,7 @@ TEST(DarkPassage, HomeFromADarkScreenStaysDarkThenClears) {
     TestApp app;
     ASSERT_TRUE(app.Load("Game1"));
     app.Step();
-    SceneLoader::ReturnToMainScreen(/*fromDark=*/true);
+    SceneLoader::Of(*app.engine).ReturnToMainScreen(/*fromDark=*/true);
     app.Step();
     ASSERT_EQ(app.scene().name(), "Loading");
     EXPECT_TRUE(CoverShown(app, "DarkCover")) << "the meadow is hidden in the first frame of Loading";
@@ -52,7 +52,7 @@ TEST(DarkPassage, AChangeFromABrightScreenShowsNoCover) {
     TestApp app;
     ASSERT_TRUE(app.Load("Game1"));
     app.Step();
-    SceneLoader::ReturnToMainScreen(); // the exit button: no fade before
+    SceneLoader::Of(*app.engine).ReturnToMainScreen(); // the exit button: no fade before
     app.Step();
     ASSERT_EQ(app.scene().name(), "Loading");
     EXPECT_FALSE(CoverShown(app, "DarkCover"));

@@ -7,7 +7,9 @@
 #include "framework/HelpingHand.h"
 
 #include "engine/Physics.h"
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,13 @@ struct DragFixture : ::testing::Test {
         engine::InputEvent e{engine::InputEvent::Kind::TouchCanceled};
         e.finger = finger;
         app.engine->input().Queue(e);
+    }
+    // The first finger slides along y in 17 frames, from fromX to toX.
+    void Slide(float fromX, float toX, float y) {
+        for (int i = 0; i <= 16; ++i) {
+            app.TouchMoved(fromX + (toX - fromX) * static_cast<float>(i) / 16, y);
+            app.Step();
+        }
     }
     // A finger that touches an empty place and lifts again.
     void TapNowhere() {
@@ -395,17 +404,11 @@ TEST_F(DragFixture, AFingerMovesOnlyThePieceItTookAndOnlyUntilItSlidesOff) {
     app.Step();
     app.TouchEnded(4.8f, 0.8f);
     app.Step();
-    auto slide = [&](float fromX, float toX, float y) {
-        for (int i = 0; i <= 16; ++i) {
-            app.TouchMoved(fromX + (toX - fromX) * static_cast<float>(i) / 16, y);
-            app.Step();
-        }
-    };
     {
         SCOPED_TRACE("a finger that touched down on the grass and slides across the piece");
         app.TouchBegan(0, 0.3f);
         app.Step();
-        slide(0, 8, 0.3f);
+        Slide(0, 8, 0.3f);
         ExpectAt(At(d), {4, 0, 0});
         app.TouchEnded(8, 0.3f);
         app.Step();
@@ -414,13 +417,13 @@ TEST_F(DragFixture, AFingerMovesOnlyThePieceItTookAndOnlyUntilItSlidesOff) {
         SCOPED_TRACE("a finger that slid off does not take the piece up again on coming back");
         app.TouchBegan(4, 0);
         app.Step();
-        slide(4, 4.8f, 0);
+        Slide(4, 4.8f, 0);
         ExpectAt(At(d), {4.8f, 0, 0});
         app.TouchMoved(8, 3);
         app.Step();
         app.TouchMoved(5.2f, 0.5f);
         app.Step();
-        slide(5.2f, 6, 0.5f);
+        Slide(5.2f, 6, 0.5f);
         ExpectAt(At(d), {4.8f, 0, 0});
         app.TouchEnded(6, 0.5f);
         app.Step();
@@ -443,6 +446,146 @@ TEST_F(DragFixture, AFingerMovesOnlyThePieceItTookAndOnlyUntilItSlidesOff) {
     }
     EXPECT_EQ(std::count(log.begin(), log.end(), "Egg start"), 2)
         << "two grabs, by the fingers that touched down";
+}
+
+// Game 1's eggs hold to the finger loosely: whatever first touch is over the egg moves it, and a missed
+// drop does not take the egg out of a pointer that still holds it.
+TEST_F(DragFixture, ALooseGripFollowsAnyFirstTouchOverItAndThePointerAfterAMiss) {
+    DropTarget* right = Target("Right", {0, 4, 0}, 1);
+    Droppable* d = Item("Egg", {4, 0, 0}, right);
+    d->grip = Droppable::Grip::Loose;
+    app.Step();
+    // A grab at the centre: the offset is none.
+    app.TouchBegan(4, 0);
+    app.Step();
+    app.TouchEnded(4, 0);
+    app.Step();
+    {
+        SCOPED_TRACE("a finger that touched down on the grass takes the egg along as it slides over it");
+        app.TouchBegan(0, 0.25f);
+        app.Step();
+        Slide(0, 8, 0.25f);
+        ExpectAt(At(d), {8, 0.25f, 0});
+        app.TouchEnded(8, 0.25f);
+        app.Step();
+        ExpectAt(At(d), {4, 0, 0});
+    }
+    {
+        SCOPED_TRACE("a finger that slid off takes the egg up again on coming back");
+        app.TouchBegan(4, 0);
+        app.Step();
+        app.TouchMoved(8, 3);
+        app.Step();
+        ExpectAt(At(d), {4, 0, 0});
+        app.TouchMoved(4.5f, 0.5f);
+        app.Step();
+        ExpectAt(At(d), {4.5f, 0.5f, 0});
+        app.TouchEnded(4.5f, 0.5f);
+        app.Step();
+    }
+    {
+        SCOPED_TRACE("a pointer that holds the egg when a touch ends elsewhere has it back after the miss");
+        app.Press(4, 0);
+        app.Step();
+        PointerMove(2, 1);
+        app.Step();
+        ExpectAt(At(d), {2, 1, 0});
+        app.TouchBegan(-8, -4);
+        app.Step();
+        app.TouchEnded(-8, -4);
+        app.Step();
+        ExpectAt(At(d), {4, 0, 0});
+        app.Step();
+        ExpectAt(At(d), {2, 1, 0});
+        app.Release(2, 1);
+        app.Step();
+        ExpectAt(At(d), {4, 0, 0});
+    }
+    // Grabs only where a finger or the pointer came down on the egg; a drop at every end.
+    EXPECT_EQ(log, (Lines{"Egg start", "Egg -1", "Egg -1", "Egg start", "Egg -1", "Egg start", "Egg -1",
+                          "Egg -1"}));
+}
+
+// --- The lift of a held piece --------------------------------------------------------------------------
+
+struct LiftFixture : DragFixture {
+    // A sprite of order 3 on the piece and one of order 1 on its child (a shadow).
+    Droppable* Piece(const std::string& name, Vec3 position, DropTarget* target, Droppable::Lift lift) {
+        Droppable* d = Item(name, position, target);
+        d->gameObject().AddComponent<engine::Sprite>()->order = 3;
+        app.scene().CreateObject("Shadow", &d->gameObject())->AddComponent<engine::Sprite>()->order = 1;
+        d->lift = lift;
+        return d;
+    }
+    static int Order(const Droppable* d) { return d->gameObject().GetComponent<engine::Sprite>()->order; }
+    static int ShadowOrder(const Droppable* d) {
+        return d->gameObject().Child(0)->GetComponent<engine::Sprite>()->order;
+    }
+};
+
+TEST_F(LiftFixture, AHeldPieceIsDrawnLiftedUntilItIsDroppedAndATapLiftsItOnce) {
+    DropTarget* right = Target("Right", {4, 0, 0}, 1);
+    Droppable* withShadow = Piece("WithShadow", {-4, 0, 0}, right, {.orders = 5, .children = true});
+    Droppable* alone = Piece("Alone", {0, -3, 0}, right, {.orders = 5});
+    Droppable* never = Piece("Never", {0, 3, 0}, right, {});
+    app.Step();
+    // A phone's tap: the touch and the press both start the drag.
+    app.TouchBegan(-4, 0);
+    app.Press(-4, 0);
+    app.Step();
+    EXPECT_EQ(log, (Lines{"WithShadow start", "WithShadow start"}));
+    EXPECT_EQ(Order(withShadow), 8) << "lifted once";
+    EXPECT_EQ(ShadowOrder(withShadow), 6) << "its shadow with it";
+    app.TouchEnded(-4, 0);
+    app.Release(-4, 0);
+    app.Step();
+    EXPECT_EQ(Order(withShadow), 3) << "a miss puts it down";
+    EXPECT_EQ(ShadowOrder(withShadow), 1);
+
+    app.TouchBegan(0, -3);
+    app.Step();
+    EXPECT_EQ(Order(alone), 8);
+    EXPECT_EQ(ShadowOrder(alone), 1) << "only its own sprite";
+    for (int i = 1; i <= 8; ++i) {
+        app.TouchMoved(0.5f * static_cast<float>(i), -3 + 0.375f * static_cast<float>(i));
+        app.Step();
+    }
+    app.TouchEnded(4, 0);
+    app.Step();
+    EXPECT_FALSE(alone->active);
+    EXPECT_EQ(Order(alone), 3) << "a hit puts it down too";
+
+    app.TouchBegan(0, 3);
+    app.Step();
+    EXPECT_EQ(log.back(), "Never start");
+    EXPECT_EQ(Order(never), 3) << "no lift asked for, none made";
+    app.TouchEnded(0, 3);
+    app.Step();
+}
+
+TEST_F(LiftFixture, PiecesSharingALiftAreLiftedOneAtATime) {
+    DropTarget* right = Target("Right", {4, 4, 0}, 1);
+    Droppable* lifted = nullptr;
+    Droppable* a = Piece("A", {-4, 0, 0}, right, {.orders = 2, .liftedOne = &lifted});
+    Droppable* b = Piece("B", {4, 0, 0}, right, {.orders = 2, .liftedOne = &lifted});
+    app.Step();
+    app.Press(-4, 0); // the mouse takes A
+    app.Step();
+    EXPECT_EQ(lifted, a);
+    EXPECT_EQ(Order(a), 5);
+    app.TouchBegan(4, 0); // a finger takes B while the mouse still holds A
+    app.Step();
+    EXPECT_EQ(lifted, b);
+    EXPECT_EQ(Order(b), 5);
+    EXPECT_EQ(Order(a), 3) << "the piece taken before goes down";
+    app.Release(-4, 0);
+    app.Step();
+    EXPECT_EQ(Order(b), 5) << "A's drop leaves B lifted";
+    EXPECT_EQ(Order(a), 3);
+    app.TouchEnded(4, 0);
+    app.Step();
+    EXPECT_EQ(lifted, nullptr);
+    EXPECT_EQ(Order(b), 3);
 }
 
 // A game freezes its pieces at the end of a level while a finger or the pointer may still hold one; the

@@ -133,8 +133,9 @@ TEST_F(HandFixture, AbortOrResetBeforeAnyPath) {
 }
 
 // The picture shared/hand, drawn at scale 1, has its fingertip 0.28 left of and 0.53 above its centre
-// (tools/art/gen_shared.py prints it when it draws the hand). The demo scene's offset must cancel it, so
-// that the fingertip, not the middle of the hand, lies on the object and on its target.
+// (tools/content/shared/pictures.py prints it when it draws the hand: tools/content/build.py -v --only
+// shared). The demo scene's offset must cancel it, so that the fingertip, not the middle of the hand,
+// lies on the object and on its target.
 TEST(HandPicture, TheDemoSceneOffsetPutsTheFingertipOnThePathEnds) {
     const Vec3 fingertip{-0.28f, 0.53f, 0};
     TestApp app;

@@ -1,5 +1,6 @@
 // Timed motion: when the start value is read, the first and last updates, the easing and arc curves,
 // the callback one frame after the last update, zero durations, removal and stopping.
+#include "ParamNames.h"
 #include "TestApp.h"
 
 #include "framework/MotionHelper.h"
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 namespace barnlark::test {
@@ -83,6 +85,10 @@ struct EaseCase {
     float fractionAtHalfTime;
 };
 
+void PrintTo(const EaseCase& c, std::ostream* os) {
+    *os << "factor " << c.factor << ": " << c.fractionAtHalfTime << " at half time";
+}
+
 class EaseTest : public MotionFixture, public ::testing::WithParamInterface<EaseCase> {};
 
 TEST_P(EaseTest, AtHalfTimeTheDistanceCoveredFollowsThePower) {
@@ -97,7 +103,8 @@ TEST_P(EaseTest, AtHalfTimeTheDistanceCoveredFollowsThePower) {
 
 INSTANTIATE_TEST_SUITE_P(Factors, EaseTest,
                          ::testing::Values(EaseCase{1, 0.5f}, EaseCase{2, 0.25f}, EaseCase{0.5f, 0.70711f},
-                                           EaseCase{3, 0.125f}));
+                                           EaseCase{3, 0.125f}),
+                         [](const auto& info) { return "Factor" + NumberName(info.param.factor); });
 
 TEST_F(MotionFixture, ArcIsAmplitudeAboveTheLineAtHalfTimeAndEndsJustBelowTheTarget) {
     mover->localPosition = {0, 1, 0};
@@ -219,6 +226,19 @@ TEST_F(MotionFixture, RandomDirectionIsAlwaysAThousandAwayAndGoesEveryWay) {
     }
     for (int q : quadrants)
         EXPECT_GT(q, 60);
+}
+
+// The hens' walk and the orchard chicks' drift: a step of at most maxStep along the straight line, and
+// the target itself once it is within reach, so that a walk ends exactly there.
+TEST(MoveTowards, StepsAtMostMaxStepAlongTheLineAndLandsOnTheTarget) {
+    const engine::Vec3 from{1, 1, 0}, to{4, 5, 0}; // five units apart
+    const engine::Vec3 step = MotionHelper::MoveTowards(from, to, 1);
+    EXPECT_NEAR(step.x, 1.6f, 1e-6f);
+    EXPECT_NEAR(step.y, 1.8f, 1e-6f);
+    EXPECT_EQ(MotionHelper::MoveTowards(from, to, 5), to);
+    EXPECT_EQ(MotionHelper::MoveTowards(from, to, 7), to) << "no overshoot";
+    EXPECT_EQ(MotionHelper::MoveTowards(to, to, 1), to);
+    EXPECT_EQ(MotionHelper::MoveTowards(from, to, 0), from) << "no step, no move";
 }
 
 } // namespace

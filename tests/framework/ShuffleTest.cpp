@@ -1,4 +1,5 @@
 // Random selection from a list: what it keeps, that every order can come out, and that a seed repeats it.
+#include "ParamNames.h"
 #include "TestApp.h"
 
 #include "framework/ListHelper.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <set>
 #include <vector>
 
@@ -24,6 +26,10 @@ struct ShuffleCase {
     int maxOutputLength;
     std::size_t expectedLength;
 };
+
+void PrintTo(const ShuffleCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class ShuffleTest : public ::testing::TestWithParam<ShuffleCase> {};
 
@@ -56,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShuffleCase{"repeated values keep their counts", {2, 2, 2, 5, 5, 9}, 6, 6},
                       ShuffleCase{"repeats, fewer asked", {2, 2, 2, 5, 5, 9}, 4, 4},
                       ShuffleCase{"none asked", {1, 2, 3}, 0, 0},
-                      ShuffleCase{"negative length", {1, 2, 3}, -2, 0},
-                      ShuffleCase{"empty input", {}, 5, 0}));
+                      ShuffleCase{"negative length", {1, 2, 3}, -2, 0}, ShuffleCase{"empty input", {}, 5, 0}),
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST(Shuffle, EveryOrderAndEverySelectionComesOutOverSeeds) {
     std::set<std::vector<int>> orders, pairs;

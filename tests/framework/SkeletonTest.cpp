@@ -17,7 +17,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 namespace barnlark::test {
 namespace {
@@ -99,14 +102,36 @@ TEST_F(Skeleton, HasOneLevelThatDoesNothing) {
     EXPECT_EQ(app.scene().FindFirst<GameManagerTemplate>()->levelCount(), 1u);
 }
 
-// The ending that the game managers share: "applause" and the balloons (waited for), the pause, then
-// the music and the screen faded together, and home.
+// The ending that the game managers share, and the ways a game's Ending departs from it: when the
+// applause plays, a pause before the balloons, sounds stopped at the fade, the passage home.
 class EndingManager : public GameManagerBase {
 public:
     using GameManagerBase::FinishGame;
 };
 
-TEST(CommonEnding, ApplauseBalloonsPauseFadeAndHomeFrameByFrame) {
+const char* const kStoppedAtFade[] = {"applause"};
+
+struct EndingCase {
+    const char* name;
+    GameManagerBase::Ending::Applause applause;
+    float applauseToBalloons;
+    bool balloons;
+    bool stopApplauseAtFade;
+    bool homeFromDark;
+    // Frames after the start; 0 for never (the applause and the first balloon may come at once).
+    std::uint64_t applauseAt, firstBalloonAt, coverAt, applauseStoppedAt, musicStoppedAt, loadingAt;
+};
+
+void PrintTo(const EndingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Ending : public ::testing::TestWithParam<EndingCase> {};
+
+// The spawner releases three balloons half a second apart and ends 1.5 s after its start; the pause
+// is one second and the fade half a second, 64 frames a second.
+TEST_P(Ending, ApplauseBalloonsPauseFadeAndHomeFrameByFrame) {
+    const EndingCase& c = GetParam();
     TestApp app;
     TraceCapture trace{*app.engine};
     engine::Scene& scene = app.EmptyScene();
@@ -115,7 +140,7 @@ TEST(CommonEnding, ApplauseBalloonsPauseFadeAndHomeFrameByFrame) {
     auto* catalogue = audio->AddComponent<AudioManager>();
     catalogue->sounds.resize(2);
     catalogue->sounds[0].name = "Main";
-    catalogue->sounds[0].clip = &app.content->GetClip("music/game2");
+    catalogue->sounds[0].clip = &app.content->GetClip("music/garden");
     catalogue->sounds[0].loop = catalogue->sounds[0].playOnStart = true;
     catalogue->sounds[1].name = "applause";
     catalogue->sounds[1].clip = &app.content->GetClip("sfx/applause");
@@ -149,29 +174,65 @@ TEST(CommonEnding, ApplauseBalloonsPauseFadeAndHomeFrameByFrame) {
             n += b->activeSelf();
         return n;
     };
-    auto frameOf = [&](const std::string& event) -> std::uint64_t {
-        for (auto& l : trace.Lines(event))
-            if (l.event == event) return l.frame;
-        return 0;
-    };
     step(1);
     const std::uint64_t start = app.engine->time().frame;
-    manager->StartSequence(manager->FinishGame(spawner));
-    EXPECT_EQ(frameOf("play scene applause -"), start);
-    EXPECT_EQ(active(), 1);
-    step(64);
-    EXPECT_EQ(active(), 3) << "three releases, half a second apart";
-    step(95); // the balloons end at +96, then one second of pause
-    EXPECT_FALSE(cover->activeSelf());
-    step(1);
-    EXPECT_TRUE(cover->activeSelf()) << "the fade begins one second after the balloons";
-    EXPECT_FLOAT_EQ(cover->GetComponent<engine::Sprite>()->tint.a, 1.f / 32);
-    step(32);
-    EXPECT_EQ(frameOf("stop scene Main"), start + 192);
-    EXPECT_EQ(frameOf("scene Loading"), 0u);
-    step(1);
-    EXPECT_EQ(frameOf("scene Loading"), start + 193);
+    auto after = [&](const std::string& event) -> std::uint64_t {
+        for (auto& l : trace.Lines(event))
+            if (l.event == event) return l.frame - start;
+        return 0;
+    };
+    manager->StartSequence(
+        manager->FinishGame({.applause = c.applause,
+                             .applauseToBalloons = c.applauseToBalloons,
+                             .balloons = c.balloons ? spawner : nullptr,
+                             .stopAtFade = c.stopApplauseAtFade ? std::span<const char* const>(kStoppedAtFade)
+                                                                : std::span<const char* const>(),
+                             .homeFromDark = c.homeFromDark}));
+    std::uint64_t coverAt = 0;
+    std::vector<std::uint64_t> releases(static_cast<std::size_t>(active()), 0);
+    while (app.engine->time().frame < start + 400) {
+        step(1);
+        if (app.scene().name() == "Loading") break; // the game's objects have gone with their scene
+        while (static_cast<int>(releases.size()) < active())
+            releases.push_back(app.engine->time().frame - start);
+        if (!coverAt && cover->activeSelf()) {
+            coverAt = app.engine->time().frame - start;
+            EXPECT_FLOAT_EQ(cover->GetComponent<engine::Sprite>()->tint.a, 1.f / 32)
+                << "the fade's first step";
+        }
+    }
+    EXPECT_EQ(after("play scene applause -"), c.applauseAt);
+    EXPECT_EQ(trace.Lines("play scene applause").size(),
+              c.applause == GameManagerBase::Ending::Applause::None ? 0u : 1u);
+    const std::uint64_t b = c.firstBalloonAt;
+    EXPECT_EQ(releases,
+              c.balloons ? (std::vector<std::uint64_t>{b, b + 32, b + 64}) : std::vector<std::uint64_t>{})
+        << "three releases, half a second apart";
+    EXPECT_EQ(coverAt, c.coverAt);
+    EXPECT_EQ(after("stop scene applause"), c.applauseStoppedAt);
+    EXPECT_EQ(after("stop scene Main"), c.musicStoppedAt);
+    EXPECT_EQ(after("scene Loading"), c.loadingAt);
+    ASSERT_EQ(app.scene().name(), "Loading");
+    EXPECT_EQ(app.scene().FindFirst<LoadingScreen>()->darkCover->activeSelf(), c.homeFromDark)
+        << "Loading stays dark only after a passage home from the dark";
 }
+
+using Applause = GameManagerBase::Ending::Applause;
+INSTANTIATE_TEST_SUITE_P(
+    Endings, Ending,
+    ::testing::Values(
+        // The balloons end at +96, the fade begins one second later and takes half a second.
+        EndingCase{"Common", Applause::First, 0, true, false, true, 0, 0, 160, 0, 192, 193},
+        // The garden: no balloons here; the applause halfway through the pause.
+        EndingCase{"ApplauseHalfwayThroughThePause", Applause::MidPause, 0, false, false, true, 32, 0, 64, 0,
+                   96, 97},
+        // A pause between the applause and the first balloon (three seconds in the picture game).
+        EndingCase{"PauseBeforeTheBalloons", Applause::First, 0.5f, true, false, true, 0, 32, 192, 0, 224,
+                   225},
+        // The sizes game stops its sounds as the fade begins; the eggs come home undarkened.
+        EndingCase{"NoApplauseSoundsStoppedAtTheFadeHomeUndarkened", Applause::None, 0, true, true, false, 0,
+                   0, 160, 160, 192, 193}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // One line of the dump per object: path of names, tag, active flag, world position, components with
 // their authored values, references as the path of the object they name.

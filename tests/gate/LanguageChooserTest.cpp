@@ -69,7 +69,7 @@ TEST_F(ChooserTest, AChoiceSwitchesTheLanguageStoresItAndShowsInTheNextFrame) {
                     Find("LanguageOverlay/Slot3").WorldPosition().y);
     app->Step(); // the touch begins
     app->Step(); // the press is delivered: the language switches, the overlay closes
-    EXPECT_EQ(GlobalSettings::currentLanguage(), Language::French);
+    EXPECT_EQ(GlobalSettings::Of(*app->engine).currentLanguage(), Language::French);
     EXPECT_FALSE(Active("LanguageOverlay"));
     EXPECT_EQ(trace->Events("settings-write"), std::vector<std::string>{"settings-write language fr"});
     // The press arrives after this frame's updates: the flag follows in the next frame.
@@ -79,7 +79,7 @@ TEST_F(ChooserTest, AChoiceSwitchesTheLanguageStoresItAndShowsInTheNextFrame) {
     EXPECT_EQ(FlagShown(), "corner/flag_fr");
 
     Start(folder.path()); // a restart with the same store
-    EXPECT_EQ(GlobalSettings::currentLanguage(), Language::French);
+    EXPECT_EQ(GlobalSettings::Of(*app->engine).currentLanguage(), Language::French);
     EXPECT_EQ(FlagShown(), "corner/flag_fr");
 }
 
@@ -87,7 +87,7 @@ TEST_F(ChooserTest, TheCloseButtonChangesNothing) {
     Tap("Canvas/LanguageButton");
     Tap("LanguageOverlay/Close");
     EXPECT_FALSE(Active("LanguageOverlay"));
-    EXPECT_EQ(GlobalSettings::currentLanguage(), Language::English);
+    EXPECT_EQ(GlobalSettings::Of(*app->engine).currentLanguage(), Language::English);
     EXPECT_TRUE(trace->Events("settings-write").empty());
 }
 
@@ -99,7 +99,7 @@ TEST_F(ChooserTest, AChoiceHoldsForTheRunWhenTheStoreCannotBeWritten) {
     Tap("Canvas/LanguageButton");
     Tap("LanguageOverlay/Forward");
     Tap("LanguageOverlay/Slot2");
-    EXPECT_EQ(GlobalSettings::currentLanguage(), Language::Russian);
+    EXPECT_EQ(GlobalSettings::Of(*app->engine).currentLanguage(), Language::Russian);
     app->Step();
     EXPECT_EQ(FlagShown(), "corner/flag_ru");
 }

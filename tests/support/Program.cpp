@@ -46,17 +46,38 @@ ProgramRun RunProgram(std::vector<std::string> args, const std::string& inputScr
     return Spawn(std::move(args), inputScript, withTrace, true, environ);
 }
 
-ProgramRun RunWindowProgram(std::vector<std::string> args, const std::string& inputScript) {
-    // The window's picture on plain memory, without a GL driver (Mesa's leaks at exit).
-    std::vector<std::string> vars = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
-                                     "SDL_FRAMEBUFFER_ACCELERATION=0"};
-    for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind("SDL_", 0) != 0) vars.emplace_back(*e);
+namespace {
+
+// This process's environment less every SDL_ variable and the names in `dropped`, with `added`.
+ProgramRun SpawnInEnvironment(std::vector<std::string> args, const std::string& inputScript, bool headless,
+                              std::vector<std::string> added, const std::vector<std::string>& dropped) {
+    std::vector<std::string> vars = std::move(added);
+    for (char** e = environ; *e; ++e) {
+        const std::string var(*e);
+        const std::string name = var.substr(0, var.find('='));
+        if (name.rfind("SDL_", 0) != 0 && std::find(dropped.begin(), dropped.end(), name) == dropped.end())
+            vars.push_back(var);
+    }
     std::vector<char*> env;
     for (auto& v : vars)
         env.push_back(v.data());
     env.push_back(nullptr);
-    return Spawn(std::move(args), inputScript, false, false, env.data());
+    return Spawn(std::move(args), inputScript, false, headless, env.data());
+}
+
+} // namespace
+
+ProgramRun RunWindowProgram(std::vector<std::string> args, const std::string& inputScript) {
+    // The window's picture on plain memory, without a GL driver (Mesa's leaks at exit).
+    return SpawnInEnvironment(
+        std::move(args), inputScript, false,
+        {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "SDL_FRAMEBUFFER_ACCELERATION=0"}, {});
+}
+
+ProgramRun RunWithoutDisplay(std::vector<std::string> args, bool headless, const std::string& runtimeFolder) {
+    return SpawnInEnvironment(std::move(args), "", headless,
+                              {"SDL_AUDIODRIVER=dummy", "XDG_RUNTIME_DIR=" + runtimeFolder},
+                              {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR"});
 }
 
 namespace {

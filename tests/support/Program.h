@@ -19,6 +19,10 @@ ProgramRun RunProgram(std::vector<std::string> args, const std::string& inputScr
                       bool withTrace = true);
 // The window build on SDL's offscreen video driver and dummy sound (no display needed).
 ProgramRun RunWindowProgram(std::vector<std::string> args, const std::string& inputScript = "");
+// As started where there is no display: DISPLAY, WAYLAND_DISPLAY and SDL's variables unset, the runtime
+// folder (where a Wayland display would be found by its default name) an empty one, dummy sound.
+// `headless` adds --headless.
+ProgramRun RunWithoutDisplay(std::vector<std::string> args, bool headless, const std::string& runtimeFolder);
 
 // The part of a trace line after "t=... frame=N ", e.g. "scene World".
 std::string EventOf(const std::string& traceLine);

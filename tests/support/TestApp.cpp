@@ -8,10 +8,11 @@ TestApp::TestApp(const std::string& assets, const std::string& settingsDir) : se
     RegisterAllComponents(registry);
     content = std::make_unique<engine::ContentLibrary>(assets, registry);
     engine = std::make_unique<engine::Engine>(backend, platform, *content, settings);
-    ResetAppWideState(*engine);
+    appWide = std::make_unique<AppWide>(*engine);
 }
 
 TestApp::~TestApp() {
+    appWide.reset();
     engine.reset();
 }
 
@@ -39,6 +40,15 @@ void TestApp::Queue(engine::InputEvent::Kind kind, float x, float y, int finger)
 void TestApp::TouchBegan(float x, float y, int finger) {
     Queue(engine::InputEvent::Kind::TouchBegan, x, y, finger);
 }
+void TestApp::Drag(engine::Vec3 from, engine::Vec3 to, int steps, int finger) {
+    DragAlong(
+        from, to, steps,
+        [&](float t) {
+            return engine::Vec3{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, 0};
+        },
+        finger);
+}
+
 void TestApp::DragTwoFingers(engine::Vec3 from0, engine::Vec3 to0, engine::Vec3 from1, engine::Vec3 to1,
                              int steps) {
     TouchBegan(from0.x, from0.y, 0);

@@ -68,6 +68,13 @@ public:
             out.push_back(l.event);
         return out;
     }
+    // The frames of the events that start with `prefix`, in order.
+    std::vector<std::uint64_t> FramesOf(const std::string& prefix) const {
+        std::vector<std::uint64_t> out;
+        for (auto& l : Lines(prefix))
+            out.push_back(l.frame);
+        return out;
+    }
 
 private:
     engine::Engine& _engine;

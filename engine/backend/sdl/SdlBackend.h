@@ -40,7 +40,8 @@ public:
         std::string font;
     };
 
-    // Throws std::runtime_error when no window or renderer can be made.
+    // Throws std::runtime_error when no window or renderer can be made, or when no display is reached
+    // (SDL's drawing into memory, unless asked for by name).
     explicit SdlBackend(const Options& options);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
@@ -62,9 +63,8 @@ public:
     void SceneStarted() override;
     // Writes the last drawn frame as a PNG.
     bool SaveScreenshot(const std::string& path) override;
-    // Through SDL's URL opener (no shell); see OpenUrlWithSdl.
-    bool OpenUrl(const std::string& url) override;
-    // SDL's URL opener needs no window: on Linux it starts xdg-open with the address as its one
+    // Hands a web address to the system's browser through SDL's URL opener (no shell), for the
+    // desktop platform. It needs no window: on Linux it starts xdg-open with the address as its one
     // argument, in a child that it reaps itself. False when SDL reports a failure.
     static bool OpenUrlWithSdl(const std::string& url);
     bool headless() const override { return false; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace engine {
 
@@ -26,6 +27,13 @@ void SdlWindow::Open(const SdlBackend::Options& options) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, options.mouseMakesTouches ? "1" : "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    // Reaching no display, SDL falls back on a driver that draws into memory, and the game would play
+    // on unseen; such a driver serves only when asked for by name (SDL_VIDEODRIVER).
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const bool unseen = driver == "offscreen" || driver == "dummy" || driver == "evdev";
+    if (unseen && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+        throw std::runtime_error("no display to open a window on: "
+                                 "neither DISPLAY nor WAYLAND_DISPLAY leads to one");
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

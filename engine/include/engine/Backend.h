@@ -41,8 +41,6 @@ public:
     // frames that wait for pictures to be made then are the scene's start, not hitches in play.
     virtual void SceneStarted() {}
     virtual bool SaveScreenshot(const std::string& /*path*/) { return false; }
-    // Hands a web address to the system's browser; false when this backend cannot (headless).
-    virtual bool OpenUrl(const std::string& /*url*/) { return false; }
     virtual bool headless() const = 0;
 };
 

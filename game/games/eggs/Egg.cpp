@@ -1,19 +1,15 @@
 #include "games/eggs/Egg.h"
 
 #include "audio/ColorAudioManager.h"
+#include "audio/SoundNames.h"
 #include "framework/MotionHelper.h"
 #include "games/eggs/Game1Audio.h"
 #include "games/eggs/NestTarget.h"
 
 #include "engine/Animator.h"
-#include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Physics.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
-
-#include <cmath>
 
 namespace barnlark {
 
@@ -28,18 +24,14 @@ constexpr float kJumpTime = 1;
 void Egg::Describe(engine::FieldSet<Egg>& f) {
     f.Field("chick", &Egg::chick);
     f.Field("hatchedChickYOffset", &Egg::hatchedChickYOffset);
-    f.Field("sprite1", &Egg::sprite1);
-    f.Field("sprite2", &Egg::sprite2);
-    f.Field("sprite3", &Egg::sprite3);
-    f.Field("sprite4", &Egg::sprite4);
-    f.Field("sprite5", &Egg::sprite5);
-    f.Field("sprite6", &Egg::sprite6);
-    f.Field("sprite7", &Egg::sprite7);
-    f.Field("sprite8", &Egg::sprite8);
-    f.Field("sprite9", &Egg::sprite9);
-    f.Field("sprite10", &Egg::sprite10);
+    f.List("sprites", {&Egg::sprite1, &Egg::sprite2, &Egg::sprite3, &Egg::sprite4, &Egg::sprite5,
+                       &Egg::sprite6, &Egg::sprite7, &Egg::sprite8, &Egg::sprite9, &Egg::sprite10});
     f.Field("droppedYOffset", &Egg::droppedYOffset);
     f.Field("hatchDelay", &Egg::hatchDelay);
+    f.Uses(kSceneSounds, kSounds);
+    f.Uses(engine::kBoolParameters, kBoolParams);
+    f.Uses(engine::kIntParameters, kIntParams);
+    f.Needs(kColourVoices);
 }
 
 void Egg::OnCreate() {
@@ -49,16 +41,15 @@ void Egg::OnCreate() {
     _audioManager = scene().FindFirst<Game1Audio>();
     _colorAudioManager = scene().FindFirst<ColorAudioManager>();
     _motionHelper = gameObject().GetComponent<MotionHelper>();
+    // Droppable's own creation step is left out: it warns of a missing target, and an egg is given its
+    // nest only when it is laid.
+    grip = Grip::Loose;
+    OnDrop.Subscribe([this](Droppable& egg, int status) { Egg_OnDrop(egg, status); });
     // The chick is made now and kept hidden, so that hatching creates nothing during play.
     if (chick) {
         _hatchedChick = scene().Instantiate(*chick);
         if (_hatchedChick) _hatchedChick->SetActive(false);
     }
-}
-
-// The egg's first frame as a shown object, right after the chicken has laid it.
-void Egg::OnStart() {
-    _initialPosition = gameObject().WorldPosition();
 }
 
 void Egg::SetColor(int colorIndex) {
@@ -67,71 +58,25 @@ void Egg::SetColor(int colorIndex) {
     if (_sprite) _sprite->picture = _sprites[static_cast<std::size_t>(colorIndex)];
 }
 
-void Egg::MoveTo(float x, float y) {
-    gameObject().SetWorldPosition({x, y, 0});
+void Egg::SetNestTarget(engine::SceneObject* nestTarget) {
+    _nestTarget = nestTarget;
+    dropTarget = nestTarget ? nestTarget->GetComponent<NestTarget>() : nullptr;
 }
 
-void Egg::OnPressBegan() {
-    if (dropped) return;
-    engine::Engine& e = engine();
-    const engine::Vec3 position = gameObject().WorldPosition();
-    _distance = engine::Distance(position, e.mainCamera().position);
-    _mouseDrag = true;
-    const engine::Vec3 p = e.mainCamera().ScreenToWorldPoint(e.input().mousePosition());
-    _deltaX = p.x - position.x;
-    _deltaY = p.y - position.y;
-}
-
-void Egg::OnPressEnded() {
-    if (dropped) return;
-    _mouseDrag = false;
-    Drop();
-}
-
-void Egg::Update() {
-    if (dropped) return;
-    engine::Engine& e = engine();
-    if (_mouseDrag) {
-        const engine::Vec3 point =
-            e.mainCamera().ScreenPointToRay(e.input().mousePosition()).GetPoint(_distance);
-        MoveTo(point.x - _deltaX, point.y - _deltaY);
-    }
-    const engine::Input& input = e.input();
-    if (input.touchCount() == 0) return;
-    const engine::Touch& touch = input.GetTouch(0);
-    const engine::Vec3 p = e.mainCamera().ScreenToWorldPoint(touch.position);
-    switch (touch.phase) {
-    case engine::TouchPhase::Began:
-        if (IsOwnColliderAt(p)) {
-            const engine::Vec3 position = gameObject().WorldPosition();
-            _deltaX = p.x - position.x;
-            _deltaY = p.y - position.y;
-        }
-        break;
-    case engine::TouchPhase::Moved:
-        if (IsOwnColliderAt(p)) MoveTo(p.x - _deltaX, p.y - _deltaY);
-        break;
-    case engine::TouchPhase::Ended:
-        // The end of the first touch, wherever it was, drops every egg still in play.
-        Drop();
-        break;
-    default: break;
-    }
-}
-
-void Egg::Drop() {
-    const NestTarget* target = nestTarget ? nestTarget->GetComponent<NestTarget>() : nullptr;
-    if (target && target->Contains(gameObject().WorldPosition())) {
-        dropped = true;
-        gameObject().SetWorldPosition(nestTarget->WorldPosition() + engine::Vec3{0, droppedYOffset, 0});
-        if (_sprite) _sprite->order = kOrderInNest;
-        StartSequence(HatchEgg());
-        if (_audioManager) _audioManager->PlayDelayed("plop", 0);
-        if (_colorAudioManager) _colorAudioManager->PlayColorByIndex(_colorIndex);
+// Let go over its nest it settles in; anywhere else Droppable has put it back where it was laid (the
+// end of every touch drops every egg in play, so a resting egg "misses" too).
+void Egg::Egg_OnDrop(Droppable& egg, int status) {
+    if (status != 1) {
+        if (_audioManager) _audioManager->PlayDelayed("uhah", 0);
         return;
     }
-    gameObject().SetWorldPosition(_initialPosition);
-    if (_audioManager) _audioManager->PlayDelayed("uhah", 0);
+    dropped = true;
+    const engine::Vec3 nest = egg.dropTarget->gameObject().WorldPosition();
+    gameObject().SetWorldPosition(nest + engine::Vec3{0, droppedYOffset, 0});
+    if (_sprite) _sprite->order = kOrderInNest;
+    StartSequence(HatchEgg());
+    if (_audioManager) _audioManager->PlayDelayed("plop", 0);
+    if (_colorAudioManager) _colorAudioManager->PlayColorByIndex(_colorIndex);
 }
 
 engine::Sequence Egg::HatchEgg() {
@@ -140,30 +85,30 @@ engine::Sequence Egg::HatchEgg() {
     if (hatched) {
         hatched->SetWorldPosition(gameObject().WorldPosition() + engine::Vec3{0, hatchedChickYOffset, 0});
         hatched->SetActive(true);
-        if (chickAnimator) chickAnimator->SetInteger("chickIdle", _colorIndex);
+        if (chickAnimator) chickAnimator->SetInteger(kIntParams("chickIdle"), _colorIndex);
     }
     co_await engine::WaitSeconds(hatchDelay);
 
-    if (_audioManager) _audioManager->PlayDelayed("shake", 0);
+    if (_audioManager) _audioManager->PlayDelayed(kSounds("shake"), 0);
     gameObject().localRotation = 0;
     float hatching = 0;
     if (_animator) {
         _animator->enabled = true;
-        _animator->SetInteger("hatching", _colorIndex);
+        _animator->SetInteger(kIntParams("hatching"), _colorIndex);
         hatching = _animator->GetCurrentStateLength();
     }
     co_await engine::WaitSeconds(hatching);
 
-    NestTarget* target = nestTarget ? nestTarget->GetComponent<NestTarget>() : nullptr;
+    NestTarget* target = _nestTarget ? _nestTarget->GetComponent<NestTarget>() : nullptr;
     if (hatched && target && !hatched->IsDestroyed()) {
         const engine::Vec3 place = target->GetChickPosition();
-        if (_audioManager) _audioManager->PlayDelayed("jump", 0);
-        if (chickAnimator) chickAnimator->SetBool("jump", true);
+        if (_audioManager) _audioManager->PlayDelayed(kSounds("jump"), 0);
+        if (chickAnimator) chickAnimator->SetBool(kBoolParams("jump"), true);
         if (_motionHelper)
             co_await _motionHelper->ArcGameObjectTowardsTarget(hatched, place, kJumpHeight, kJumpTime);
         else
             hatched->SetWorldPosition(place);
-        if (chickAnimator && !hatched->IsDestroyed()) chickAnimator->SetBool("jump", false);
+        if (chickAnimator && !hatched->IsDestroyed()) chickAnimator->SetBool(kBoolParams("jump"), false);
     }
     if (_audioManager) _audioManager->PlayChickSounds();
     // The shell goes; the manager still counts the egg as dropped.

@@ -4,12 +4,13 @@
 // that colour that jumps to its place in the nest. Let go anywhere else it goes back to where it was
 // laid with an "uhah".
 //
-// Eggs keep their own drag code, with the same grab offset and square drop rule as Droppable. The
-// template carries a sprite, a collider, a disabled animator (integer "hatching" picks the colour's
-// hatching) and a MotionHelper. Its chick is copied from `chick` when the egg is made and stays hidden
-// until the egg hatches.
+// An egg is a Droppable with a loose grip, whose target is its nest's NestTarget; a dropped egg takes
+// no input at all. The template carries a sprite, a collider, a disabled animator (integer "hatching"
+// picks the colour's hatching) and a MotionHelper. Its chick is copied from `chick` when the egg is
+// made and stays hidden until the egg hatches.
+#include "framework/Droppable.h"
+
 #include "engine/Assets.h"
-#include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Math.h"
 #include "engine/Sequence.h"
@@ -28,12 +29,10 @@ class ColorAudioManager;
 class Game1Audio;
 class MotionHelper;
 
-class Egg : public engine::Component {
+class Egg : public Droppable {
 public:
     static constexpr int kColorCount = 10;
 
-    // The place of the nest of this egg's colour (carries a NestTarget); set by the manager at laying.
-    engine::SceneObject* nestTarget = nullptr;
     // The chick template: tag "chick", animator with integer "chickIdle" and booleans "jump" and "fly".
     const engine::Template* chick = nullptr;
     float hatchedChickYOffset = 0;
@@ -49,33 +48,32 @@ public:
 
     void SetColor(int colorIndex);
     int colorIndex() const { return _colorIndex; }
-    engine::Vec3 initialPosition() const { return _initialPosition; }
+    // The place of the nest of this egg's colour (it carries the NestTarget that catches the egg); set
+    // by the manager at laying.
+    void SetNestTarget(engine::SceneObject* nestTarget);
+    engine::SceneObject* nestTarget() const { return _nestTarget; }
     // The chick made for this egg; it shows from the moment hatching begins.
     engine::SceneObject* hatchedChick() const { return _hatchedChick; }
+
+    // The names it plays and sets (see audio/SoundNames.h, engine/Names.h).
+    static constexpr engine::NameTable kSounds{"jump", "plop", "shake", "uhah"};
+    static constexpr engine::NameTable kBoolParams{"jump"};
+    static constexpr engine::NameTable kIntParams{"chickIdle", "hatching"};
 
     static void Describe(engine::FieldSet<Egg>& f);
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
-    void Update() override;
-    void OnPressBegan() override;
-    void OnPressEnded() override;
 
 private:
-    void Drop();
+    void Egg_OnDrop(Droppable& egg, int status);
     engine::Sequence HatchEgg();
-    void MoveTo(float x, float y);
 
+    engine::SceneObject* _nestTarget = nullptr;
     engine::SceneObject* _hatchedChick = nullptr;
     std::array<const engine::Picture*, kColorCount> _sprites{};
     engine::Sprite* _sprite = nullptr;
     engine::Animator* _animator = nullptr;
-    bool _mouseDrag = false;
-    float _distance = 0;
-    engine::Vec3 _initialPosition;
-    float _deltaX = 0;
-    float _deltaY = 0;
     int _colorIndex = 0;
     Game1Audio* _audioManager = nullptr;
     ColorAudioManager* _colorAudioManager = nullptr;

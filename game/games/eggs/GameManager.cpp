@@ -1,9 +1,9 @@
 #include "games/eggs/GameManager.h"
 
+#include "audio/SoundNames.h"
 #include "framework/BalloonSpawner.h"
 #include "framework/ListHelper.h"
 #include "framework/MotionHelper.h"
-#include "framework/SceneLoader.h"
 #include "games/eggs/Egg.h"
 #include "games/eggs/Game1Audio.h"
 #include "games/eggs/Nest.h"
@@ -32,13 +32,6 @@ constexpr float kArrived = 1e-10f;
 // Chickens on screen at once: the next hen sets off only once the one before has walked off.
 constexpr std::size_t kChickenPool = 1;
 
-engine::Vec3 MoveTowards(engine::Vec3 from, engine::Vec3 to, float maxStep) {
-    const engine::Vec3 d = to - from;
-    const float length = d.Length();
-    if (length <= maxStep || length == 0) return to;
-    return from + d * (maxStep / length);
-}
-
 engine::Animator* AnimatorOf(engine::SceneObject* o) {
     return o ? o->GetComponent<engine::Animator>() : nullptr;
 }
@@ -53,9 +46,7 @@ void GameManager::Describe(engine::FieldSet<GameManager>& f) {
     f.Field("explosion", &GameManager::explosion);
     f.Field("helpingHand", &GameManager::helpingHand);
     f.Field("helpingHandOffset", &GameManager::helpingHandOffset);
-    f.Field("nestTarget1", &GameManager::nestTarget1);
-    f.Field("nestTarget2", &GameManager::nestTarget2);
-    f.Field("nestTarget3", &GameManager::nestTarget3);
+    f.List("nestTargets", {&GameManager::nestTarget1, &GameManager::nestTarget2, &GameManager::nestTarget3});
     f.Field("balloonSpawner", &GameManager::balloonSpawner);
     f.Field("gameSpeedMultiplier", &GameManager::gameSpeedMultiplier);
     f.Field("nestDropTime", &GameManager::nestDropTime);
@@ -69,6 +60,8 @@ void GameManager::Describe(engine::FieldSet<GameManager>& f) {
     f.Field("eggOffset", &GameManager::eggOffset);
     f.Field("chickFlightTime", &GameManager::chickFlightTime);
     f.Field("chickFlightY", &GameManager::chickFlightY);
+    f.Uses(kSceneSounds, kSounds);
+    f.Uses(engine::kBoolParameters, kBoolParams);
 }
 
 void GameManager::OnCreate() {
@@ -227,17 +220,14 @@ engine::Sequence GameManager::GameLoop() {
         co_await DropNests();
         // The level is done once every one of its eggs has been laid and put into its nest.
         co_await SpawnChickens();
-        if (_game1Audio) _game1Audio->Play("applause");
+        if (_game1Audio) _game1Audio->Play(kSounds("applause"));
         co_await engine::WaitSeconds(delayBeforeFlying);
         co_await FlyAway();
         co_await ExplodeNests();
     }
-    if (_game1Audio) _game1Audio->Play("applause");
-    if (balloonSpawner) co_await balloonSpawner->SpawnBalloons();
-    co_await WaitFadeOutDelay();
-    if (_game1Audio) StartSequence(_game1Audio->FadeOut("MainTheme", fadeTime));
-    co_await FadeToBlack(fadeTime);
-    SceneLoader::ReturnToMainScreen();
+    // The scene's catalogue is its Game1Audio. This game comes home without the dark passage of the
+    // others: "Loading" shows undarkened after the fade and the farm does not fade in.
+    co_await FinishGame({.balloons = balloonSpawner, .music = kMusic("MainTheme"), .homeFromDark = false});
 }
 
 engine::Sequence GameManager::DropNests() {
@@ -293,7 +283,7 @@ engine::Sequence GameManager::ShowTip() {
         helpingHand->SetWorldPosition(e->gameObject().WorldPosition() + helpingHandOffset);
         helpingHand->SetActive(true);
         const engine::Vec3 end =
-            (e->nestTarget ? e->nestTarget->WorldPosition() : engine::Vec3{}) + helpingHandOffset;
+            (e->nestTarget() ? e->nestTarget()->WorldPosition() : engine::Vec3{}) + helpingHandOffset;
         if (motionHelper)
             co_await motionHelper->MoveGameObjectTowardsTarget(helpingHand, end, kTipSlide);
         else
@@ -306,7 +296,7 @@ engine::Sequence GameManager::ShowTip() {
 engine::Sequence GameManager::WalkTo(engine::SceneObject* walker, engine::Vec3 point) {
     while ((walker->WorldPosition() - point).SqrLength() >= kArrived) {
         const float step = chickenSpeed * SpeedFactor() * engine().time().delta;
-        walker->SetWorldPosition(MoveTowards(walker->WorldPosition(), point, step));
+        walker->SetWorldPosition(MotionHelper::MoveTowards(walker->WorldPosition(), point, step));
         co_await engine::NextFrame();
     }
 }
@@ -324,15 +314,15 @@ engine::Sequence GameManager::SpawnChicken(int eggColorIndex) {
     hen->SetActive(true);
     const engine::Vec3 layPoint{engine().random().Range(minXEggLayPosition, maxXEggLayPosition), spawn.y, 0};
     engine::Animator* animator = AnimatorOf(hen);
-    if (animator) animator->SetBool("isWalking", true);
-    if (_game1Audio) _game1Audio->Play("chicken-clucking");
+    if (animator) animator->SetBool(kBoolParams("isWalking"), true);
+    if (_game1Audio) _game1Audio->Play(kSounds("chicken-clucking"));
     co_await WalkTo(hen, layPoint);
 
-    if (animator) animator->SetBool("isWalking", false);
+    if (animator) animator->SetBool(kBoolParams("isWalking"), false);
     co_await engine::NextFrame();
     if (_game1Audio) {
-        _game1Audio->Stop("chicken-clucking");
-        _game1Audio->Play("chicken-laying");
+        _game1Audio->Stop(kSounds("chicken-clucking"));
+        _game1Audio->Play(kSounds("chicken-laying"));
     }
     const float half = animator ? animator->GetCurrentStateLength() / 2 : 0;
     co_await engine::WaitSeconds(half);
@@ -342,14 +332,14 @@ engine::Sequence GameManager::SpawnChicken(int eggColorIndex) {
         laid->gameObject().SetWorldPosition(layPoint + eggOffset);
         laid->gameObject().SetActive(true);
         laid->SetColor(color);
-        laid->nestTarget = GetNestTarget(color);
+        laid->SetNestTarget(GetNestTarget(color));
     }
     co_await engine::WaitSeconds(half);
 
-    if (_game1Audio) _game1Audio->Play("chicken-clucking");
-    if (animator) animator->SetBool("isWalking", true);
+    if (_game1Audio) _game1Audio->Play(kSounds("chicken-clucking"));
+    if (animator) animator->SetBool(kBoolParams("isWalking"), true);
     co_await WalkTo(hen, {chickenEndXPosition, hen->WorldPosition().y, 0});
-    if (_game1Audio) _game1Audio->Stop("chicken-clucking");
+    if (_game1Audio) _game1Audio->Stop(kSounds("chicken-clucking"));
     hen->SetActive(false);
 }
 
@@ -357,7 +347,7 @@ engine::Sequence GameManager::FlyAway() {
     _flyingChicks.clear();
     scene().FindObjectsWithTag("chick", _flyingChicks);
     for (engine::SceneObject* chick : _flyingChicks) {
-        if (engine::Animator* animator = AnimatorOf(chick)) animator->SetBool("fly", true);
+        if (engine::Animator* animator = AnimatorOf(chick)) animator->SetBool(kBoolParams("fly"), true);
         const engine::Vec3 away{static_cast<float>(engine().random().Range(kFlightMinX, kFlightMaxX)),
                                 chickFlightY, 0};
         if (motionHelper)
@@ -372,9 +362,9 @@ engine::Sequence GameManager::FlyAway() {
 
 engine::Sequence GameManager::ExplodeNests() {
     for (engine::SceneObject* e : _explosions)
-        if (engine::Animator* animator = AnimatorOf(e)) animator->SetBool("explode", true);
+        if (engine::Animator* animator = AnimatorOf(e)) animator->SetBool(kBoolParams("explode"), true);
     co_await engine::NextFrame();
-    if (_game1Audio) _game1Audio->Play("burst");
+    if (_game1Audio) _game1Audio->Play(kSounds("burst"));
     engine::Animator* first = AnimatorOf(_explosions[0]);
     const float half = first ? first->GetCurrentStateLength() / 2 : 0;
     co_await engine::WaitSeconds(half);
@@ -382,7 +372,7 @@ engine::Sequence GameManager::ExplodeNests() {
     ResetNests();
     co_await engine::WaitSeconds(half);
     for (engine::SceneObject* e : _explosions)
-        if (engine::Animator* animator = AnimatorOf(e)) animator->SetBool("explode", false);
+        if (engine::Animator* animator = AnimatorOf(e)) animator->SetBool(kBoolParams("explode"), false);
 }
 
 } // namespace barnlark

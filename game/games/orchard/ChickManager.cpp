@@ -8,17 +8,10 @@
 
 namespace barnlark {
 
-namespace {
-engine::Vec3 MoveTowards(engine::Vec3 from, engine::Vec3 to, float maxStep) {
-    const engine::Vec3 d = to - from;
-    const float length = d.Length();
-    if (length <= maxStep || length == 0) return to;
-    return from + d * (maxStep / length);
-}
-} // namespace
-
 void ChickManager::Describe(engine::FieldSet<ChickManager>& f) {
-    f.Field("_chicksContainer", &ChickManager::_chicksContainer);
+    f.Field("chicksContainer", &ChickManager::_chicksContainer);
+    f.Uses(engine::kBoolParameters, kBoolParams);
+    f.Uses(engine::kIntParameters, kIntParams);
 }
 
 void ChickManager::OnCreate() {
@@ -47,8 +40,8 @@ engine::Sequence ChickManager::ActivateChick(int colorIndex, engine::Vec3 positi
     chick->SetWorldPosition(position);
     chick->SetActive(true);
     if (auto* animator = chick->GetComponent<engine::Animator>()) {
-        animator->SetInteger("chickIdle", colorIndex);
-        animator->SetBool("fly", true);
+        animator->SetInteger(kIntParams("chickIdle"), colorIndex);
+        animator->SetBool(kBoolParams("fly"), true);
     }
     co_await engine::NextFrame();
     StartRandomFlight(colorIndex, chick);
@@ -71,8 +64,8 @@ engine::Sequence ChickManager::FlyRandom(int colorIndex, engine::SceneObject* ch
         chick->SetWorldPosition(middle);
     const engine::Vec3& destination = _randomDestinations[static_cast<std::size_t>(colorIndex)];
     for (;;) {
-        engine::Vec3 p =
-            MoveTowards(chick->WorldPosition(), destination, engine().time().delta * kDriftSpeed);
+        engine::Vec3 p = MotionHelper::MoveTowards(chick->WorldPosition(), destination,
+                                                   engine().time().delta * kDriftSpeed);
         // Only the coordinate that leaves the box is held back, so a chick slides along an edge.
         if (p.x < _minX) p = {_minX, p.y, 0};
         if (p.x > _maxX) p = {_maxX, p.y, 0};

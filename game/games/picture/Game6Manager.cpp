@@ -1,13 +1,13 @@
 #include "games/picture/Game6Manager.h"
 
 #include "audio/AudioManager.h"
+#include "audio/SoundNames.h"
 #include "framework/BalloonSpawner.h"
 #include "framework/Droppable.h"
 #include "framework/HelpingHand.h"
 #include "framework/SceneLoader.h"
 
 #include "engine/SceneObject.h"
-#include "engine/Sprite.h"
 
 namespace barnlark {
 
@@ -19,20 +19,15 @@ constexpr float kBeforeBell = 1;
 constexpr float kApplauseToBalloons = 3;
 // How far a held icon (and its disc) is drawn above the others.
 constexpr int kLift = 2;
-
-void Raise(engine::SceneObject& icon, int by) {
-    if (auto* sprite = icon.GetComponent<engine::Sprite>()) sprite->order += by;
-    for (engine::SceneObject* child : icon.children())
-        if (auto* sprite = child->GetComponent<engine::Sprite>()) sprite->order += by;
-}
 } // namespace
 
 void Game6Manager::Describe(engine::FieldSet<Game6Manager>& f) {
     DescribeBase(f);
-    f.Field("_objects", &Game6Manager::_objects);
-    f.Field("_notifier", &Game6Manager::_notifier);
-    f.Field("_balloonSpawner", &Game6Manager::_balloonSpawner);
+    f.Field("objects", &Game6Manager::_objects);
+    f.Field("notifier", &Game6Manager::_notifier);
+    f.Field("balloonSpawner", &Game6Manager::_balloonSpawner);
     f.Field("helpingHand", &Game6Manager::helpingHand);
+    f.Uses(kSceneSounds, kSounds);
 }
 
 void Game6Manager::OnCreate() {
@@ -42,7 +37,10 @@ void Game6Manager::OnCreate() {
             if (auto* d = child->GetComponent<Droppable>()) {
                 d->OnDrop.Subscribe([this](Droppable& icon, int status) { Droppable_OnDrop(icon, status); });
                 d->OnDrag.Subscribe([this](Droppable& icon) { Droppable_OnDrag(icon); });
-                d->OnDragStart.Subscribe([this](Droppable& icon) { Hold(&icon); });
+                // The icon in the finger is drawn over the other icons, and so it is also the one the
+                // finger finds when it slides across them; otherwise it would be left behind on the
+                // first icon it passes.
+                d->lift = {.orders = kLift, .children = true, .liftedOne = &_held};
             }
     _wait = true;
     if (_balloonSpawner) _balloonSpawner->Initialize();
@@ -74,7 +72,7 @@ engine::Sequence Game6Manager::GameLoop() {
         co_await engine::WaitSeconds(stage == 0 ? kFirstPause : kLaterPause);
         co_await PopInPlaceHoldersAndIcons();
         co_await engine::WaitSeconds(kBeforeBell);
-        if (audioManager) audioManager->Play("bell");
+        if (audioManager) audioManager->Play(kSounds("bell"));
         if (_notifier) {
             _notifier->SetActive(true);
             const bool left = IsLeftNotifier();
@@ -85,18 +83,14 @@ engine::Sequence Game6Manager::GameLoop() {
             co_await engine::NextFrame();
     }
     if (_notifier) _notifier->SetActive(false);
-    if (audioManager) audioManager->Play("applause");
-    co_await engine::WaitSeconds(kApplauseToBalloons);
-    if (_balloonSpawner) co_await _balloonSpawner->SpawnBalloons();
-    co_await WaitFadeOutDelay();
-    co_await FadeOutAndReturn("Main");
+    co_await FinishGame({.applauseToBalloons = kApplauseToBalloons, .balloons = _balloonSpawner});
 }
 
 engine::Sequence Game6Manager::PopInPlaceHoldersAndIcons() {
     // Checked once, here: content with too few place holders leaves a stage that never ends.
     if (!_objects || _objectIndex >= static_cast<int>(_objects->ChildCount())) co_return;
     for (int k = 0; k < kPerStage; ++k) {
-        if (audioManager) audioManager->Play("jump");
+        if (audioManager) audioManager->Play(kSounds("jump"));
         const auto index = static_cast<std::size_t>(_objectIndex);
         if (engine::SceneObject* holder = _objects->Child(index)) holder->SetActive(true);
         engine::SceneObject* icon = _notifier ? _notifier->Child(index + kFirstIcon) : nullptr;
@@ -111,17 +105,7 @@ void Game6Manager::Droppable_OnDrag(Droppable& /*obj*/) {
     if (helpingHand) helpingHand->Abort();
 }
 
-// The icon in the finger is drawn over the other icons, and so it is also the one the finger finds when
-// it slides across them; otherwise it would be left behind on the first icon it passes.
-void Game6Manager::Hold(Droppable* icon) {
-    if (_held == icon) return;
-    if (_held) Raise(_held->gameObject(), -kLift);
-    _held = icon;
-    if (_held) Raise(_held->gameObject(), kLift);
-}
-
 void Game6Manager::Droppable_OnDrop(Droppable& icon, int status) {
-    if (_held == &icon) Hold(nullptr);
     if (status == 1) {
         if (icon.dropTarget) {
             engine::SceneObject& marker = icon.dropTarget->gameObject();
@@ -130,14 +114,14 @@ void Game6Manager::Droppable_OnDrop(Droppable& icon, int status) {
             marker.SetActive(false);
         }
         icon.gameObject().SetActive(false);
-        if (audioManager) audioManager->Play("springy");
+        if (audioManager) audioManager->Play(kSounds("springy"));
         if (helpingHand) helpingHand->Abort();
         if (engine::SceneObject* next = GetActiveIconInNotifier())
             ShowHintFor(next);
         else
             _wait = false;
     } else if (status == 0) {
-        if (audioManager) audioManager->Play("uhah");
+        if (audioManager) audioManager->Play(kSounds("uhah"));
         if (helpingHand) helpingHand->Reset();
     } else if (helpingHand) {
         helpingHand->Reset();

@@ -42,6 +42,9 @@ public:
     int objectIndex() const { return _objectIndex; }
     bool waiting() const { return _wait; }
 
+    // The names it plays on the scene's catalogue (see audio/SoundNames.h, engine/Names.h).
+    static constexpr engine::NameTable kSounds{"applause", "bell", "jump", "springy", "uhah"};
+
     static void Describe(engine::FieldSet<Game6Manager>& f);
 
 protected:
@@ -52,13 +55,12 @@ private:
     engine::Sequence GameLoop();
     engine::Sequence PopInPlaceHoldersAndIcons();
     void ShowHintFor(engine::SceneObject* icon);
-    void Hold(Droppable* icon);
     void Droppable_OnDrag(Droppable& obj);
     void Droppable_OnDrop(Droppable& icon, int status);
 
     int _objectIndex = 0;
     bool _wait = false;
-    Droppable* _held = nullptr; // the icon drawn lifted while a finger holds it
+    Droppable* _held = nullptr; // the one icon drawn lifted, while a finger holds it
 };
 
 } // namespace barnlark

@@ -1,11 +1,10 @@
 // Game 6, pictures dragged onto their outlines: what this folder adds to the game, in one place.
 #include "Games.h"
 #include "framework/autoplay/DragToTargetAutoplayer.h"
-#include "games/picture/Frog.h"
 #include "games/picture/Game6Chick.h"
 #include "games/picture/Game6Chicken.h"
-#include "games/picture/Game6Fish.h"
 #include "games/picture/Game6Manager.h"
+#include "games/picture/PondAnimal.h"
 
 #include "engine/Registry.h"
 
@@ -22,8 +21,7 @@ GameEntry Entry() {
         registry.Register<Game6Manager>("Game6Manager");
         registry.Register<Game6Chick>("Game6Chick");
         registry.Register<Game6Chicken>("Game6Chicken");
-        registry.Register<Game6Fish>("Game6Fish");
-        registry.Register<Frog>("Frog");
+        registry.Register<PondAnimal>("PondAnimal");
     };
     // A moment to look at the bubble, then a slow carry down to the shape.
     entry.makeAutoplayer = []() -> std::unique_ptr<Autoplayer> { return std::make_unique<DragToTargetAutoplayer>(0.8f, 1.2f); };

@@ -58,6 +58,12 @@ public:
     // The first of the large, medium and small droppables that can be dragged now; none when none can.
     Droppable* FindValidActiveItem() const;
 
+    // The names it plays and sets (see audio/SoundNames.h, engine/Names.h).
+    static constexpr engine::NameTable kSounds{"applause", "falling", "jump",   "springy",
+                                               "uhah",     "chick1",  "chick2", "chick3"};
+    static constexpr engine::NameTable kBoolParams{"idle"};
+    static constexpr engine::NameTable kIntParams{"colorIndex"};
+
     static void Describe(engine::FieldSet<Game10Manager>& f);
 
 protected:
@@ -70,7 +76,6 @@ private:
     void SetItemSpritesAndScale();
     void AnimateChick(engine::SceneObject* chick);
     void Item_OnDrag(Droppable& item);
-    void Hold(Droppable* item);
     void Item_OnDrop(Droppable& item, int status);
     void ActivateHelpingHand();
     // A start height above the top of the view, on any screen shape, for an object of this size.
@@ -86,7 +91,7 @@ private:
     std::array<engine::SceneObject*, kSizeCount> _items{};
     std::array<Droppable*, kSizeCount> _droppables{};
     bool _wait = false;
-    Droppable* _held = nullptr; // the copy drawn lifted while a finger holds it
+    Droppable* _held = nullptr; // the one copy drawn lifted, while a finger holds it
 };
 
 } // namespace barnlark

@@ -77,6 +77,10 @@ public:
     // half a unit short of the landing point, on the balloon's side.
     static engine::Vec3 FirstTouchDown(engine::Vec3 balloonPosition, engine::Vec3 landing);
 
+    // The names it plays on the scene's catalogue (see audio/SoundNames.h, engine/Names.h).
+    static constexpr engine::NameTable kSounds{"applause", "glass-impact", "jump",  "plop",
+                                               "uhah",     "glass1",       "glass2"};
+
     static void Describe(engine::FieldSet<Game4Manager>& f);
 
 protected:
@@ -96,7 +100,6 @@ private:
     engine::Sequence DropItem(engine::SceneObject* item, engine::Vec3 balloonPosition);
     void OnItemDrop(Droppable& item, int result);
     void OnItemDrag(Droppable& item);
-    void OnItemDragStart(Droppable& item);
     void StartHint(engine::SceneObject* item);
 
     GameConfig _config;

@@ -40,12 +40,10 @@ public:
     // A random colour variant of the four.
     void SetIconIndex(int iconIndex);
     int GetIconIndex() const { return _iconIndex; }
-    // The item and its shadow share the sorting order of the row the item lies on.
+    // The item and its shadow share the sorting order of the row the item lies on. Held, both are drawn
+    // at one order over every row, so that the finger keeps the item when it passes over another.
     void SetSortOrder(int order);
     int GetSortOrder() const { return _sortOrder; }
-    // While the child holds it, the item is drawn over every other item, so that the finger, which
-    // drags what lies on top, keeps it when it passes over another item; let go, it is back in its row.
-    void SetHeld(bool held);
     void ActivateShadow(bool activate);
 
     engine::SceneObject* shadow() const { return _shadow; }
@@ -58,6 +56,7 @@ protected:
 private:
     const std::vector<const engine::Picture*>* SpritesOf(int iconIndex) const;
 
+    // The order of a held item and its shadow, above the ten rows.
     static constexpr int kHeldOrder = 40;
 
     int _iconIndex = 0;

@@ -1,7 +1,6 @@
 // Game 8 in its real scene: what each level deals out, how the chicks take and refuse toys, the
 // rhythm of ten levels, and the door that stands open only while the chicks pass it.
-#include "TestApp.h"
-#include "TraceCapture.h"
+#include "GameScene.h"
 
 #include "framework/Droppable.h"
 #include "framework/HelpingHand.h"
@@ -26,30 +25,18 @@
 namespace barnlark::test {
 namespace {
 
-struct Game8 : ::testing::Test {
-    TestApp app;
-    Game8Manager* manager = nullptr;
+struct Game8 : GameScene<Game8Manager> {
     Chick8Manager* chicks = nullptr;
     ToyManager* toys = nullptr;
-    std::unique_ptr<TraceCapture> trace;
 
     void Open(unsigned seed = 7, const std::string& language = "en") {
-        trace.reset();
         app.platform.language = language;
-        app.engine->random().Seed(seed);
-        ASSERT_TRUE(app.Load("Game8"));
-        manager = app.scene().FindFirst<Game8Manager>();
-        ASSERT_NE(manager, nullptr);
+        ASSERT_NO_FATAL_FAILURE(OpenScene("Game8", seed));
         chicks = manager->gameObject().GetComponent<Chick8Manager>();
         toys = manager->gameObject().GetComponent<ToyManager>();
         ASSERT_NE(chicks, nullptr);
         ASSERT_NE(toys, nullptr);
-        trace = std::make_unique<TraceCapture>(*app.engine);
     }
-    std::uint64_t frame() const { return app.engine->time().frame; }
-
-    // Steps until `done` holds, at most `seconds`; false when it never did.
-    template <class F> bool StepUntil(F done, float seconds = 60) { return app.StepUntil(done, seconds); }
     Chick8* Chick(int k) const {
         return k == 1 ? chicks->chick1() : k == 2 ? chicks->chick2() : chicks->chick3();
     }
@@ -82,31 +69,13 @@ struct Game8 : ::testing::Test {
     }
 
     // A finger takes the object at its centre and carries it in small steps to `to`.
-    void Carry(engine::SceneObject& o, engine::Vec3 to) {
-        const engine::Vec3 from = o.WorldPosition();
-        app.TouchBegan(from.x, from.y);
-        app.Step();
-        const int steps = 30;
-        for (int s = 1; s <= steps; ++s) {
-            const float t = static_cast<float>(s) / steps;
-            app.TouchMoved(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
-            app.Step();
-        }
-        app.TouchEnded(to.x, to.y);
-        app.Step();
-    }
+    void Carry(engine::SceneObject& o, engine::Vec3 to) { app.Drag(o.WorldPosition(), to, 30); }
     void GiveTo(int k, Droppable& toy) { Carry(toy.gameObject(), Target(k)->GetDropTargetPosition()); }
     // Gives every chick as many of its toys as it asks for.
     void GiveAll() {
         for (int k = 1; k <= 3; ++k)
             for (int i = 0; i < Wants(k); ++i)
                 if (Droppable* toy = LyingToyOf(k)) GiveTo(k, *toy);
-    }
-    std::vector<std::uint64_t> FramesOf(const std::string& event) const {
-        std::vector<std::uint64_t> out;
-        for (const auto& line : trace->Lines(event))
-            if (line.event == event) out.push_back(line.frame);
-        return out;
     }
 };
 

@@ -1,5 +1,5 @@
 // Game 1's small parts on their own, built in code: the nest target's chick places, the catalogue's
-// peeping voices and nest landings, and the egg's drop rule.
+// peeping voices and nest landings, the egg's drop rule, and each colour's hatching.
 #include "TestApp.h"
 #include "TraceCapture.h"
 
@@ -154,7 +154,7 @@ struct EggFixture : ::testing::Test {
         o->AddComponent<engine::Sprite>()->order = 6;
         o->AddComponent<engine::BoxCollider>()->size = {1.2f, 1.4f};
         auto egg = std::make_unique<Egg>();
-        egg->nestTarget = &nest->gameObject();
+        egg->SetNestTarget(&nest->gameObject());
         egg->droppedYOffset = kDroppedYOffset;
         egg->hatchDelay = 5;
         Egg* raw = egg.get();
@@ -256,6 +256,49 @@ TEST_F(EggFixture, PressEndingOnADroppedEggDoesNothing) {
     app.Step();
     EXPECT_EQ(egg->gameObject().WorldPosition(), inNest);
     EXPECT_EQ(trace->Events("play"), (std::vector<std::string>{"play scene plop -"}));
+}
+
+// Each colour hatches as itself: an egg of colour k cracks in colour k's pictures and its chick is colour
+// k's, for all ten colours, with the game's own egg and chick and their animations.
+TEST(EggHatching, EveryColourCracksInItsOwnPicturesAndHatchesItsOwnChick) {
+    const char* const colours[Egg::kColorCount] = {"red",    "orange", "yellow", "green", "blue",
+                                                   "purple", "pink",   "white",  "black", "brown"};
+    TestApp app;
+    engine::Scene& scene = app.EmptyScene();
+    NestTarget* nest = AddTarget(scene, {0, -3, 0}, 1.4f);
+    std::vector<Egg*> eggs;
+    for (int k = 0; k < Egg::kColorCount; ++k) {
+        engine::SceneObject* o = scene.Instantiate(app.content->GetTemplate("eggs/Egg"));
+        ASSERT_NE(o, nullptr);
+        Egg* egg = o->GetComponent<Egg>();
+        ASSERT_NE(egg, nullptr);
+        egg->SetColor(k);
+        egg->SetNestTarget(&nest->gameObject());
+        o->SetWorldPosition(nest->GetDropTargetPosition());
+        eggs.push_back(egg);
+    }
+    app.Step();
+    // Any finger that lifts drops every egg; these lie on their nest.
+    app.TouchBegan(8, 4);
+    app.Step();
+    app.TouchEnded(8, 4);
+    app.Step();
+    for (Egg* egg : eggs)
+        ASSERT_TRUE(egg->dropped) << colours[egg->colorIndex()];
+    auto picture = [](const engine::SceneObject* o) {
+        const engine::Picture* p = o->GetComponent<engine::Sprite>()->picture;
+        return p ? p->id : std::string("none");
+    };
+    // Half a second in the nest, then the egg cracks for 1.6 seconds; the chick waits inside it.
+    app.StepSeconds(0.5f + 1.0f);
+    for (Egg* egg : eggs) {
+        const std::string colour = colours[egg->colorIndex()];
+        EXPECT_EQ(picture(&egg->gameObject()).rfind("chars/egg_" + colour + "_crack_", 0), 0u)
+            << colour << " egg shows " << picture(&egg->gameObject());
+        ASSERT_NE(egg->hatchedChick(), nullptr);
+        EXPECT_EQ(picture(egg->hatchedChick()).rfind("chars/chick_" + colour + "_", 0), 0u)
+            << colour << " egg's chick shows " << picture(egg->hatchedChick());
+    }
 }
 
 } // namespace

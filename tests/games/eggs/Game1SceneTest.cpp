@@ -1,7 +1,6 @@
 // Game 1 in its real scene: the colours drawn for a visit, the nest of each colour, the hens that
 // wait for the child, the hint hand's rhythm, and one whole level played by touch.
-#include "TestApp.h"
-#include "TraceCapture.h"
+#include "GameScene.h"
 
 #include "framework/BalloonSpawner.h"
 #include "games/eggs/Egg.h"
@@ -22,23 +21,8 @@
 namespace barnlark::test {
 namespace {
 
-struct Game1 : ::testing::Test {
-    TestApp app;
-    GameManager* manager = nullptr;
-    std::unique_ptr<TraceCapture> trace;
-
-    void Open(unsigned seed = 7) {
-        trace.reset();
-        app.engine->random().Seed(seed);
-        ASSERT_TRUE(app.Load("Game1"));
-        manager = app.scene().FindFirst<GameManager>();
-        ASSERT_NE(manager, nullptr);
-        trace = std::make_unique<TraceCapture>(*app.engine);
-    }
-    std::uint64_t frame() const { return app.engine->time().frame; }
-
-    // Steps until `done` holds, at most `seconds`; false when it never did.
-    template <class F> bool StepUntil(F done, float seconds = 60) { return app.StepUntil(done, seconds); }
+struct Game1 : GameScene<GameManager> {
+    void Open(unsigned seed = 7) { OpenScene("Game1", seed); }
     Egg* LaidEgg() const {
         for (Egg* e : manager->eggs())
             if (!e->dropped && e->gameObject().ActiveInHierarchy()) return e;
@@ -46,24 +30,8 @@ struct Game1 : ::testing::Test {
     }
     // A finger takes the egg at its centre and carries it in small steps into its nest.
     void CarryIntoNest(Egg* egg) {
-        const engine::Vec3 from = egg->gameObject().WorldPosition();
-        const engine::Vec3 to = egg->nestTarget->GetComponent<NestTarget>()->GetDropTargetPosition();
-        app.TouchBegan(from.x, from.y);
-        app.Step();
-        const int steps = 40;
-        for (int s = 1; s <= steps; ++s) {
-            const float t = static_cast<float>(s) / steps;
-            app.TouchMoved(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
-            app.Step();
-        }
-        app.TouchEnded(to.x, to.y);
-        app.Step();
-    }
-    std::vector<std::uint64_t> FramesOf(const std::string& event) const {
-        std::vector<std::uint64_t> out;
-        for (const auto& line : trace->Lines(event))
-            out.push_back(line.frame);
-        return out;
+        app.Drag(egg->gameObject().WorldPosition(),
+                 egg->nestTarget()->GetComponent<NestTarget>()->GetDropTargetPosition(), 40);
     }
 };
 
@@ -197,7 +165,7 @@ TEST_F(Game1, HintHandShowsAfterFiveSecondsAndComesBackEveryEight) {
     Egg* egg = LaidEgg();
     ASSERT_NE(egg, nullptr);
     const engine::Vec3 eggAt = egg->gameObject().WorldPosition();
-    const engine::Vec3 nestAt = egg->nestTarget->WorldPosition();
+    const engine::Vec3 nestAt = egg->nestTarget()->WorldPosition();
 
     std::vector<std::uint64_t> shown, hidden;
     bool wasActive = hand->activeSelf();
@@ -239,7 +207,7 @@ TEST_F(Game1, AWholeLevelByTouchEndsWithApplauseFlightAndNewNests) {
         ASSERT_TRUE(StepUntil([&] { return LaidEgg() != nullptr; }, 30)) << "egg " << egg;
         Egg* laid = LaidEgg();
         EXPECT_EQ(laid->colorIndex(), first.eggColorIndexes[static_cast<std::size_t>(egg)]);
-        EXPECT_EQ(laid->nestTarget, manager->GetNestTarget(laid->colorIndex()));
+        EXPECT_EQ(laid->nestTarget(), manager->GetNestTarget(laid->colorIndex()));
         CarryIntoNest(laid);
         ASSERT_TRUE(laid->dropped) << "egg " << egg;
     }
@@ -324,7 +292,7 @@ TEST(Game1Screens, HensAndBalloonsComeAndGoOutsideEveryView) {
     const auto* manager = app.scene().FindFirst<GameManager>();
     const auto* spawner = app.scene().FindFirst<BalloonSpawner>();
     ASSERT_TRUE(manager && spawner && manager->chickenSpawnpoint);
-    const float henHalf = app.content->GetPicture("game1/hen_walk_0").size.x / 2;
+    const float henHalf = app.content->GetPicture("eggs/hen_walk_0").size.x / 2;
     EXPECT_GT(manager->chickenSpawnpoint->WorldPosition().x - henHalf, kWidestHalfWidth);
     EXPECT_LT(manager->chickenEndXPosition + henHalf, -kWidestHalfWidth);
     const float balloonHalf = app.content->GetPicture("shared/balloon_red").size.y / 2;

@@ -1,7 +1,7 @@
 // Game 2 in its real scene: the colours asked for, the pool of beans, the spots of the garden, the two
 // hops of a bean, the growth of a flower, and what touches and the back key do in the middle of it.
-#include "TestApp.h"
-#include "TraceCapture.h"
+#include "GameScene.h"
+#include "ParamNames.h"
 
 #include "framework/Balloon.h"
 #include "framework/BalloonSpawner.h"
@@ -24,24 +24,14 @@ namespace {
 
 constexpr std::size_t kSpots = 30; // the garden of the scene: three ridges of 9, 10 and 11 holes
 
-struct Game2 : ::testing::Test {
-    TestApp app;
-    Game2Manager* manager = nullptr;
+struct Game2 : GameScene<Game2Manager> {
     BalloonSpawner* spawner = nullptr;
-    std::unique_ptr<TraceCapture> trace;
 
     void Open(unsigned seed = 5) {
-        trace.reset();
-        app.engine->random().Seed(seed);
-        ASSERT_TRUE(app.Load("Game2"));
-        manager = app.scene().FindFirst<Game2Manager>();
-        ASSERT_NE(manager, nullptr);
+        ASSERT_NO_FATAL_FAILURE(OpenScene("Game2", seed));
         spawner = manager->balloonSpawner;
         ASSERT_NE(spawner, nullptr);
-        trace = std::make_unique<TraceCapture>(*app.engine);
     }
-    std::uint64_t frame() const { return app.engine->time().frame; }
-    template <class F> bool StepUntil(F done, float seconds = 60) { return app.StepUntil(done, seconds); }
     // Steps to the frame in which the next colour is asked for.
     void NextRequest() {
         const std::size_t before = trace->Lines("play scene bell").size();
@@ -54,12 +44,6 @@ struct Game2 : ::testing::Test {
                                               [](engine::SceneObject* b) { return b->activeSelf(); }));
     }
     std::size_t Count(const std::string& event) const { return trace->Lines(event).size(); }
-    std::vector<std::uint64_t> FramesOf(const std::string& event) const {
-        std::vector<std::uint64_t> out;
-        for (const auto& line : trace->Lines(event))
-            out.push_back(line.frame);
-        return out;
-    }
 };
 
 // --- The colour asked for ---------------------------------------------------------------------------
@@ -412,7 +396,8 @@ TEST_P(Game2BackKey, LeavesAtOnceAndNothingOfTheGamePlaysAfterwards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, Game2BackKey,
-                         ::testing::Values("bean in flight", "flower growing", "final fade"));
+                         ::testing::Values("bean in flight", "flower growing", "final fade"),
+                         [](const auto& info) { return CaseName(info.param); });
 
 } // namespace
 } // namespace barnlark::test

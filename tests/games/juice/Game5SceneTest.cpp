@@ -1,15 +1,9 @@
 // Game 5 in its real scene, played by touch: the level table, the sizes the fruits grow to and the
 // openings they belong in, one fruit at a time from the tree, what counts as a fruit still to come,
 // the child's mistakes, and the staging that happens only in the first level.
-#include "TestApp.h"
-#include "TraceCapture.h"
+#include "Game5Scene.h"
 
 #include "framework/Droppable.h"
-#include "games/juice/Fruit.h"
-#include "games/juice/FruitManager.h"
-#include "games/juice/Game5Manager.h"
-#include "games/juice/GlassManager.h"
-#include "games/juice/JuicerManager.h"
 
 #include "engine/Physics.h"
 #include "engine/Random.h"
@@ -29,31 +23,9 @@
 namespace barnlark::test {
 namespace {
 
-struct Game5 : ::testing::Test {
-    TestApp app;
-    Game5Manager* manager = nullptr;
-    FruitManager* fruits = nullptr;
-    GlassManager* glass = nullptr;
-    JuicerManager* juicer = nullptr;
-    std::unique_ptr<TraceCapture> trace;
+struct Game5 : Game5Scene {
+    void SetUp() override { Open(5); }
 
-    void SetUp() override {
-        app.engine->random().Seed(5);
-        ASSERT_TRUE(app.Load("Game5"));
-        manager = app.scene().FindFirst<Game5Manager>();
-        fruits = app.scene().FindFirst<FruitManager>();
-        glass = app.scene().FindFirst<GlassManager>();
-        juicer = app.scene().FindFirst<JuicerManager>();
-        ASSERT_TRUE(manager && fruits && glass && juicer);
-        trace = std::make_unique<TraceCapture>(*app.engine);
-    }
-
-    template <class F> bool StepUntil(F done, float seconds = 60) { return app.StepUntil(done, seconds); }
-    bool Touchable() const {
-        for (Fruit* f : fruits->fruits())
-            if (!f->gameObject().activeSelf() || !f->active) return false;
-        return true;
-    }
     Fruit* Landed() const {
         for (Fruit* f : fruits->fruits())
             if (f->gameObject().activeSelf() && f->active && f->Mode == Droppable::Modes::Draggable) return f;
@@ -72,19 +44,7 @@ struct Game5 : ::testing::Test {
         app.TouchEnded(at.x, at.y);
         app.Step();
     }
-    // A finger takes the fruit at its centre and carries it in small steps to `to`, then lets go.
-    void Carry(Fruit* f, engine::Vec3 to) {
-        const engine::Vec3 from = f->gameObject().WorldPosition();
-        app.TouchBegan(from.x, from.y);
-        app.Step();
-        for (int s = 1; s <= 30; ++s) {
-            const float t = static_cast<float>(s) / 30;
-            app.TouchMoved(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
-            app.Step();
-        }
-        app.TouchEnded(to.x, to.y);
-        app.Step();
-    }
+    void Carry(Fruit* f, engine::Vec3 to) { Game5Scene::Carry(f, to, 30); }
     // Touches a fruit on the tree and waits until it lies on the ground.
     Fruit* BringDown() {
         Fruit* f = OnTree();

@@ -1,14 +1,8 @@
 // Game 5's staging in its real scene: the glass's fill steps and its emptying, one pressing of the
 // juicer, and the hen's visit after the last fruit of a level, with her beak behind the straw.
-#include "TestApp.h"
-#include "TraceCapture.h"
+#include "Game5Scene.h"
 
 #include "framework/Droppable.h"
-#include "games/juice/Fruit.h"
-#include "games/juice/FruitManager.h"
-#include "games/juice/Game5Manager.h"
-#include "games/juice/GlassManager.h"
-#include "games/juice/JuicerManager.h"
 
 #include "engine/Animator.h"
 #include "engine/Scene.h"
@@ -24,34 +18,12 @@
 namespace barnlark::test {
 namespace {
 
-struct Staging : ::testing::Test {
-    TestApp app;
-    Game5Manager* manager = nullptr;
-    FruitManager* fruits = nullptr;
-    GlassManager* glass = nullptr;
-    JuicerManager* juicer = nullptr;
-    std::unique_ptr<TraceCapture> trace;
-
+struct Staging : Game5Scene {
     void SetUp() override {
-        app.engine->random().Seed(2);
-        ASSERT_TRUE(app.Load("Game5"));
-        manager = app.scene().FindFirst<Game5Manager>();
-        fruits = app.scene().FindFirst<FruitManager>();
-        glass = app.scene().FindFirst<GlassManager>();
-        juicer = app.scene().FindFirst<JuicerManager>();
-        ASSERT_TRUE(manager && fruits && glass && juicer);
-        trace = std::make_unique<TraceCapture>(*app.engine);
+        ASSERT_NO_FATAL_FAILURE(Open(2));
         // The glass and the juicer have landed and the fruits hang ready.
-        for (int i = 0; i < 60 * 10 && !Ready(); ++i)
-            app.Step();
-        ASSERT_TRUE(Ready());
+        ASSERT_TRUE(StepUntil([&] { return Touchable(); }, 10));
     }
-    bool Ready() const {
-        for (Fruit* f : fruits->fruits())
-            if (!f->gameObject().activeSelf() || !f->active) return false;
-        return true;
-    }
-    std::uint64_t frame() const { return app.engine->time().frame; }
     std::uint64_t FrameOf(const std::string& event, std::size_t nth = 0) const {
         auto lines = trace->Lines(event);
         return nth < lines.size() ? lines[nth].frame : 0;
@@ -78,17 +50,7 @@ struct Staging : ::testing::Test {
         app.StepSeconds(1.6f);
         ASSERT_EQ(f->Mode, Droppable::Modes::Draggable);
         const engine::Vec3 from = f->gameObject().WorldPosition();
-        const engine::Vec3 to = f->dropTarget->GetDropTargetPosition();
-        app.TouchBegan(from.x, from.y);
-        app.Step();
-        // In small steps: a finger that jumps off the fruit leaves it behind.
-        for (int s = 1; s <= 40; ++s) {
-            const float t = static_cast<float>(s) / 40;
-            app.TouchMoved(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
-            app.Step();
-        }
-        app.TouchEnded(to.x, to.y);
-        app.Step();
+        Carry(f, f->dropTarget->GetDropTargetPosition(), 40);
         ASSERT_FALSE(f->active) << f->gameObject().name << " from " << from.x << "," << from.y << " at "
                                 << f->gameObject().WorldPosition().x << ","
                                 << f->gameObject().WorldPosition().y;

@@ -26,7 +26,7 @@ struct ChickFixture : ::testing::Test {
 
     void SetUp() override {
         engine::Scene& scene = app.EmptyScene();
-        engine::SceneObject* o = scene.Instantiate(app.content->GetTemplate("game3/Chick"));
+        engine::SceneObject* o = scene.Instantiate(app.content->GetTemplate("memory/Chick"));
         ASSERT_NE(o, nullptr);
         chick = o->GetComponent<Chick>();
         animator = o->GetComponent<engine::Animator>();
@@ -86,7 +86,7 @@ TEST_F(ChickFixture, ANewColourShowsFromTheNextStateOn) {
 }
 
 TEST_F(ChickFixture, CarriesItsPictureAndGivesBothSpritesTheSortingOrder) {
-    const engine::Picture* pig = &app.content->GetPicture("game3/icon_pig");
+    const engine::Picture* pig = &app.content->GetPicture("memory/icon_pig");
     chick->SetIcon(pig, 7);
     EXPECT_EQ(chick->GetIconIndex(), 7);
     EXPECT_EQ(chick->iconSprite()->picture, pig);

@@ -1,8 +1,7 @@
 // The memory game in its real scene: the level table and the places, every level played through by
 // touch, and the rules for which touch opens a chick, what a right and a wrong pair do, and the
 // closing that also catches a chick of an earlier pair still on its way out.
-#include "TestApp.h"
-#include "TraceCapture.h"
+#include "GameScene.h"
 
 #include "framework/BalloonSpawner.h"
 #include "games/memory/Chick.h"
@@ -27,20 +26,12 @@ namespace {
 using States = Chick::States;
 using Level = Game3Manager::Level;
 
-struct Game3 : ::testing::Test {
-    TestApp app;
-    Game3Manager* manager = nullptr;
-    std::unique_ptr<TraceCapture> trace;
-
+struct Game3 : GameScene<Game3Manager> {
     void SetUp() override {
-        app.engine->random().Seed(5);
-        ASSERT_TRUE(app.Load("Game3"));
-        manager = app.scene().FindFirst<Game3Manager>();
-        ASSERT_NE(manager, nullptr);
-        trace = std::make_unique<TraceCapture>(*app.engine);
+        stepLimit = 30;
+        OpenScene("Game3", 5);
     }
 
-    template <class F> bool StepUntil(F done, float seconds = 30) { return app.StepUntil(done, seconds); }
     int Count(States s) const {
         return static_cast<int>(std::count_if(manager->activeChicks().begin(), manager->activeChicks().end(),
                                               [s](const Chick* c) { return c->GetState() == s; }));

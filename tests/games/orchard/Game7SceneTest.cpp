@@ -1,8 +1,7 @@
 // Game 7 in its real scene: the colours called, the hen's bite rule, the egg after the last apple of
 // a colour, the orchard's wrap, the chicks' voices, and the child's touches on the apples.
 #include "AllocationCounter.h"
-#include "TestApp.h"
-#include "TraceCapture.h"
+#include "GameScene.h"
 
 #include "framework/Droppable.h"
 #include "games/orchard/AppleManager.h"
@@ -20,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,27 +27,20 @@
 namespace barnlark::test {
 namespace {
 
-struct Game7 : ::testing::Test {
-    TestApp app;
-    Game7Manager* manager = nullptr;
+struct Game7 : GameScene<Game7Manager> {
     AppleManager* apples = nullptr;
     ParallaxRunner* runner = nullptr;
-    std::unique_ptr<TraceCapture> trace;
 
+    Game7() { stepLimit = 30; }
     void Open(int maxOfEachColor = 2, unsigned seed = 5) {
-        trace.reset();
-        app.engine->random().Seed(seed);
-        ASSERT_TRUE(app.Load("Game7"));
-        manager = app.scene().FindFirst<Game7Manager>();
+        ASSERT_NO_FATAL_FAILURE(OpenScene("Game7", seed));
         apples = app.scene().FindFirst<AppleManager>();
         runner = app.scene().FindFirst<ParallaxRunner>();
-        ASSERT_TRUE(manager && apples && runner);
+        ASSERT_TRUE(apples && runner);
         manager->_maxOfEachColor = maxOfEachColor;
-        trace = std::make_unique<TraceCapture>(*app.engine);
         app.Step(); // the game loop starts and calls the first colour
         ASSERT_GE(manager->currentColorIndex(), 0);
     }
-    template <class F> bool StepUntil(F done, float seconds = 30) { return app.StepUntil(done, seconds); }
     std::size_t Count(const std::string& event) const { return trace->Lines(event).size(); }
     std::vector<engine::SceneObject*> AllApples() const {
         std::vector<engine::SceneObject*> out;
@@ -167,6 +160,10 @@ struct Contact {
     bool noneCalled;     // every colour complete: -1 called
     bool colourComplete; // the called colour has all its apples (between the last bite and the egg)
 };
+
+void PrintTo(const Contact& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Game7Contact : public Game7, public ::testing::WithParamInterface<Contact> {};
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct ExpectedRow {
     std::vector<int> kinds; // for the places after the pattern, left to right
 };
 
+void PrintTo(const ExpectedRow& c, std::ostream* os) {
+    *os << "level " << c.level;
+}
+
 class Game9ExpectedKinds : public ::testing::TestWithParam<ExpectedRow> {};
 
 TEST_P(Game9ExpectedKinds, PlacesAfterThePatternRepeatIt) {
@@ -57,6 +62,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, Game9ExpectedKinds,
 struct Share {
     int occurrences, length, fruitCount, dealt;
 };
+
+void PrintTo(const Share& c, std::ostream* os) {
+    *os << c.occurrences << "/" << c.length << " of " << c.fruitCount << " fruits: " << c.dealt;
+}
 
 class Game9Dealing : public ::testing::TestWithParam<Share> {};
 

@@ -1,8 +1,7 @@
 // Game 9 in its real scene, played by touch: the dealing of the tree's fruit in each level, the one
 // place that takes a fruit, the refusal of a wrong fruit, the hint hand, two fingers at once, the
 // rhythm of a level, and the two walkers of the background.
-#include "TestApp.h"
-#include "TraceCapture.h"
+#include "GameScene.h"
 
 #include "framework/Droppable.h"
 #include "framework/HelpingHand.h"
@@ -25,20 +24,9 @@
 namespace barnlark::test {
 namespace {
 
-struct Game9 : ::testing::Test {
-    TestApp app;
-    Game9Manager* manager = nullptr;
-    std::unique_ptr<TraceCapture> trace;
+struct Game9 : GameScene<Game9Manager> {
+    void SetUp() override { OpenScene("Game9", 5); }
 
-    void SetUp() override {
-        app.engine->random().Seed(5);
-        ASSERT_TRUE(app.Load("Game9"));
-        manager = app.scene().FindFirst<Game9Manager>();
-        ASSERT_NE(manager, nullptr);
-        trace = std::make_unique<TraceCapture>(*app.engine);
-    }
-
-    template <class F> bool StepUntil(F done, float seconds = 60) { return app.StepUntil(done, seconds); }
     const Game9Manager::Level& Level() const {
         return manager->config().levels[static_cast<std::size_t>(manager->currentLevelIndex())];
     }
@@ -80,15 +68,7 @@ struct Game9 : ::testing::Test {
     // A finger takes the fruit at its centre, carries it along that path in small steps, lets go.
     void Carry(const Droppable* fruit, engine::Vec3 to) {
         const engine::Vec3 from = fruit->gameObject().WorldPosition();
-        app.TouchBegan(from.x, from.y);
-        app.Step();
-        for (int s = 1; s <= kCarrySteps; ++s) {
-            const engine::Vec3 p = Along(from, to, static_cast<float>(s) / kCarrySteps);
-            app.TouchMoved(p.x, p.y);
-            app.Step();
-        }
-        app.TouchEnded(to.x, to.y);
-        app.Step();
+        app.DragAlong(from, to, kCarrySteps, [&](float t) { return Along(from, to, t); });
     }
     void FillRow() {
         while (manager->currentDropTargetIndex() < Game9Manager::kPlaceCount) {
@@ -99,12 +79,6 @@ struct Game9 : ::testing::Test {
             Carry(fruit, Place(before)->WorldPosition());
             ASSERT_EQ(manager->currentDropTargetIndex(), before + 1);
         }
-    }
-    std::vector<std::uint64_t> FramesOf(const std::string& event) const {
-        std::vector<std::uint64_t> out;
-        for (const auto& line : trace->Lines(event))
-            out.push_back(line.frame);
-        return out;
     }
     bool HandShown() const { return manager->helpingHand->IsShown(); }
     engine::Vec3 HandAt() const { return manager->helpingHand->gameObject().WorldPosition(); }

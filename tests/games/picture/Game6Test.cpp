@@ -2,8 +2,7 @@
 // with the hint moving to the first one left, wrong and stray drops, the animals (the chicken's walk and
 // pace, the chick's peep, the fish's splash and the frog's croak from their animations), and the whole
 // picture by touch.
-#include "TestApp.h"
-#include "TraceCapture.h"
+#include "GameScene.h"
 
 #include "framework/BalloonSpawner.h"
 #include "framework/Droppable.h"
@@ -25,27 +24,13 @@
 namespace barnlark::test {
 namespace {
 
-struct Game6 : ::testing::Test {
-    TestApp app;
-    Game6Manager* manager = nullptr;
+struct Game6 : GameScene<Game6Manager> {
     HelpingHand* hand = nullptr;
-    std::unique_ptr<TraceCapture> trace;
 
     void SetUp() override {
-        ASSERT_TRUE(app.Load("Game6"));
-        manager = app.scene().FindFirst<Game6Manager>();
-        ASSERT_NE(manager, nullptr);
+        ASSERT_NO_FATAL_FAILURE(OpenScene("Game6", std::nullopt));
         hand = manager->helpingHand;
         ASSERT_NE(hand, nullptr);
-        trace = std::make_unique<TraceCapture>(*app.engine);
-    }
-    std::uint64_t frame() const { return app.engine->time().frame; }
-    template <class F> bool StepUntil(F done, float seconds = 60) { return app.StepUntil(done, seconds); }
-    std::vector<std::uint64_t> FramesOf(const std::string& event) const {
-        std::vector<std::uint64_t> out;
-        for (const auto& line : trace->Lines(event))
-            out.push_back(line.frame);
-        return out;
     }
     engine::SceneObject* Holder(int k) const { return manager->_objects->Child(static_cast<std::size_t>(k)); }
     engine::SceneObject* Icon(int k) const {
@@ -54,19 +39,7 @@ struct Game6 : ::testing::Test {
     engine::Vec3 MarkerAt(int k) const { return Holder(k)->Child(1)->WorldPosition(); }
     bool NotifierUp() const { return manager->_notifier->ActiveInHierarchy(); }
     // A finger takes the icon at its centre and carries it in small steps to `to`, then lifts.
-    void Carry(int k, engine::Vec3 to) {
-        const engine::Vec3 from = Icon(k)->WorldPosition();
-        app.TouchBegan(from.x, from.y);
-        app.Step();
-        const int steps = 30;
-        for (int s = 1; s <= steps; ++s) {
-            const float t = static_cast<float>(s) / steps;
-            app.TouchMoved(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
-            app.Step();
-        }
-        app.TouchEnded(to.x, to.y);
-        app.Step();
-    }
+    void Carry(int k, engine::Vec3 to) { app.Drag(Icon(k)->WorldPosition(), to, 30); }
     void Place(int k) { Carry(k, MarkerAt(k)); }
     bool HandStartsOn(int k) const {
         const engine::Vec3 d = hand->gameObject().WorldPosition() - Icon(k)->WorldPosition();

@@ -1,8 +1,7 @@
 // Game 10 in its real scene: the chicks' arrival, the two landing orders, the sizes of every level,
 // the moment the copies can be dragged, the hint's order, wrong drops and stray fingers, a whole game
 // by touch, and a picture list longer than the size table refused at load.
-#include "TestApp.h"
-#include "TraceCapture.h"
+#include "GameScene.h"
 
 #include "framework/Droppable.h"
 #include "framework/HelpingHand.h"
@@ -26,24 +25,14 @@ namespace {
 using Size = Game10Manager::Size;
 constexpr std::array<Size, 3> kSizes = {Game10Manager::Large, Game10Manager::Medium, Game10Manager::Small};
 
-struct Game10 : ::testing::Test {
-    TestApp app;
-    Game10Manager* manager = nullptr;
+struct Game10 : GameScene<Game10Manager> {
     HelpingHand* hand = nullptr;
-    std::unique_ptr<TraceCapture> trace;
 
     void Open(unsigned seed = 5) {
-        trace.reset();
-        app.engine->random().Seed(seed);
-        ASSERT_TRUE(app.Load("Game10"));
-        manager = app.scene().FindFirst<Game10Manager>();
-        ASSERT_NE(manager, nullptr);
+        ASSERT_NO_FATAL_FAILURE(OpenScene("Game10", seed));
         hand = manager->helpingHand;
         ASSERT_NE(hand, nullptr);
-        trace = std::make_unique<TraceCapture>(*app.engine);
     }
-    std::uint64_t frame() const { return app.engine->time().frame; }
-    template <class F> bool StepUntil(F done, float seconds = 60) { return app.StepUntil(done, seconds); }
     bool AllDraggable() const {
         for (Size s : kSizes)
             if (!manager->droppable(s)->active) return false;
@@ -54,27 +43,9 @@ struct Game10 : ::testing::Test {
             if (manager->droppable(s)->active) return true;
         return false;
     }
-    std::vector<std::uint64_t> FramesOf(const std::string& event) const {
-        std::vector<std::uint64_t> out;
-        for (const auto& line : trace->Lines(event))
-            out.push_back(line.frame);
-        return out;
-    }
     engine::Vec3 ChickAt(Size s) const { return manager->chick(s)->WorldPosition(); }
     // A finger takes the copy at its centre and carries it in small steps to `to`, then lifts.
-    void Carry(Size s, engine::Vec3 to) {
-        const engine::Vec3 from = manager->item(s)->WorldPosition();
-        app.TouchBegan(from.x, from.y);
-        app.Step();
-        const int steps = 30;
-        for (int k = 1; k <= steps; ++k) {
-            const float t = static_cast<float>(k) / steps;
-            app.TouchMoved(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
-            app.Step();
-        }
-        app.TouchEnded(to.x, to.y);
-        app.Step();
-    }
+    void Carry(Size s, engine::Vec3 to) { app.Drag(manager->item(s)->WorldPosition(), to, 30); }
     void Give(Size s) { Carry(s, ChickAt(s)); }
     // The hint's fingertip path starts on the copy it shows; the picture sits off by the offset.
     bool HandStartsOn(Size s) const {
@@ -296,7 +267,7 @@ TEST(Game10Content, AListOfMorePicturesThanTheSizeTableIsRefusedAtLoadNamingTheF
         const std::string what = e.what();
         EXPECT_NE(what.find("TwelvePictures"), std::string::npos) << what;
         EXPECT_NE(what.find("GameManager"), std::string::npos) << what;
-        EXPECT_NE(what.find("_itemSprites"), std::string::npos) << what;
+        EXPECT_NE(what.find("itemSprites"), std::string::npos) << what;
         EXPECT_NE(what.find("12"), std::string::npos) << what;
     }
     engine::Scene eleven("ElevenPictures");

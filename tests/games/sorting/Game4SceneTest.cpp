@@ -1,8 +1,7 @@
 // Game 4 in its real scene: which pops release an item and of which kind, where a released item must go
 // and how it lands, the tubs' fall and hoist frame by frame, a level that ends only when every item is
 // sorted, and bad input that must not count anything twice.
-#include "TestApp.h"
-#include "TraceCapture.h"
+#include "GameScene.h"
 
 #include "audio/AudioManager.h"
 #include "framework/BalloonSpawner.h"
@@ -28,40 +27,22 @@ namespace barnlark::test {
 namespace {
 
 // A frame time that adds up exactly, so that the frame of each timed step is known without rounding.
-constexpr float kStep = 1.f / 64;
+constexpr int kFramesPerSecond = 64;
+constexpr float kStep = 1.f / kFramesPerSecond;
 
-struct Game4 : ::testing::Test {
-    TestApp app;
-    Game4Manager* manager = nullptr;
+struct Game4 : GameScene<Game4Manager> {
     Containers* containers = nullptr;
     BalloonSpawner* spawner = nullptr;
-    std::unique_ptr<TraceCapture> trace;
 
+    Game4() { app.SetFramesPerSecond(kFramesPerSecond); }
     // The scene as authored; `balloons` false lets no balloon rise, so that touches meet only items.
     void Open(unsigned seed = 5, bool balloons = false) {
-        trace.reset();
-        app.engine->random().Seed(seed);
-        ASSERT_TRUE(app.Load("Game4"));
-        manager = app.scene().FindFirst<Game4Manager>();
-        ASSERT_NE(manager, nullptr);
+        ASSERT_NO_FATAL_FAILURE(OpenScene("Game4", seed));
         containers = manager->containers();
         ASSERT_NE(containers, nullptr);
         spawner = manager->balloonSpawner;
         ASSERT_NE(spawner, nullptr);
         if (!balloons) spawner->totalBalloons = -1;
-        trace = std::make_unique<TraceCapture>(*app.engine);
-    }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            app.engine->Step(kStep);
-    }
-    std::uint64_t frame() const { return app.engine->time().frame; }
-    template <class F> bool StepUntil(F done, float seconds = 60) {
-        for (int i = 0; i < static_cast<int>(seconds * 64); ++i) {
-            if (done()) return true;
-            Step();
-        }
-        return done();
     }
     bool IconsShown() const {
         for (int k = 0; k < 3; ++k)
@@ -71,7 +52,7 @@ struct Game4 : ::testing::Test {
     // Until the three icons are shown, their puffs are over and the level's play has begun.
     void OpenLevel() {
         ASSERT_TRUE(StepUntil([&] { return Count("air") == 3; }, 20));
-        Step(64);
+        app.Step(64);
         ASSERT_TRUE(IconsShown());
     }
     void Pop(float x, float y = 1) { spawner->OnBalloonPopped.Raise(0, {x, y, 0}); }
@@ -94,16 +75,7 @@ struct Game4 : ::testing::Test {
     }
     // A finger takes the item at its centre and carries it in small steps to `to`.
     void Carry(Item* item, engine::Vec3 to, int finger = 0) {
-        const engine::Vec3 from = item->gameObject().WorldPosition();
-        app.TouchBegan(from.x, from.y, finger);
-        Step();
-        for (int s = 1; s <= 20; ++s) {
-            const float t = static_cast<float>(s) / 20;
-            app.TouchMoved(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, finger);
-            Step();
-        }
-        app.TouchEnded(to.x, to.y, finger);
-        Step();
+        app.Drag(item->gameObject().WorldPosition(), to, 20, finger);
     }
     // A landed item that the finger can take: nothing lies over its centre.
     Item* OnTop() const {
@@ -291,7 +263,7 @@ TEST_F(Game4, TheLevelEndsOnlyWhenTheLastItemIsSortedThenApplauseAndTheHoist) {
     ReleaseAll();
     SortAllBut(1);
     // Every item has been released long ago; the last one waits on the grass, and so does the game.
-    Step(64 * 20);
+    app.Step(64 * 20);
     EXPECT_EQ(Count("applause"), 0);
     EXPECT_EQ(Count("machine"), 0);
     EXPECT_EQ(manager->levelIndex(), 0);
@@ -314,13 +286,13 @@ TEST_F(Game4, TheLevelEndsOnlyWhenTheLastItemIsSortedThenApplauseAndTheHoist) {
 TEST_F(Game4, NoItemIsReleasedBeforeTheLevelsTubsHaveLandedAndShowTheirIcons) {
     Open();
     manager->itemChance = 1;
-    Step(); // the game starts: the tubs go up and their icons are hidden
+    app.Step(); // the game starts: the tubs go up and their icons are hidden
     auto popUntilIconsShown = [&] {
         int pops = 0;
         while (!IconsShown() && pops < 64 * 20) {
             Pop(static_cast<float>(pops % 5) * 3 - 6);
             ++pops;
-            Step();
+            app.Step();
         }
         return pops;
     };
@@ -336,7 +308,7 @@ TEST_F(Game4, NoItemIsReleasedBeforeTheLevelsTubsHaveLandedAndShowTheirIcons) {
     EXPECT_EQ(Count("jump"), 15);
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(manager->ReleasedFor(k), 0);
-    Step(64);
+    app.Step(64);
     Pop(0);
     EXPECT_EQ(Active().size(), 1u) << "with the icons shown a pop releases again";
 }
@@ -345,14 +317,14 @@ TEST_F(Game4, NoItemIsReleasedBeforeTheLevelsTubsHaveLandedAndShowTheirIcons) {
 
 TEST_F(Game4, ContainersFallOneSecondApartTheFirstTwoSecondsAfterTheWhistleAndLandInATenthOfASecond) {
     Open();
-    Step(); // frame 1: the game starts
+    app.Step(); // frame 1: the game starts
     for (int k = 0; k < 3; ++k)
         EXPECT_FLOAT_EQ(containers->container(k)->WorldPosition().y, containers->_startY)
             << "out of view at first";
     ASSERT_EQ(trace->Lines("play scene bombwhistle").size(), 1u);
     const std::uint64_t whistle = trace->Lines("play scene bombwhistle").at(0).frame;
     EXPECT_EQ(whistle, 1u);
-    Step(64 * 5);
+    app.Step(64 * 5);
     std::vector<std::uint64_t> thuds;
     for (const auto& l : trace->Lines("play scene thud"))
         thuds.push_back(l.frame - whistle);
@@ -360,25 +332,25 @@ TEST_F(Game4, ContainersFallOneSecondApartTheFirstTwoSecondsAfterTheWhistleAndLa
 
     // Once more, frame by frame around the second fall.
     Open();
-    Step(1 + 192 - 1); // the frame before the second thud
+    app.Step(1 + 192 - 1); // the frame before the second thud
     engine::SceneObject* second = containers->container(1);
     auto* left = second->Child(4)->GetComponent<engine::Animator>();
     auto* right = second->Child(5)->GetComponent<engine::Animator>();
     EXPECT_FLOAT_EQ(second->WorldPosition().y, containers->_startY);
-    Step(); // the thud: the fall begins
+    app.Step(); // the thud: the fall begins
     EXPECT_LT(second->WorldPosition().y, containers->_startY);
-    Step(5);
+    app.Step(5);
     EXPECT_GT(second->WorldPosition().y, containers->restingPosition(1).y);
-    Step(); // 7/64 s > 0.1 s: at rest, but the landing is noticed one frame later
+    app.Step(); // 7/64 s > 0.1 s: at rest, but the landing is noticed one frame later
     EXPECT_NEAR(second->WorldPosition().y, containers->restingPosition(1).y, 1e-4);
     EXPECT_FALSE(second->Child(3)->activeSelf());
     EXPECT_EQ(left->CurrentStateName(), "idle");
-    Step();
+    app.Step();
     EXPECT_TRUE(second->Child(3)->activeSelf()) << "the shadow comes with the landing";
     EXPECT_EQ(left->CurrentStateName(), "impact");
     EXPECT_EQ(right->CurrentStateName(), "impact");
     EXPECT_FALSE(containers->chains(0)->activeSelf()) << "the chains wait for the third landing";
-    Step(64);
+    app.Step(64);
     EXPECT_EQ(left->CurrentStateName(), "idle") << "the dust plays once";
 }
 
@@ -423,18 +395,18 @@ TEST_F(Game4, ChainsHangLooseAboveTheHooksAndTakeTheHoistPictureOnlyOnceHookedOn
     SortAllBut(0);
     ASSERT_TRUE(StepUntil([&] { return Count("machine") == 1; }, 5));
     const float hookY = containers->chainHoistPosition(2).y;
-    Step(64 * 2); // down for two seconds, past the hook
+    app.Step(64 * 2); // down for two seconds, past the hook
     EXPECT_NEAR(containers->chains(2)->WorldPosition().y, hookY - 0.2f, 1e-3);
     EXPECT_EQ(pictureOf(2), containers->_chainSprite);
-    Step(64 * 8 / 10); // the pause and the half second back up
+    app.Step(64 * 8 / 10); // the pause and the half second back up
     EXPECT_NEAR(containers->chains(2)->WorldPosition().y, hookY, 1e-3);
     EXPECT_EQ(pictureOf(2), containers->_chainSprite) << "hooked on, noticed a frame later";
-    Step(2);
+    app.Step(2);
     for (int k = 0; k < 3; ++k) {
         EXPECT_TRUE(allLinks(k, containers->_chainHoistSprite)) << k;
         EXPECT_FALSE(containers->container(k)->Child(3)->activeSelf()) << "no shadow in the air";
     }
-    Step(64); // half way up: the chains rise with their tubs, hooked on
+    app.Step(64); // half way up: the chains rise with their tubs, hooked on
     EXPECT_GT(containers->container(0)->WorldPosition().y, containers->restingPosition(0).y + 4);
     EXPECT_NEAR(containers->chains(0)->WorldPosition().y - containers->container(0)->WorldPosition().y,
                 hookOnTub, 1e-3);
@@ -483,17 +455,17 @@ TEST_F(Game4, AnItemFallingOverTheFingerNeitherTakesItNorIsTakenAndASecondFinger
     app.TouchBegan(from.x, from.y);
     // A second finger on the falling item and on the grass: only the first touch counts.
     app.TouchBegan(from.x, from.y + 0.5f, 1);
-    Step();
+    app.Step();
     for (int s = 1; s <= 20; ++s) {
         const float t = static_cast<float>(s) / 20;
         app.TouchMoved(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
         app.TouchMoved(-from.x, -1 - t, 1);
-        Step();
+        app.Step();
     }
     app.TouchEnded(to.x, to.y);
-    Step();
+    app.Step();
     app.TouchEnded(-from.x, -2, 1);
-    Step();
+    app.Step();
     EXPECT_EQ(Count("plop"), 1);
     EXPECT_FALSE(held->gameObject().activeSelf());
     ASSERT_TRUE(StepUntil([&] { return falling->active; }, 3)) << "the other one lands as ever";

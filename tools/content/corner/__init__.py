@@ -1,0 +1,1 @@
+"""The grown-ups' corner of the farm: its words in every language and its pictures."""
