@@ -728,7 +728,8 @@ TEST_F(WindowPictures, ALargePictureKeepsWhatItDrawsAndIsMadeWholeOnceMoreOfItSh
     // Its left 660 px on screen, the rest past the right edge: made as far as the disc, not beyond.
     Frame({Item(strip, {14.4f, -2}, {36, 10})});
     EXPECT_EQ(backend->stats().rasterised, 1u);
-    EXPECT_LT(backend->stats().textureBytes, std::size_t{800} * 200 * 4);
+    // (Its green rows twice: they are kept again in the screen's format, to be copied as they are.)
+    EXPECT_LT(backend->stats().textureBytes, 2 * std::size_t{800} * 200 * 4);
     // Moved so that the disc shows: the rest is made in the background.
     const engine::DrawItem moved = Item(strip, {0, -2}, {36, 10});
     ASSERT_TRUE(FramesUntil({moved}, [&] { return backend->stats().background >= 1; }));
@@ -742,8 +743,8 @@ TEST_F(WindowPictures, ALargePictureKeepsWhatItDrawsAndIsMadeWholeOnceMoreOfItSh
     EXPECT_EQ(grass[0], 0);
     EXPECT_EQ(grass[1], 0xA0);
     SDL_FreeSurface(s);
-    // Kept: the box around the green and the disc, not the clear sky above them.
-    EXPECT_LE(backend->stats().textureBytes, std::size_t{1800} * 291 * 4);
+    // Kept: the box around the green and the disc (and the green again), not the clear sky above them.
+    EXPECT_LE(backend->stats().textureBytes, std::size_t{1800} * (291 + 200) * 4);
     EXPECT_EQ(backend->stats().cachedTextures, 1u);
 }
 

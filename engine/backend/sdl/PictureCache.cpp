@@ -12,6 +12,8 @@ namespace {
 
 // Pixels per frame rasterised for pictures that change size while they have a stand-in (about 3 ms).
 constexpr double kRasterBudgetPixels = 128.0 * 1024;
+// A texture with this many opaque rows keeps them again in the screen's format.
+constexpr int kOpaqueRows = 32;
 // Rasters this large keep only the box around what they draw.
 constexpr double kCropPixels = 256.0 * 1024;
 
@@ -20,7 +22,13 @@ constexpr double kCropPixels = 256.0 * 1024;
 PictureCache::~PictureCache() {
     for (auto& [pic, rec] : _records)
         for (auto& t : rec.textures)
-            SDL_DestroyTexture(t.texture);
+            Destroy(t);
+}
+
+void PictureCache::Destroy(Texture& t) {
+    SDL_DestroyTexture(t.texture);
+    if (t.opaque) SDL_DestroyTexture(t.opaque);
+    t.texture = t.opaque = nullptr;
 }
 
 void PictureCache::StartFrame(std::uint64_t frame, bool mayWait) {
@@ -48,7 +56,7 @@ void PictureCache::CollectBackground() {
                 continue;
             }
             // The whole of a picture made in part at first takes its place.
-            SDL_DestroyTexture(same->texture);
+            Destroy(*same);
             _bytes -= same->bytes;
             rec.textures.erase(same);
         }
@@ -85,6 +93,29 @@ PictureCache::Texture* PictureCache::AddTexture(Record& rec, PictureRasteriser::
         SDL_FreeSurface(view);
     }
     if (job.drawn.w == 0) kept = {0, 0, 0, 0}; // nothing to draw at all
+    // Many opaque rows: a copy of them in the screen's format, where a copy without blending is a
+    // plain copy of memory rather than a conversion of every pixel.
+    SDL_Texture* opaque = nullptr;
+    const int opaqueTop = std::max(job.opaqueFrom, kept.y),
+              opaqueBottom = std::min(job.opaqueTo, kept.y + kept.h);
+    const Uint32 screen = SDL_GetWindowPixelFormat(_window.window());
+    if (texture && opaqueBottom - opaqueTop >= kOpaqueRows && SDL_BYTESPERPIXEL(screen) == 4 &&
+        screen != SDL_PIXELFORMAT_UNKNOWN) {
+        opaque = SDL_CreateTexture(_window.renderer(), screen, SDL_TEXTUREACCESS_STATIC, kept.w,
+                                   opaqueBottom - opaqueTop);
+        if (opaque) {
+            const Uint8* rows = static_cast<const Uint8*>(job.surface->pixels) +
+                                static_cast<std::ptrdiff_t>(opaqueTop - part.y) * job.surface->pitch +
+                                (kept.x - part.x) * 4;
+            // Every pixel's alpha is full, so its bytes are the screen's as they are.
+            if (SDL_UpdateTexture(opaque, nullptr, rows, job.surface->pitch) == 0) {
+                SDL_SetTextureBlendMode(opaque, SDL_BLENDMODE_NONE);
+            } else {
+                SDL_DestroyTexture(opaque);
+                opaque = nullptr;
+            }
+        }
+    }
     SDL_FreeSurface(job.surface);
     job.surface = nullptr;
     if (!texture) {
@@ -104,8 +135,12 @@ PictureCache::Texture* PictureCache::AddTexture(Record& rec, PictureRasteriser::
     entry.made = part;
     entry.wide = job.wide;
     entry.texture = texture;
+    entry.opaque = opaque;
     entry.bytes =
         static_cast<std::size_t>(std::max(kept.w, 1)) * static_cast<std::size_t>(std::max(kept.h, 1)) * 4;
+    if (opaque)
+        entry.bytes +=
+            static_cast<std::size_t>(kept.w) * static_cast<std::size_t>(opaqueBottom - opaqueTop) * 4;
     entry.lastUsed = _frame;
     rec.textures.push_back(entry);
     _bytes += entry.bytes;
@@ -120,7 +155,7 @@ void PictureCache::MakeInBackground(Record& rec, const Picture& pic, int side, b
 
 void PictureCache::Forget(Record& rec) {
     for (auto& t : rec.textures) {
-        SDL_DestroyTexture(t.texture);
+        Destroy(t);
         _bytes -= t.bytes;
     }
     rec = Record{};
@@ -331,7 +366,7 @@ std::size_t PictureCache::MakeQueued() {
             if (rec.rasterised++ > 0) ++_stats.rasterisedAgain;
         }
         if (const Texture* t = AddTexture(rec, job))
-            _made[i] = {t->texture, t->w, t->h, t->opaqueFrom, t->opaqueTo, t->kept, t->made};
+            _made[i] = {t->texture, t->w, t->h, t->opaqueFrom, t->opaqueTo, t->kept, t->made, t->opaque};
     }
     _rasteriser.ReturnMemory();
     _stats.rasterSeconds += static_cast<double>(SDL_GetPerformanceCounter() - t0) /
@@ -353,7 +388,7 @@ bool PictureCache::FindOldest(std::uint64_t& before, Slot& slot) {
 
 void PictureCache::Free(const Slot& slot) {
     std::vector<Texture>& textures = slot.record->textures;
-    SDL_DestroyTexture(textures[slot.index].texture);
+    Destroy(textures[slot.index]);
     _bytes -= textures[slot.index].bytes;
     textures.erase(textures.begin() + static_cast<std::ptrdiff_t>(slot.index));
 }

@@ -39,6 +39,9 @@ public:
         PixelRect made; // the part of the raster that was made (the whole, once completed)
         bool wide = true;
         SDL_Texture* texture = nullptr;
+        // The opaque rows again, in the screen's own format, so that copying them is a plain copy of
+        // memory; nullptr when there are few.
+        SDL_Texture* opaque = nullptr;
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
     };
@@ -68,6 +71,7 @@ public:
         int w = 0, h = 0;
         int opaqueFrom = 0, opaqueTo = 0;
         PixelRect kept, made;
+        SDL_Texture* opaque = nullptr;
     };
     // Where a texture is, to free it.
     struct Slot {
@@ -129,6 +133,7 @@ private:
     // A texture from a raster, added to its record; nullptr when it cannot be made.
     Texture* AddTexture(Record& record, PictureRasteriser::Job& job);
     void CollectBackground();
+    void Destroy(Texture& texture);
 
     const SdlWindow& _window;
     PictureRasteriser _rasteriser;

@@ -14,8 +14,8 @@ namespace {
 
 // A large picture is rasterised in bands of about this many pixels, side by side with the others.
 // Each band draws only the shapes that reach it, from the one parse of the picture.
-constexpr double kBandPixels = 128.0 * 1024;
-constexpr int kMaxBands = 16;
+constexpr double kBandPixels = 256.0 * 1024;
+constexpr int kMaxBands = 8;
 // The renderers' own format: a texture made from a surface in it is a plain copy, and a copy of it onto
 // the screen takes the blitter's fast path.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
@@ -48,8 +48,15 @@ PictureRasteriser::~PictureRasteriser() {
 void PictureRasteriser::StartWorkers() {
     if (_workersTried) return;
     _workersTried = true;
-    // This thread helps with the rasters it waits for; the workers make the rest.
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2u, kMaxThreads) - 1;
+    // This thread helps with the rasters it waits for; the workers make the rest. A browser without
+    // threads (and a machine of one core) has none: this thread does it all, the background work
+    // between frames.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    const unsigned threads = 0;
+#else
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned threads = cores > 1 ? std::min(cores, kMaxThreads) - 1 : 0;
+#endif
     try {
         for (unsigned t = 0; t < threads; ++t)
             _workers.emplace_back([this] { WorkerLoop(); });

@@ -60,9 +60,14 @@ void Renderer::IssueCopy(const Command& c) {
     }
     auto part = [&](int from, int to, SDL_BlendMode mode) {
         if (from >= to) return;
-        const SDL_Rect src{c.src.x, from, c.src.w, to - from};
         const SDL_FRect dst{c.dst.x, c.dst.y + static_cast<float>(from - c.src.y), c.dst.w,
                             static_cast<float>(to - from)};
+        if (mode == SDL_BLENDMODE_NONE && c.opaque) {
+            const SDL_Rect src{c.src.x, from - c.opaqueFrom, c.src.w, to - from};
+            SDL_RenderCopyF(_window.renderer(), c.opaque, &src, &dst);
+            return;
+        }
+        const SDL_Rect src{c.src.x, from, c.src.w, to - from};
         SDL_SetTextureBlendMode(c.texture, mode);
         SDL_RenderCopyF(_window.renderer(), c.texture, &src, &dst);
     };
@@ -222,6 +227,11 @@ bool Renderer::FinishCopy(Command& c, const Source& s, int screenW, int screenH)
     // Rows count from the top of what the texture keeps.
     c.opaqueFrom = s.opaqueFrom - kept.y;
     c.opaqueTo = s.opaqueTo - kept.y;
+    c.opaque = s.opaque;
+    if (c.opaque) { // kept apart from the first opaque row within what the texture keeps
+        c.opaqueFrom = std::max(c.opaqueFrom, 0);
+        c.opaqueTo = std::min(c.opaqueTo, kept.h);
+    }
     FloatRect dst{c.x - std::fabs(c.w) / 2, c.y - std::fabs(c.h) / 2, std::fabs(c.w), std::fabs(c.h)};
     if (c.turned) {
         c.op = Command::Op::CopyEx;
@@ -346,7 +356,7 @@ void Renderer::Draw(const Camera& camera, const std::vector<DrawItem>& items) {
             record = rec;
             if (texture) {
                 const PictureCache::Texture* t = texture;
-                source = {t->texture, t->w, t->h, t->kept, t->opaqueFrom, t->opaqueTo, t->made};
+                source = {t->texture, t->w, t->h, t->kept, t->opaqueFrom, t->opaqueTo, t->made, t->opaque};
             } else if (c.job < 0) {
                 continue;
             }
@@ -356,7 +366,7 @@ void Renderer::Draw(const Camera& camera, const std::vector<DrawItem>& items) {
             const TextCache::Texture* t =
                 _texts.Find(*item.text, static_cast<int>(std::lround(std::fabs(h))));
             if (!t) continue;
-            source = {t->texture, t->w, t->h, {0, 0, t->w, t->h}, 0, 0, {0, 0, t->w, t->h}};
+            source = {t->texture, t->w, t->h, {0, 0, t->w, t->h}, 0, 0, {0, 0, t->w, t->h}, nullptr};
             w = std::copysign(static_cast<float>(t->w), item.size.x);
             h = std::copysign(static_cast<float>(t->h), item.size.y);
         }
@@ -386,9 +396,10 @@ void Renderer::Draw(const Camera& camera, const std::vector<DrawItem>& items) {
         if (c.job >= 0) {
             const PictureCache::Made made = _pictures.made(c.job);
             c.job = -1;
-            if (!FinishCopy(
-                    c, {made.texture, made.w, made.h, made.kept, made.opaqueFrom, made.opaqueTo, made.made},
-                    screenW, screenH)) {
+            if (!FinishCopy(c,
+                            {made.texture, made.w, made.h, made.kept, made.opaqueFrom, made.opaqueTo,
+                             made.made, made.opaque},
+                            screenW, screenH)) {
                 c.texture = nullptr; // nothing to draw; kept out of a screenshot too
                 continue;
             }

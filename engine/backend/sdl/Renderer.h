@@ -60,6 +60,7 @@ private:
         Uint8 r = 255, g = 255, b = 255, a = 255;
         int firstVertex = 0, vertices = 0; // Geometry: two vertices a row across a plain picture
         int opaqueFrom = 0, opaqueTo = 0;  // Copy: the texture's rows that are opaque all across
+        SDL_Texture* opaque = nullptr;     // Copy: those rows kept apart (from opaqueFrom), or nullptr
         // A copy whose texture is being rasterised this frame: its job, and where it is drawn.
         int job = -1;
         float x = 0, y = 0, w = 0, h = 0, rotation = 0;
@@ -79,7 +80,8 @@ private:
         int w = 0, h = 0;
         PixelRect kept;
         int opaqueFrom = 0, opaqueTo = 0;
-        PixelRect made; // the part of the raster that was made; the whole by default
+        PixelRect made;                // the part of the raster that was made; the whole by default
+        SDL_Texture* opaque = nullptr; // the opaque rows in the screen's format, when kept apart
         bool whole() const { return made.w <= 0 || (made.w == w && made.h == h); }
     };
     static bool FinishCopy(Command& c, const Source& source, int screenW, int screenH);
