@@ -206,7 +206,7 @@ void Engine::Step(float dt) {
 
     // 1. sound clocks
     for (std::size_t i = 0; i < _sources.size(); ++i)
-        _sources[i]->Advance(d);
+        if (_sources[i]->_state != SoundSource::State::Idle) _sources[i]->Advance(d); // most are silent
 
     // 2. events
     bool focusRegained = false;
