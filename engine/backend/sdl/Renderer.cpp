@@ -411,7 +411,7 @@ void Renderer::Draw(const Camera& camera, const std::vector<DrawItem>& items) {
     SDL_RenderPresent(_window.renderer());
     EvictTextures();
     _pictures.WorkWhileIdle();
-    CountFrame(rasters, rasterEnd - rasterStart);
+    CountFrame(mayWait, rasters, rasterEnd - rasterStart);
 }
 
 void Renderer::SceneStarted() {
@@ -419,13 +419,14 @@ void Renderer::SceneStarted() {
     _sceneFrames = 0;
 }
 
-void Renderer::CountFrame(std::size_t rasters, Uint64 rasterTicks) {
+void Renderer::CountFrame(bool mayWait, std::size_t rasters, Uint64 rasterTicks) {
     const Uint64 now = SDL_GetPerformanceCounter();
     const double hz = static_cast<double>(SDL_GetPerformanceFrequency());
     if (_sceneStart == 0) _sceneStart = now;
     const Uint64 last = _lastFrameEnd;
     _lastFrameEnd = now;
-    if (static_cast<double>(now - _sceneStart) < _startSeconds * hz) return; // the scene's start
+    // A frame of the scene's start (decided as it began) may wait; it is not counted.
+    if (mayWait || static_cast<double>(now - _sceneStart) < _startSeconds * hz) return;
     if (last != 0)
         _frameStats.longestFrame = std::max(_frameStats.longestFrame, static_cast<double>(now - last) / hz);
     if (rasters == 0) return;

@@ -87,7 +87,7 @@ private:
     static bool FinishCopy(Command& c, const Source& source, int screenW, int screenH);
     void EvictTextures();
     void EvictOlderThan(std::uint64_t keepFrom, std::size_t budget);
-    void CountFrame(std::size_t rasters, Uint64 rasterTicks);
+    void CountFrame(bool mayWait, std::size_t rasters, Uint64 rasterTicks);
 
     const SdlWindow& _window;
     PictureCache& _pictures;
