@@ -12,8 +12,6 @@ namespace {
 
 // Pixels per frame rasterised for pictures that change size while they have a stand-in (about 3 ms).
 constexpr double kRasterBudgetPixels = 128.0 * 1024;
-// A texture with this many opaque rows keeps them again in the screen's format.
-constexpr int kOpaqueRows = 32;
 // Rasters this large keep only the box around what they draw.
 constexpr double kCropPixels = 256.0 * 1024;
 
@@ -93,14 +91,18 @@ PictureCache::Texture* PictureCache::AddTexture(Record& rec, PictureRasteriser::
         SDL_FreeSurface(view);
     }
     if (job.drawn.w == 0) kept = {0, 0, 0, 0}; // nothing to draw at all
-    // Many opaque rows: a copy of them in the screen's format, where a copy without blending is a
-    // plain copy of memory rather than a conversion of every pixel.
+    // Opaque rows: a copy of them in the screen's format, where a copy without blending is a plain
+    // copy of memory rather than a conversion of every pixel.
     SDL_Texture* opaque = nullptr;
     const int opaqueTop = std::max(job.opaqueFrom, kept.y),
               opaqueBottom = std::min(job.opaqueTo, kept.y + kept.h);
     const Uint32 screen = SDL_GetWindowPixelFormat(_window.window());
-    if (texture && opaqueBottom - opaqueTop >= kOpaqueRows && SDL_BYTESPERPIXEL(screen) == 4 &&
-        screen != SDL_PIXELFORMAT_UNKNOWN) {
+    // Only for a picture whose opaque rows cover half the screen or more (a ground): the copy doubles
+    // their memory, which pays where every frame copies that much.
+    const Vec2 out = _window.OutputSize();
+    const double opaquePixels = static_cast<double>(kept.w) * std::max(0, opaqueBottom - opaqueTop);
+    if (texture && opaquePixels >= 0.5 * static_cast<double>(out.x) * static_cast<double>(out.y) &&
+        SDL_BYTESPERPIXEL(screen) == 4 && screen != SDL_PIXELFORMAT_UNKNOWN) {
         opaque = SDL_CreateTexture(_window.renderer(), screen, SDL_TEXTUREACCESS_STATIC, kept.w,
                                    opaqueBottom - opaqueTop);
         if (opaque) {
