@@ -12,12 +12,13 @@
 
 #include <vorbis/vorbisfile.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <sstream>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -168,6 +169,35 @@ ContentLibrary::ContentLibrary(std::string root, ComponentRegistry& registry)
     : _root(std::move(root)), _registry(registry) {}
 
 namespace {
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// The first `name="N"` (or 'N', or Npx) after white space in a tag: N, made of digits and points.
+bool SizeAttribute(std::string_view tag, std::string_view name, std::string& number) {
+    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || !IsSpace(tag[at - 1])) continue;
+        std::size_t i = at + name.size();
+        while (i < tag.size() && IsSpace(tag[i]))
+            ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && IsSpace(tag[i]))
+            ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+        const std::size_t first = ++i;
+        while (i < tag.size() && ((tag[i] >= '0' && tag[i] <= '9') || tag[i] == '.'))
+            ++i;
+        if (i == first) continue;
+        const std::size_t last = i;
+        if (tag.substr(i, 2) == "px") i += 2;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+        number.assign(tag.substr(first, last - first));
+        return true;
+    }
+    return false;
+}
+
 // The root <svg> element's width and height in px.
 bool ReadSvgSize(const std::string& path, Vec2& size) {
     std::ifstream in(path);
@@ -179,12 +209,10 @@ bool ReadSvgSize(const std::string& path, Vec2& size) {
     if (svg == std::string::npos) return false;
     std::size_t end = head.find('>', svg);
     std::string tag = head.substr(svg, end == std::string::npos ? std::string::npos : end - svg);
-    static const std::regex w(R"(\swidth\s*=\s*["']([0-9.]+)(px)?["'])"),
-        h(R"(\sheight\s*=\s*["']([0-9.]+)(px)?["'])");
-    std::smatch mw, mh;
-    if (!std::regex_search(tag, mw, w) || !std::regex_search(tag, mh, h)) return false;
+    std::string width, height;
+    if (!SizeAttribute(tag, "width", width) || !SizeAttribute(tag, "height", height)) return false;
     try {
-        size = {std::stof(mw[1].str()) / 100.f, std::stof(mh[1].str()) / 100.f};
+        size = {std::stof(width) / 100.f, std::stof(height) / 100.f};
     } catch (const std::exception&) {
         return false; // "." or a number out of range
     }
@@ -195,11 +223,15 @@ bool ReadSvgSize(const std::string& path, Vec2& size) {
 // small enough that rasterising it cannot stall the game or exhaust its memory.
 constexpr float kMaxPictureSide = 8192;
 
-// The file's text, for the check of its shapes; nullopt when it cannot be read.
+// The file's text, for the check of its shapes, read in one go; nullopt when it cannot be read.
 std::optional<std::string> ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return text;
 }
 } // namespace
 
@@ -247,6 +279,57 @@ bool AudioClip::OnHand() const {
     return onHand;
 }
 
+bool ContentLibrary::ListedLength(const std::string& id, float& length) {
+    if (!_lengthsRead) {
+        _lengthsRead = true;
+        const std::string path = _root + "/sounds/lengths.json";
+        if (fs::exists(path)) {
+            const Json table = ReadJsonFile(path);
+            if (!table.is_object())
+                throw ContentError(path + ": must be an object of clip names and seconds");
+            for (const auto& [name, seconds] : table.items()) {
+                if (!seconds.is_number() || !std::isfinite(seconds.get<double>()) ||
+                    seconds.get<double>() < 0)
+                    throw ContentError(path + ": \"" + name + "\": the length must be a number of seconds");
+                _listedLengths[name] = seconds.get<float>();
+            }
+        }
+    }
+    auto it = _listedLengths.find(id);
+    if (it == _listedLengths.end()) return false;
+    length = it->second;
+    return true;
+}
+
+// Every length the table gives must be the one the file has, to the bit: a sound's length decides
+// when the game goes on, so a stale table would change the play.
+int ContentLibrary::CheckListedLengths(std::string& report) {
+    int errors = 0;
+    float ignored = 0;
+    try {
+        ListedLength("", ignored);
+    } catch (const ContentError& e) {
+        report += std::string(e.what()) + "\n";
+        return 1;
+    }
+    for (const auto& [id, listed] : _listedLengths) {
+        const std::string path = _root + "/sounds/" + id + ".ogg";
+        float length = 0;
+        if (!fs::exists(path) && !_lateClips.empty() && id.rfind(_lateClips, 0) == 0) continue;
+        if (!ReadClipLength(path, length)) {
+            ++errors;
+            report +=
+                _root + "/sounds/lengths.json: \"" + id + "\" lists " + path + ", which cannot be read\n";
+        } else if (length != listed) {
+            ++errors;
+            report += _root + "/sounds/lengths.json: \"" + id + "\" says " + std::to_string(listed) + " s, " +
+                      path + " lasts " + std::to_string(length) +
+                      " s (write the table again: tools/sound_lengths.py)\n";
+        }
+    }
+    return errors;
+}
+
 const AudioClip& ContentLibrary::GetClip(const std::string& id) {
     auto it = _clips.find(id);
     if (it != _clips.end()) return *it->second;
@@ -254,6 +337,9 @@ const AudioClip& ContentLibrary::GetClip(const std::string& id) {
     auto c = std::make_unique<AudioClip>();
     c->id = id;
     c->path = _root + "/sounds/" + id + ".ogg";
+    // The table saves opening every clip as a scene loads; a clip it lists must still be there.
+    if (ListedLength(id, c->length) && fs::exists(c->path)) return *(_clips[id] = std::move(c));
+    c->length = 0;
     if (!ReadClipLength(c->path, c->length)) {
         // A file that is there but broken is an error wherever it is.
         const bool late = !_lateClips.empty() && id.rfind(_lateClips, 0) == 0 && !fs::exists(c->path);
@@ -586,6 +672,7 @@ SceneObject* ContentLibrary::BuildObject(const Json& j, Scene& scene, SceneObjec
     ctx.objectPath = savedPath;
     // The flag is set last so that building never runs creation steps.
     o->_activeSelf = active;
+    SceneObject::NoteHierarchyChanged();
     return o;
 }
 
@@ -686,6 +773,7 @@ int ContentLibrary::CheckLoading(std::string& report) {
         Scene probe(id);
         LoadScene(id, probe);
     });
+    errors += CheckListedLengths(report);
     for (const auto& [where, name] : _sceneNames)
         if (!HasScene(name)) {
             ++errors;
