@@ -144,6 +144,9 @@ namespace detail {
 std::string PathOf(const SceneObject* o) {
     return o ? o->Path() : std::string();
 }
+std::size_t ChildCountOf(const SceneObject* o) {
+    return o ? o->ChildCount() : 0;
+}
 void BindReference(
     const Json& j, LoadContext& ctx,
     std::function<void(SceneObject& object, const LoadContext& ctx, const std::string& id)> bind) {

@@ -99,6 +99,7 @@ TEST(ContentSafety, BadContentIsFoundByTheContentCheckNamingFileObjectAndField) 
         std::string component; // on the object "Thing" of scene Bad
         std::string picture;   // the text of pictures/p.svg, which "p" names; empty: none
         const char* error;     // after "scenes/Bad.json: object \"Thing\": field \""; nullptr: loads
+        std::string others = ""; // more objects of the scene, for references
     };
     const std::string sprite = R"({ "type": "Sprite", "picture": "p" })";
     auto pictures = [](int n) {
@@ -106,6 +107,13 @@ TEST(ContentSafety, BadContentIsFoundByTheContentCheckNamingFileObjectAndField) 
         for (int i = 0; i < n; ++i)
             list += std::string(i ? ", " : "") + "\"ok\"";
         return list + "]";
+    };
+    // An object of `id` with n children, for a reference to name.
+    auto parent = [](const char* id, int n) {
+        std::string o = std::string(R"(, { "name": ")") + id + R"(", "id": ")" + id + R"(", "children": [)";
+        for (int i = 0; i < n; ++i)
+            o += std::string(i ? ", " : "") + R"({ "name": "c)" + std::to_string(i) + "\" }";
+        return o + "] }";
     };
     auto with = [](const char* type, const std::string& fields) {
         return std::string(R"({ "type": ")") + type + "\"" + (fields.empty() ? "" : ", " + fields) + " }";
@@ -165,6 +173,15 @@ TEST(ContentSafety, BadContentIsFoundByTheContentCheckNamingFileObjectAndField) 
          "Game9Manager.fruitSprites\": holds 1 entries; the game needs at least 5"},
         {"Game 10 with no level", with("Game10Manager", R"("itemSprites": [])"), "",
          "Game10Manager.itemSprites\": holds 0 entries; the game needs at least 1"},
+        {"Game 6 with place holders for two stages of eight",
+         with("Game6Manager", R"("objects": "@holders", "notifier": "@icons")"), "",
+         "Game6Manager.objects\": names an object of 6 children; the game needs one of at least 24",
+         parent("holders", 6) + parent("icons", 26)},
+        {"Game 6 without its notifier", with("Game6Manager", R"("objects": "@holders")"), "",
+         "Game6Manager.notifier\": names no object; the game needs one of at least 26", parent("holders", 24)},
+        {"Game 6 with a place holder and an icon for each",
+         with("Game6Manager", R"("objects": "@holders", "notifier": "@icons")"), "", nullptr,
+         parent("holders", 24) + parent("icons", 26)},
         {"a keypad short of a digit", with("AgeVerifier", R"("numbers": )" + pictures(9)), "",
          "AgeVerifier.numbers\": holds 9 entries; the game needs at least 10"},
         // Pictures.
@@ -193,7 +210,7 @@ TEST(ContentSafety, BadContentIsFoundByTheContentCheckNamingFileObjectAndField) 
     for (const auto& k : cases) {
         ContentFolder c;
         if (!k.picture.empty()) WriteFile(c.dir.File("pictures/p.svg"), k.picture);
-        c.Scene("Bad", R"({ "name": "Thing", "components": [ )" + k.component + " ] }");
+        c.Scene("Bad", R"({ "name": "Thing", "components": [ )" + k.component + " ] }" + k.others);
         TestApp app(c.dir.path());
         std::string report;
         const int errors = app.content->CheckLoading(report);

@@ -51,6 +51,13 @@ struct Entries {
     std::size_t max = std::numeric_limits<std::size_t>::max();
 };
 
+// How many children the object that a reference names must have, when the game reaches its parts by
+// place: a picture's place holders, one an icon. Checked at load once every reference of the file is
+// bound; an object not named counts as none.
+struct Children {
+    std::size_t min = 0;
+};
+
 // What a field loader needs: the content library, the references of the file, and where it is.
 class LoadContext {
 public:
@@ -94,6 +101,7 @@ template <class T, class = void> struct HasRefs : std::false_type {};
 template <class T>
 struct HasRefs<T, std::void_t<decltype(FieldTraits<T>::Refs(
                       std::declval<const T&>(), std::declval<FieldReferences&>()))>> : std::true_type {};
+std::size_t ChildCountOf(const SceneObject* o); // 0 for none
 } // namespace detail
 
 template <class S> class FieldSet {
@@ -138,6 +146,22 @@ public:
         std::vector<T> S::*m = member;
         _entries.back().check = [m, entries](const S& s, LoadContext& ctx) {
             CheckEntries((s.*m).size(), entries, ctx);
+        };
+    }
+    // A reference to an object with at least `children.min` children.
+    template <class Base> void Field(const char* name, SceneObject* Base::*member, Children children) {
+        Field(name, member);
+        SceneObject* S::*m = member;
+        _entries.back().check = [m, children](const S& s, LoadContext& ctx) {
+            if (!ctx.fixups) return;
+            // After the reference's own binding, which comes earlier in the same list.
+            ctx.fixups->push_back([target = &(s.*m), children, at = ctx] {
+                const std::size_t n = detail::ChildCountOf(*target);
+                if (n < children.min)
+                    at.Fail(std::string(*target ? "names an object of " + std::to_string(n) + " children"
+                                                : "names no object") +
+                            "; the game needs one of at least " + std::to_string(children.min));
+            });
         };
     }
     // One list in content held by separate members, one an entry, in order:
