@@ -97,13 +97,30 @@ wait
 # Coverage per scene, over every run: runs started in it, times it was entered (all runs, and travel
 # runs alone), and from the monkey's counts by scene and the traces, its game seconds, touches (taps
 # and drags), back keys and trace events.
-for dir in "$out"/runs/*/; do
-  [ -f "$dir/rc" ] || continue
-  read -r kind scene <"$dir/what"
-  echo "start $kind $scene"
-  sed -n 's/^monkey in \([^:][^:]*\): \([0-9]*\) taps, \([0-9]*\) drags, \([0-9]*\) back keys in \([0-9.e+]*\) s$/touch \1 \2 \3 \4 \5/p' "$dir/log"
-  awk -v kind="$kind" '$3 == "scene" { s = $4; print "visit " kind " " s; next } s != "" { print "event " s }' "$dir/trace" 2>/dev/null
-done | awk '
+# One awk reads every finished run's files in turn (a process per run would take longer than many a
+# soak); a second adds up.
+find "$out/runs" -mindepth 2 -maxdepth 2 -name rc -print0 | xargs -0 -r awk '
+  FNR == 1 {
+    d = FILENAME; sub(/\/rc$/, "", d)
+    kind = scene = ""
+    if ((getline line < (d "/what")) > 0) { split(line, w, " "); kind = w[1]; scene = w[2] }
+    close(d "/what")
+    print "start " kind " " scene
+    while ((getline line < (d "/log")) > 0)
+      if (line ~ /^monkey in [^:]+: [0-9]+ taps, [0-9]+ drags, [0-9]+ back keys in [0-9.e+]+ s$/) {
+        sub(/^monkey in /, "", line); n = index(line, ": ")
+        split(substr(line, n + 2), c, " ")
+        print "touch " substr(line, 1, n - 1) " " c[1] " " c[3] " " c[5] " " c[9]
+      }
+    close(d "/log")
+    s = ""
+    while ((getline line < (d "/trace")) > 0) {
+      split(line, f, " ")
+      if (f[3] == "scene") { s = f[4]; print "visit " kind " " s } else if (s != "") print "event " s
+    }
+    close(d "/trace")
+    nextfile
+  }' | awk '
   $1 == "start" { if ($2 == "travel") travels++; else runs[$3]++; seen[$3] = 1 }
   $1 == "touch" { t[$2] += $3 + $4; b[$2] += $5; sec[$2] += $6; seen[$2] = 1 }
   $1 == "visit" { v[$3]++; if ($2 == "travel") tv[$3]++; seen[$3] = 1 }
