@@ -203,4 +203,12 @@ void SdlMixer::PreloadClip(const AudioClip& clip) {
     if (_audio) LoadClip(clip);
 }
 
+void SdlMixer::Pause(bool paused) {
+    if (!_audio) return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
 } // namespace engine
