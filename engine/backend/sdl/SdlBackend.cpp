@@ -95,7 +95,7 @@ void SdlBackend::SetFullScreen(bool on) {
 }
 
 bool SdlBackend::keyboardGrabbed() const {
-    return SDL_GetWindowKeyboardGrab(_rooms->window.window()) == SDL_TRUE;
+    return (SDL_GetWindowFlags(_rooms->window.window()) & SDL_WINDOW_KEYBOARD_GRABBED) != 0;
 }
 
 void SdlBackend::PauseSound(bool paused) {

@@ -66,6 +66,7 @@ public:
     void SetFullScreen(bool on) override;
     void PauseSound(bool paused) override;
     void WaitWhilePaused() override;
+    // Whether the keyboard grab is asked for; SDL holds it whenever the window has the focus.
     bool keyboardGrabbed() const;
 
     bool audioOpen() const;
