@@ -35,7 +35,10 @@ void RestClock::Show(bool shown) {
     if (_clock) _clock->SetActive(shown);
     if (!_picture) return;
     _picture->tint = _tint;
-    if (shown) _picture->tint.a *= kPaleAlpha;
+    if (!shown) return;
+    _picture->tint.r *= kDim;
+    _picture->tint.g *= kDim;
+    _picture->tint.b *= kDim;
 }
 
 } // namespace barnlark

@@ -1,6 +1,6 @@
 #pragma once
 // The small clock on a button that leads to the gate, shown while the gate rests after a wrong year
-// (GateRest): the button's own picture goes pale, the clock sits on it and its hand goes once round
+// (GateRest): the button's own picture dims, the clock sits on it and its hand goes once round
 // in the time of the rest. No words: a grown-up sees that the button waits. On the door (`whenKeptIn`)
 // it shows only while the game fills the screen, for in a window the door asks nobody.
 //
@@ -18,7 +18,8 @@ namespace barnlark {
 
 class RestClock : public engine::Component {
 public:
-    static constexpr float kPaleAlpha = 0.45f; // the button's picture while it waits
+    // The button's picture while it waits: darker, not see-through (a cloud behind would show).
+    static constexpr float kDim = 0.7f;
 
     static void Describe(engine::FieldSet<RestClock>& f);
 

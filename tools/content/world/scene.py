@@ -164,7 +164,7 @@ def corner_buttons():
         {"type": "QuitButtonGuard"},
         # full screen the door asks for a year too, so it waits with the others
         {"type": "RestClock", "clock": "@quitClock", "whenKeptIn": True},
-    ], id="quit", children=[rest_clock("quitClock", (0.46, -0.42), 0.9, 10)])
+    ], id="quit", children=[rest_clock("quitClock", (0.46, -0.42), 1.0, 10)])
     return obj("Canvas", components=[], id="canvas", children=[music, quit_button] + grown_ups_buttons())
 
 
@@ -182,7 +182,7 @@ def grown_ups_buttons():
         components = [sprite("corner/" + picture, "UI", 10), {"type": "BoxCollider", "size": size}, component]
         if clock:
             components.append({"type": "RestClock", "clock": "@" + clock})
-            children = (children or []) + [rest_clock(clock, CLOCK_ON_BUTTON, 0.75, 10)]
+            children = (children or []) + [rest_clock(clock, CLOCK_ON_BUTTON, 0.85, 10)]
         return obj(name, (L.GROWN_UPS_X[kind], y), components, children=children)
 
     flag = obj("Flag", (0, 0), [
@@ -205,7 +205,7 @@ def grown_ups_buttons():
 
 
 # Where the rest clock sits on a grown-ups' button: its lower right, over the edge.
-CLOCK_ON_BUTTON = (0.32, -0.3)
+CLOCK_ON_BUTTON = (0.33, -0.3)
 
 # Overlays and the gate lie over everything; each dims the farm and catches every touch that misses
 # its own buttons, so nothing behind it can be reached.
@@ -299,7 +299,7 @@ def rate_overlay():
             sprite("corner/button_store", "UI", base + 12), {"type": "CircleCollider", "radius": 0.5},
             {"type": "GooglePlayButton", "sound": "click", "ageVerifier": "@gate", "canvas": "@rateOverlay"},
             {"type": "RestClock", "clock": "@rateStoreClock"},
-        ], scale=(1.5, 1.5), children=[rest_clock("rateStoreClock", CLOCK_ON_BUTTON, 0.75, base + 12)]),
+        ], scale=(1.5, 1.5), children=[rest_clock("rateStoreClock", CLOCK_ON_BUTTON, 0.85, base + 12)]),
     ])
 
 
