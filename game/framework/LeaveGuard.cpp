@@ -40,7 +40,7 @@ void LeaveGuard::Leave(Way way) {
         return;
     }
     _engine.backend().SetFullScreen(false);
-    _engine.trace().Event("fullscreen off");
+    if (!_engine.backend().fullScreen()) _engine.trace().Event("fullscreen off");
 }
 
 void LeaveGuard::OnInput() {
@@ -50,8 +50,9 @@ void LeaveGuard::OnInput() {
         if (keptIn()) {
             Ask(Way::LeaveFullScreen);
         } else {
+            // Where the backend cannot (a browser's page owns full screen), nothing changes.
             _engine.backend().SetFullScreen(true);
-            _engine.trace().Event("fullscreen on");
+            if (_engine.backend().fullScreen()) _engine.trace().Event("fullscreen on");
         }
     }
 }

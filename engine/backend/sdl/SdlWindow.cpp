@@ -95,6 +95,12 @@ bool SdlWindow::fullScreen() const {
 }
 
 void SdlWindow::SetFullScreen(bool on) {
+#ifdef __EMSCRIPTEN__
+    // In a browser the page asks for full screen itself, with the tap that starts the game: SDL's ask
+    // would come later, after a run that may have ended.
+    (void)on;
+    return;
+#else
     if (!_window || on == fullScreen()) return;
     if (!on) SDL_SetWindowKeyboardGrab(_window, SDL_FALSE);
     if (SDL_SetWindowFullscreen(_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
@@ -110,6 +116,7 @@ void SdlWindow::SetFullScreen(bool on) {
         const int display = std::max(0, SDL_GetWindowDisplayIndex(_window));
         SDL_SetWindowPosition(_window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     }
+#endif
 }
 
 // A child playing full screen should not see an arrow left over the farm; a grown-up who moves the
