@@ -57,6 +57,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
     }
     _pressed = nullptr;
     _contacts.clear();
+    _drawItems.clear(); // a paused frame shows them again; they point into the old scene
     // The old scene ends before the new one is created, so that app-wide singletons see only one.
     _scene.reset();
     _scene = std::move(next);
@@ -72,6 +73,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
 void Engine::LoadEmptyScene(const std::string& name) {
     _pressed = nullptr;
     _contacts.clear();
+    _drawItems.clear();
     _scene.reset();
     _scene = std::make_unique<Scene>(*this, name);
     NoteStructureChanged();
