@@ -6,8 +6,11 @@
 #include "engine/Audio.h"
 #include "engine/Scene.h"
 #include "engine/Sequence.h"
+#include "engine/Sprite.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace barnlark::test {
 namespace {
@@ -112,6 +115,51 @@ TEST(Pause, AFocusLostAndRegainedBetweenTwoFramesPausesNothing) {
     EXPECT_FALSE(app.engine->paused());
     EXPECT_EQ(counter->focusRegained, 1);
     EXPECT_EQ(counter->updates, 3);
+}
+
+// A paused frame shows the last picture again: the same things in the same order, farther ones first.
+TEST(Pause, APausedFrameShowsTheLastFrameAgainInItsOrder) {
+    EngineApp app;
+    engine::Scene& scene = app.EmptyScene();
+    engine::Picture near, far;
+    near.size = far.size = {1, 1};
+    engine::SceneObject* first = scene.CreateObject("near");
+    first->AddComponent<engine::Sprite>()->picture = &near;
+    first->localPosition.z = 1;
+    engine::SceneObject* second = scene.CreateObject("far");
+    second->AddComponent<engine::Sprite>()->picture = &far;
+    second->localPosition.z = 5;
+    app.Step(2);
+    auto pictures = [&] {
+        std::vector<const engine::Picture*> out;
+        for (const engine::DrawItem& item : app.backend.lastItems())
+            out.push_back(item.picture);
+        return out;
+    };
+    const std::vector<const engine::Picture*> shown{&far, &near};
+    ASSERT_EQ(pictures(), shown);
+    const auto draws = app.backend.drawCount();
+    app.engine->input().Queue(engine::InputEvent{engine::InputEvent::Kind::FocusLost});
+    app.Step(3);
+    ASSERT_TRUE(app.engine->paused());
+    EXPECT_EQ(app.backend.drawCount(), draws + 3);
+    EXPECT_EQ(pictures(), shown);
+}
+
+// A scene that came while nobody watched has drawn nothing yet; the old scene's things are gone.
+TEST(Pause, APausedFrameAfterASceneChangeShowsNothingOfTheOldScene) {
+    EngineApp app;
+    engine::Scene& scene = app.EmptyScene();
+    engine::Picture picture;
+    picture.size = {1, 1};
+    scene.CreateObject("old")->AddComponent<engine::Sprite>()->picture = &picture;
+    app.Step(2);
+    ASSERT_FALSE(app.backend.lastItems().empty());
+    app.engine->LoadEmptyScene("Next");
+    app.engine->input().Queue(engine::InputEvent{engine::InputEvent::Kind::FocusLost});
+    app.Step();
+    ASSERT_TRUE(app.engine->paused());
+    EXPECT_TRUE(app.backend.lastItems().empty());
 }
 
 } // namespace
