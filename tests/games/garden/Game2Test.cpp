@@ -307,7 +307,7 @@ struct Game2Touch : Game2 {
     }
 };
 
-TEST_F(Game2Touch, FingersOnTwoBalloonsInOneFramePopOnlyTheFirstOnce) {
+TEST_F(Game2Touch, FingersOnTwoBalloonsInOneFramePopEachOnce) {
     Open();
     NextRequest();
     auto balloons = TwoRisingBalloons();
@@ -323,10 +323,11 @@ TEST_F(Game2Touch, FingersOnTwoBalloonsInOneFramePopOnlyTheFirstOnce) {
     app.TouchEnded(b.x, b.y, 1);
     app.Release(a.x, a.y);
     app.Step(40);
-    ASSERT_EQ(pops.size(), 1u) << "only the first touch counts, and a touch with a press is one tap";
-    EXPECT_NEAR(pops[0].x, a.x, 1e-4f);
-    EXPECT_EQ(Count("play global balloon"), 1u);
-    EXPECT_EQ(manager->flowerIndex(), 1) << "one burst, one bean";
+    ASSERT_EQ(pops.size(), 2u) << "every finger counts, and a touch with a press is one tap";
+    EXPECT_NEAR(std::min(pops[0].x, pops[1].x), std::min(a.x, b.x), 1e-4f);
+    EXPECT_NEAR(std::max(pops[0].x, pops[1].x), std::max(a.x, b.x), 1e-4f);
+    EXPECT_EQ(Count("play global balloon"), 2u);
+    EXPECT_EQ(manager->flowerIndex(), 2) << "two bursts, two beans";
 }
 
 TEST_F(Game2Touch, AFingerThatSlidesOffOrOntoABalloonPopsItOnlyWhereItBegan) {

@@ -183,7 +183,9 @@ TEST_F(Game9, NoHintWhenTheTreeHasNoFruitOfTheKindThatComesNext) {
     EXPECT_FALSE(StepUntil([&] { return HandShown(); }, 20));
 }
 
-TEST_F(Game9, ASecondFingerCarriesNothingAndNothingCountsTwice) {
+// Two fingers bring a right fruit each to the one place: the first to lift fills it, the other fruit goes
+// back to the tree.
+TEST_F(Game9, TwoFingersCarryingToThePlaceFillItOnce) {
     ASSERT_TRUE(WaitForLevel(0));
     Droppable* first = FruitOfKind(0);
     Droppable* second = FruitOfKind(0, first);
@@ -208,8 +210,9 @@ TEST_F(Game9, ASecondFingerCarriesNothingAndNothingCountsTwice) {
     EXPECT_EQ(trace->Lines("play scene jump").size(), 1u);
     EXPECT_EQ(manager->currentDropTargetIndex(), 3);
     EXPECT_FALSE(first->gameObject().activeSelf());
-    EXPECT_EQ(second->gameObject().WorldPosition(), b) << "the second finger moves nothing";
+    EXPECT_EQ(second->gameObject().WorldPosition(), b) << "back on the tree";
     EXPECT_TRUE(second->gameObject().activeSelf());
+    EXPECT_TRUE(second->active);
 }
 
 TEST_F(Game9, AFruitCarriedWhileThePatternStillAppearsCountsOnceAndTheRowStillFills) {

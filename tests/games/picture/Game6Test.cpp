@@ -131,16 +131,17 @@ TEST_F(Game6, AWrongMarkerSaysUhahAFilledOneAndTheGrassSayNothingAndTheIconGoesH
     EXPECT_TRUE(Holder(2)->Child(1)->activeSelf()) << "the marker of the wrong drop stays";
 }
 
-TEST_F(Game6, TwoFingersOnTwoIconsPlaceOnlyTheFirstFingersIcon) {
+TEST_F(Game6, TwoFingersPlaceTwoIconsEachOnItsOwnOutline) {
     ASSERT_TRUE(StepUntil([&] { return NotifierUp(); }, 10));
     const engine::Vec3 a = Icon(0)->WorldPosition(), b = Icon(1)->WorldPosition();
     const engine::Vec3 ta = MarkerAt(0), tb = MarkerAt(1);
     app.DragTwoFingers(a, ta, b, tb);
-    EXPECT_EQ(FramesOf("play scene springy").size(), 1u);
+    EXPECT_EQ(FramesOf("play scene springy").size(), 2u);
     EXPECT_TRUE(FramesOf("play scene uhah").empty());
     EXPECT_TRUE(Holder(0)->Child(0)->activeSelf());
-    EXPECT_TRUE(Icon(1)->activeSelf());
-    EXPECT_LT(engine::Distance(Icon(1)->WorldPosition(), b), 1e-4f);
+    EXPECT_TRUE(Holder(1)->Child(0)->activeSelf());
+    EXPECT_FALSE(Icon(0)->activeSelf());
+    EXPECT_FALSE(Icon(1)->activeSelf());
 }
 
 TEST_F(Game6, TheWholePictureByTouchWithTheLeftNotifierInStagesFourAndFive) {
