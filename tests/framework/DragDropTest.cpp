@@ -371,6 +371,20 @@ TEST_F(DragFixture, EachFingerCarriesThePieceItTookAndItsLiftDropsOnlyThatAndThe
     ExpectAt(At(resting), {0, -4, 0});
 }
 
+// A piece carried over another that lies on top of it (made later, drawn above) stays in the finger:
+// the finger asks whether it is still on its own piece, not which piece is on top.
+TEST_F(DragFixture, APieceCarriedAcrossAnotherStaysInTheFinger) {
+    DropTarget* right = Target("Right", {6, 0, 0}, 1);
+    Droppable* carried = Item("Carried", {-4, 0, 0}, right);
+    Droppable* over = Item("Over", {0, 0.5f, 0}, right);
+    over->gameObject().AddComponent<engine::Sprite>()->order = 5;
+    app.Step();
+    app.Drag({-4, 0, 0}, {6, 0, 0}, 40);
+    EXPECT_EQ(log, (Lines{"Carried start", "Carried 1", "Over -1"}));
+    ExpectAt(At(carried), {6, 0, 0});
+    ExpectAt(At(over), {0, 0.5f, 0});
+}
+
 // Two fingers on one piece, or several lifting in one frame: the piece has one finger and one drop.
 TEST_F(DragFixture, ASecondFingerOnAHeldPieceTakesNothingAndFingersLiftingTogetherDropOnce) {
     DropTarget* right = Target("Right", {0, 4, 0}, 1);

@@ -129,6 +129,67 @@ TEST_F(Game9, OnlyTheCurrentPlaceTakesTheFruit) {
     EXPECT_EQ(apple->gameObject().WorldPosition(), onTree);
 }
 
+// Most straight carries from the top of the tree to the row pass over other fruit. The carried fruit
+// stays in the finger over them, on a screen that reports the finger as a touch alone as on one that
+// also reports it as the pointer.
+class Game9Across : public Game9, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Game9Across, AFruitCarriedStraightAcrossOtherFruitStaysInTheFinger) {
+    const bool withPointer = GetParam();
+    ASSERT_TRUE(WaitForLevel(0));
+    const engine::Vec3 to = Place(2)->WorldPosition();
+    // The right fruit whose straight way to the place crosses the most other fruit.
+    Droppable* carried = nullptr;
+    int crossedMost = 0;
+    for (Droppable* f : manager->treeFruits()) {
+        if (!f->gameObject().activeSelf() || manager->KindOf(*f) != Expected()) continue;
+        const engine::Vec3 from = f->gameObject().WorldPosition();
+        int crossed = 0;
+        for (Droppable* other : manager->treeFruits()) {
+            if (other == f || !other->gameObject().activeSelf()) continue;
+            for (int k = 1; k < 100; ++k) {
+                if (other->OwnColliderContains(from + (to - from) * (static_cast<float>(k) / 100))) {
+                    ++crossed;
+                    break;
+                }
+            }
+        }
+        if (crossed > crossedMost) {
+            crossedMost = crossed;
+            carried = f;
+        }
+    }
+    ASSERT_NE(carried, nullptr) << "no carry crosses another fruit";
+    const engine::Vec3 from = carried->gameObject().WorldPosition();
+    auto pointer = [&](engine::InputEvent::Kind kind, engine::Vec3 at) {
+        if (!withPointer) return;
+        engine::InputEvent e{kind};
+        e.position = app.engine->mainCamera().WorldToScreenPoint(at);
+        app.engine->input().Queue(e);
+    };
+    app.TouchBegan(from.x, from.y);
+    pointer(engine::InputEvent::Kind::PointerDown, from);
+    app.Step();
+    for (int s = 1; s <= kCarrySteps; ++s) {
+        const engine::Vec3 p = from + (to - from) * (static_cast<float>(s) / kCarrySteps);
+        app.TouchMoved(p.x, p.y);
+        pointer(engine::InputEvent::Kind::PointerMove, p);
+        app.Step();
+        ASSERT_LT(engine::Distance(carried->gameObject().WorldPosition(), p), 1e-3f)
+            << "left behind at step " << s << " of a carry across " << crossedMost << " fruit";
+    }
+    app.TouchEnded(to.x, to.y);
+    pointer(engine::InputEvent::Kind::PointerUp, to);
+    app.Step();
+    EXPECT_EQ(FramesOf("play scene jump").size(), 1u);
+    EXPECT_EQ(manager->currentDropTargetIndex(), 3);
+    EXPECT_FALSE(carried->gameObject().activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, Game9Across, ::testing::Values(false, true), [](const auto& info) {
+    return std::string(info.param ? "TouchAndPointer" : "TouchAlone");
+});
+
 TEST_F(Game9, AWrongFruitOnTheCurrentPlaceIsRefusedAndGoesBack) {
     ASSERT_TRUE(WaitForLevel(0));
     Droppable* pear = FruitOfKind(3);
