@@ -33,6 +33,8 @@ constexpr float kChickenX = 11;
 constexpr float kChickenY = 1.5f;
 constexpr float kChickenScale = 0.5f;
 constexpr float kChickenWalk = 15;
+// Sorting orders a fruit goes up while a finger holds it.
+constexpr int kHeldLift = 1;
 
 engine::Sprite* SpriteOf(const engine::SceneObject* o) {
     return o ? o->GetComponent<engine::Sprite>() : nullptr;
@@ -99,6 +101,8 @@ void Game9Manager::InitTreeFruits() {
         fruit->UpdateInitialPosition();
         fruit->OnDrop.Subscribe([this](Droppable& d, int status) { TreeFruit_OnDrop(d, status); });
         fruit->OnDrag.Subscribe([this](Droppable& d) { TreeFruit_OnDrag(d); });
+        // A fruit in a finger is drawn over the ones it passes on the tree.
+        fruit->lift = {.orders = kHeldLift};
         _treeFruits.push_back(fruit);
         // The tree is bare until the first level deals its fruit.
         child->SetActive(false);
