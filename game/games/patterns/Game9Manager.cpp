@@ -203,6 +203,11 @@ void Game9Manager::FreezeTreeFruits() {
         fruit->active = false;
 }
 
+void Game9Manager::ThawTreeFruits() {
+    for (Droppable* fruit : _treeFruits)
+        fruit->active = true;
+}
+
 void Game9Manager::ExplodeTreeFruits() {
     if (audioManager) audioManager->Play("air");
     for (Droppable* fruit : _treeFruits) {
@@ -273,8 +278,11 @@ engine::Sequence Game9Manager::GameLoop() {
         ResetTreeFruits(fruitSequence);
         UpdateDropTarget();
         ResetGroundFruits(fruitSequence);
+        // The fruit can be taken once the row shows the whole pattern that it continues.
+        FreezeTreeFruits();
         co_await PopinTreeFruits();
         co_await PopinGroundFruits(fruitSequence);
+        ThawTreeFruits();
         ActivateHelpingHand();
         while (_currentDropTargetIndex < kPlaceCount)
             co_await engine::NextFrame();

@@ -82,6 +82,7 @@ private:
     void ResetGroundFruits(const std::vector<int>& fruitSequence);
     void ResetLevel();
     void FreezeTreeFruits();
+    void ThawTreeFruits();
     void ExplodeTreeFruits();
     void ActivateHelpingHand();
     void SetPicture(engine::SceneObject* object, int kind);

@@ -276,16 +276,26 @@ TEST_F(Game9, TwoFingersCarryingToThePlaceFillItOnce) {
     EXPECT_TRUE(second->active);
 }
 
-TEST_F(Game9, AFruitCarriedWhileThePatternStillAppearsCountsOnceAndTheRowStillFills) {
-    // The tree is full, the pattern's first fruit not yet on the row.
+// The tree fills, then the row shows the pattern place by place; until it is all there a fruit cannot
+// be taken: the child continues a pattern that it has seen.
+TEST_F(Game9, NoFruitCanBeTakenUntilTheWholePatternStandsOnTheRow) {
     ASSERT_TRUE(StepUntil([&] { return FramesOf("play scene plop").size() == 15; }, 5));
     app.Step(8);
     ASSERT_TRUE(FramesOf("play scene springy -").empty());
-    Carry(FruitOfKind(0), Place(2)->WorldPosition());
-    EXPECT_EQ(FramesOf("play scene jump").size(), 1u);
-    EXPECT_EQ(manager->currentDropTargetIndex(), 3);
-    ASSERT_TRUE(StepUntil([&] { return Place(1)->activeSelf(); }, 3));
-    EXPECT_EQ(FramesOf("play scene springy -").size(), 2u);
+    Droppable* apple = FruitOfKind(0);
+    const engine::Vec3 onTree = apple->gameObject().WorldPosition();
+    for (int shown = 0; shown < Length(); ++shown) {
+        SCOPED_TRACE(shown);
+        ASSERT_TRUE(
+            StepUntil([&] { return FramesOf("play scene springy -").size() == std::size_t(shown); }, 3));
+        Carry(apple, Place(2)->WorldPosition());
+        EXPECT_TRUE(FramesOf("play scene jump").empty());
+        EXPECT_EQ(manager->currentDropTargetIndex(), 2);
+        EXPECT_EQ(apple->gameObject().WorldPosition(), onTree) << "the fruit stays on the tree";
+        EXPECT_TRUE(FramesOf("play scene uhah").empty());
+    }
+    ASSERT_TRUE(StepUntil([&] { return Ready(); }, 3));
+    EXPECT_TRUE(apple->active);
     FillRow();
     EXPECT_EQ(FramesOf("play scene jump").size(), 10u);
     EXPECT_EQ(FramesOf("play scene applause").size(), 1u);
@@ -398,10 +408,13 @@ TEST_F(Game9, ALevelRunsAtItsCalmPace) {
         EXPECT_FALSE(Place(i)->activeSelf()) << "place " << i;
     EXPECT_LT((bunny->WorldPosition() - engine::Vec3{-10.76f, -1.87f, 0}).Length(), 1e-4f);
     for (Droppable* f : manager->treeFruits()) {
-        EXPECT_TRUE(f->active);
+        EXPECT_FALSE(f->active) << "not to be taken before the pattern is up";
         EXPECT_TRUE(f->gameObject().GetComponent<engine::Sprite>()->enabled);
         EXPECT_EQ(f->gameObject().WorldPosition(), f->initialPosition);
     }
+    ASSERT_TRUE(StepUntil([&] { return Ready(); }, 10));
+    for (Droppable* f : manager->treeFruits())
+        EXPECT_TRUE(f->active);
 }
 
 TEST_F(Game9, TheHenAndTheSmallBunnyWalkToAndFroFacingTheWayTheyGo) {
