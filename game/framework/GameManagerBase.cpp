@@ -51,7 +51,7 @@ engine::Sequence GameManagerBase::FinishGame(Ending ending) {
         StartSequence(audioManager->FadeOut(ending.music, fadeTime));
     }
     co_await FadeToBlack(fadeTime);
-    SceneLoader::ReturnToMainScreen(ending.homeFromDark);
+    SceneLoader::ReturnToMainScreen(/*fromDark=*/true);
 }
 
 } // namespace barnlark
