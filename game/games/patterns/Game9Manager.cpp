@@ -20,19 +20,6 @@
 namespace barnlark {
 
 namespace {
-// Where the bunny starts, out of view at the left, and where its hop across the row ends.
-constexpr engine::Vec3 kPeerManStart{-10.76f, -1.87f, 0};
-constexpr engine::Vec3 kPeerManEnd{11, -1.87f, 0};
-constexpr float kPeerManCrossing = 4;
-// The small bunny walks the far hills, the hen the path in front of them.
-constexpr float kSmallX = 10;
-constexpr float kSmallY = 3.31f;
-constexpr float kSmallScale = 0.2f;
-constexpr float kSmallWalk = 5;
-constexpr float kChickenX = 11;
-constexpr float kChickenY = 1.5f;
-constexpr float kChickenScale = 0.5f;
-constexpr float kChickenWalk = 15;
 // Sorting orders a fruit goes up while a finger holds it.
 constexpr int kHeldLift = 1;
 

@@ -2,6 +2,8 @@
 // The chicken of the farm picture: when she appears she clucks and walks off to the left, out of the
 // picture, and from then on paces across the farm and back, ten seconds each way. Her picture looks
 // left; it is mirrored while she walks right.
+#include "framework/CameraManager.h"
+
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Sequence.h"
@@ -17,7 +19,8 @@ class MotionHelper;
 
 class Game6Chicken : public engine::Component {
 public:
-    static constexpr float kWalkX = 12; // beyond the view's edges on either side
+    // Beyond the widest view on either side by more than her half-width (0.7), where she turns.
+    static constexpr float kWalkX = CameraManager::kWidestHalfWidth + 0.9f;
     static constexpr float kFirstWalk = 4;
     static constexpr float kPaceWalk = 10;
 

@@ -395,7 +395,7 @@ TEST_F(Game9, ALevelRunsAtItsCalmPace) {
     EXPECT_EQ(FramesOf("stop scene bite"), FramesOf("stop scene springy-loop"));
     EXPECT_EQ(FramesOf("play scene air"), FramesOf("stop scene bite"));
     engine::SceneObject* bunny = manager->gameObject().Child(2);
-    EXPECT_LT((bunny->WorldPosition() - engine::Vec3{11, -1.87f, 0}).Length(), 1e-4f);
+    EXPECT_LT((bunny->WorldPosition() - Game9Manager::kPeerManEnd).Length(), 1e-4f);
     for (Droppable* f : left) {
         EXPECT_FALSE(f->gameObject().GetComponent<engine::Sprite>()->enabled) << "burst";
         EXPECT_TRUE(f->gameObject().Child(0)->activeSelf()) << "puff shown";
@@ -406,7 +406,7 @@ TEST_F(Game9, ALevelRunsAtItsCalmPace) {
     EXPECT_NEAR(static_cast<double>(FramesOf("play scene plop")[15] - FramesOf("play scene air")[0]), 120, 1);
     for (int i = 2; i < Game9Manager::kPlaceCount; ++i)
         EXPECT_FALSE(Place(i)->activeSelf()) << "place " << i;
-    EXPECT_LT((bunny->WorldPosition() - engine::Vec3{-10.76f, -1.87f, 0}).Length(), 1e-4f);
+    EXPECT_LT((bunny->WorldPosition() - Game9Manager::kPeerManStart).Length(), 1e-4f);
     for (Droppable* f : manager->treeFruits()) {
         EXPECT_FALSE(f->active) << "not to be taken before the pattern is up";
         EXPECT_TRUE(f->gameObject().GetComponent<engine::Sprite>()->enabled);
@@ -421,17 +421,18 @@ TEST_F(Game9, TheHenAndTheSmallBunnyWalkToAndFroFacingTheWayTheyGo) {
     engine::SceneObject* small = manager->gameObject().Child(3);
     engine::SceneObject* hen = manager->gameObject().Child(4);
     // Each sets off to the right after its first pause, then comes back.
-    ASSERT_TRUE(StepUntil([&] { return hen->WorldPosition().x > -10.5f; }, 8));
+    const float henX = Game9Manager::kChickenX, smallX = Game9Manager::kSmallX;
+    ASSERT_TRUE(StepUntil([&] { return hen->WorldPosition().x > -henX + 0.5f; }, 8));
     EXPECT_EQ(hen->localScale.x, -0.5f) << "mirrored: the hen's picture looks left";
-    ASSERT_TRUE(StepUntil([&] { return hen->WorldPosition().x >= 11; }, 16));
-    ASSERT_TRUE(StepUntil([&] { return hen->WorldPosition().x < 10.5f; }, 8));
+    ASSERT_TRUE(StepUntil([&] { return hen->WorldPosition().x >= henX; }, 16));
+    ASSERT_TRUE(StepUntil([&] { return hen->WorldPosition().x < henX - 0.5f; }, 8));
     EXPECT_EQ(hen->localScale.x, 0.5f);
     EXPECT_EQ(hen->WorldPosition().y, 1.5f);
 
-    ASSERT_TRUE(StepUntil([&] { return small->WorldPosition().x > -9.5f; }, 30));
+    ASSERT_TRUE(StepUntil([&] { return small->WorldPosition().x > -smallX + 0.5f; }, 30));
     EXPECT_EQ(small->localScale.x, 0.2f);
-    ASSERT_TRUE(StepUntil([&] { return small->WorldPosition().x >= 10; }, 6));
-    ASSERT_TRUE(StepUntil([&] { return small->WorldPosition().x < 9.5f; }, 20));
+    ASSERT_TRUE(StepUntil([&] { return small->WorldPosition().x >= smallX; }, 6));
+    ASSERT_TRUE(StepUntil([&] { return small->WorldPosition().x < smallX - 0.5f; }, 20));
     EXPECT_EQ(small->localScale.x, -0.2f);
     EXPECT_EQ(small->WorldPosition().y, 3.31f);
 }
