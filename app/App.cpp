@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "AppWide.h"
 #include "AssetFolder.h"
 #ifdef __EMSCRIPTEN__
 #include "web/WebPlatform.h"
@@ -10,6 +11,7 @@
 #include "Games.h"
 #include "InputScript.h"
 #include "SceneDump.h"
+#include "framework/SceneLoader.h"
 #include "framework/autoplay/Autoplayer.h"
 #include "Monkey.h"
 #include "gate/LocalAnalytics.h"
@@ -81,16 +83,16 @@ using AppPlatform = DesktopPlatform;
 #endif
 
 struct AppRun::State {
-    explicit State(const std::string& assets) : content(assets, registry), analytics(assets) {}
+    explicit State(const std::string& assets) : content(assets, registry) {}
     engine::ComponentRegistry registry;
     engine::ContentLibrary content;
-    // No analytics leave the device: the service is the game's own, local one.
-    LocalAnalytics analytics;
     InputScript script;
     std::unique_ptr<engine::Backend> backend;
     std::unique_ptr<AppPlatform> platform;
     std::unique_ptr<engine::Settings> settings;
     std::unique_ptr<engine::Engine> engine;
+    // Made after the engine and ended before it (members end in reverse order).
+    std::unique_ptr<AppWide> appWide;
     AutoplayRun autoplay;
     std::unique_ptr<Monkey> monkey;
     bool firstSceneLeft = false;
@@ -134,7 +136,7 @@ bool AppRun::Start() {
 
     if (o.checkContent) {
         std::string report;
-        int errors = content.CheckAll(report);
+        int errors = content.CheckAll(report, SceneLoader::kMainScene);
         (errors ? err : _out) << report;
         // Names the folder it read, so a developer sees which copy of the content a program finds.
         (errors ? err : _out) << *assets << ": " << (errors ? "content errors" : "the content loads") << '\n';
@@ -183,9 +185,6 @@ bool AppRun::Start() {
 
     s.platform = std::make_unique<AppPlatform>(o.lang, o.headless);
     AppPlatform& platform = *s.platform;
-#ifndef __EMSCRIPTEN__
-    platform.SetBackend(s.backend.get());
-#endif
     platform.AllowUrls(OutsideLinks::AllowedUrls(*assets));
 #ifdef __EMSCRIPTEN__
     // The page fetches a language's voices when it is chosen (only one language comes with it), and
@@ -205,7 +204,9 @@ bool AppRun::Start() {
     s.engine = std::make_unique<engine::Engine>(*s.backend, platform, content, settings);
     engine::Engine& engine = *s.engine;
     engine.random().Seed(o.seed);
-    engine.SetAnalytics(&s.analytics);
+    s.appWide = std::make_unique<AppWide>(engine);
+    // No analytics leave the device: the service is the game's own, local one.
+    s.appWide->SetAnalytics(std::make_unique<LocalAnalytics>(*assets, s.appWide->settings()));
     if (!o.traceFile.empty() && !engine.trace().Open(o.traceFile)) {
         err << o.traceFile << ": cannot write the trace\n";
         _exitCode = 2;
@@ -213,7 +214,6 @@ bool AppRun::Start() {
     }
     platform.SetTrace(&engine.trace());
     settings.SetTrace(&engine.trace());
-    ResetAppWideState(engine);
 
     s.monkey = std::make_unique<Monkey>(o.seed, o.monkeyBackKey);
     engine.onSceneActivated = [this](const std::string& name) {

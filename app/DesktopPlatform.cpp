@@ -1,7 +1,7 @@
 #include "DesktopPlatform.h"
 
-#include "engine/Backend.h"
 #include "engine/Trace.h"
+#include "sdl/SdlBackend.h"
 
 #include <algorithm>
 #include <cctype>
@@ -48,7 +48,7 @@ bool DesktopPlatform::OpenUrl(const std::string& url) {
     }
     if (_trace) _trace->Event("open-url %s", url.c_str());
     if (_headless) return true;
-    return _backend && _backend->OpenUrl(url);
+    return engine::SdlBackend::OpenUrlWithSdl(url);
 }
 
 void DesktopPlatform::Quit() {

@@ -5,22 +5,18 @@
 #include <vector>
 
 namespace engine {
-class Backend;
 class Trace;
-} // namespace engine
+}
 
 namespace barnlark::app {
 
 // The operating system as the game sees it on a desktop: the language from the environment (or from
-// --lang), the local year, the browser through the window backend (SDL's URL opener, no shell),
-// quitting. Only the game's own few addresses are ever opened; headless they are only traced.
+// --lang), the local year, the browser through SDL's URL opener (no shell), quitting. Only the game's own few addresses are ever opened; headless they are only traced.
 class DesktopPlatform final : public engine::Platform {
 public:
     DesktopPlatform(std::string languageOverride, bool headless)
         : _language(std::move(languageOverride)), _headless(headless) {}
     void SetTrace(engine::Trace* trace) { _trace = trace; }
-    // The backend that hands addresses to the browser (the window backend).
-    void SetBackend(engine::Backend* backend) { _backend = backend; }
     // The addresses that may be opened, exactly as written; any other is logged and refused.
     void AllowUrls(std::vector<std::string> urls) { _allowed = std::move(urls); }
 
@@ -38,7 +34,6 @@ private:
     bool _headless;
     bool _quit = false;
     engine::Trace* _trace = nullptr;
-    engine::Backend* _backend = nullptr;
     std::vector<std::string> _allowed;
 };
 

@@ -6,6 +6,7 @@
 // times single frames. The counter "allocs/frame" is the number of calls of the global operator new
 // per timed frame, counted by the operator new of AllocationCounter.cpp; a steady frame should show 0.
 #include "AllocationCounter.h"
+#include "AppWide.h"
 #include "GameComponents.h"
 #include "engine/Content.h"
 #include "engine/Engine.h"
@@ -47,14 +48,18 @@ struct HeadlessGame {
     engine::Settings settings;
     std::unique_ptr<engine::ContentLibrary> content;
     std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<barnlark::AppWide> appWide;
 
     HeadlessGame() {
         barnlark::RegisterAllComponents(registry);
         content = std::make_unique<engine::ContentLibrary>(BARNLARK_ASSET_DIR, registry);
         engine = std::make_unique<engine::Engine>(backend, platform, *content, settings);
-        barnlark::ResetAppWideState(*engine);
+        appWide = std::make_unique<barnlark::AppWide>(*engine);
     }
-    ~HeadlessGame() { engine.reset(); }
+    ~HeadlessGame() {
+        appWide.reset();
+        engine.reset();
+    }
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 

@@ -1,12 +1,7 @@
 #include "GameComponents.h"
 #include "Games.h"
 
-#include "audio/GlobalAudio.h"
 #include "framework/autoplay/Autoplayer.h"
-#include "framework/SceneLoader.h"
-#include "languages/GlobalSettings.h"
-
-#include "engine/Engine.h"
 
 namespace barnlark {
 
@@ -31,13 +26,6 @@ std::unique_ptr<Autoplayer> MakeAutoplayer(const std::string& sceneName) {
     for (const GameEntry& game : Games())
         if (sceneName == game.scene && game.makeAutoplayer) return game.makeAutoplayer();
     return nullptr;
-}
-
-void ResetAppWideState(engine::Engine& engine) {
-    // Each app-wide holder adds its reset here.
-    GlobalSettings::Reset(&engine.settings(), &engine.platform());
-    GlobalAudio::Reset();
-    SceneLoader::Reset(&engine);
 }
 
 } // namespace barnlark

@@ -3,6 +3,7 @@
 #include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
+#include "engine/NameCheck.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -654,7 +655,16 @@ SceneObject* ContentLibrary::BuildTemplate(const Template& t, Scene& scene, Scen
     }
 }
 
-int ContentLibrary::CheckAll(std::string& report) {
+int ContentLibrary::CheckAll(std::string& report, const std::string& appStartScene) {
+    int errors = CheckLoading(report);
+    for (const NameProblem& p : CheckSharedNames(*this, appStartScene)) {
+        ++errors;
+        report += p.text + "\n";
+    }
+    return errors;
+}
+
+int ContentLibrary::CheckLoading(std::string& report) {
     int errors = 0;
     auto check = [&](const std::string& dir, const std::function<void(const std::string&)>& load) {
         std::string base = _root + "/" + dir;

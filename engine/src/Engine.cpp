@@ -39,10 +39,10 @@ void Engine::LoadScene(const std::string& name) {
     _pendingLoad.reset();
 }
 
-std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(const std::string& name) {
+std::shared_ptr<PendingScene> Engine::LoadSceneAndWatch(const std::string& name) {
     _pendingScene = name;
     _pendingFrame = _time.frame;
-    _pendingLoad = std::make_shared<SceneLoad>();
+    _pendingLoad = std::make_shared<PendingScene>();
     _pendingLoad->name = name;
     return _pendingLoad;
 }
@@ -82,9 +82,10 @@ void Engine::LoadEmptyScene(const std::string& name) {
 void Engine::SwitchScene(const std::string& requested) {
     // `requested` is often _pendingScene itself, which is cleared here: keep a copy.
     const std::string name = requested; // NOLINT(performance-unnecessary-copy-initialization)
-    std::shared_ptr<SceneLoad> load = std::move(_pendingLoad);
+    std::shared_ptr<PendingScene> load = std::move(_pendingLoad);
     _pendingScene.clear();
-    if (!LoadSceneNow(name) && name != "World") LoadSceneNow("World");
+    if (!LoadSceneNow(name) && !_fallbackScene.empty() && name != _fallbackScene)
+        LoadSceneNow(_fallbackScene);
     if (load) load->isDone = true;
 }
 
@@ -93,10 +94,16 @@ void Engine::KeepAcrossScenes(SceneObject& root) {
     root.scene().MoveRootTo(&root, *_persistent);
 }
 
+void Engine::SetSortingLayers(std::vector<std::string> backToFront, const std::string& unnamed) {
+    _layers = std::move(backToFront);
+    _unnamedLayer = 0;
+    _unnamedLayer = LayerIndex(unnamed);
+}
+
 int Engine::LayerIndex(const std::string& layer) const {
     for (std::size_t i = 0; i < _layers.size(); ++i)
         if (_layers[i] == layer) return static_cast<int>(i);
-    return 1;
+    return _unnamedLayer;
 }
 
 void Engine::Register(Collider* c) {

@@ -39,6 +39,17 @@ void RegisterEngineComponents(ComponentRegistry& r) {
         f.Field("controller", &Animator::controller);
         f.Field("enabled", &Animator::enabled);
         f.Field("speed", &Animator::speed);
+        auto offer = [&f](const NameKind& kind, AnimationController::ParamType type) {
+            f.Offers(kind, [type](const Animator& a, NameOffer& offered) {
+                if (!a.controller) return false;
+                offered.source = a.controller->id;
+                for (const AnimationController::Parameter& p : a.controller->parameters)
+                    if (p.type == type) offered.names.push_back(p.name);
+                return true;
+            });
+        };
+        offer(kBoolParameters, AnimationController::ParamType::Bool);
+        offer(kIntParameters, AnimationController::ParamType::Int);
     });
     r.Register<SoundSource>("SoundSource", [](FieldSet<SoundSource>& f) {
         f.Field("clip", &SoundSource::clip);

@@ -22,6 +22,7 @@ void Sound::Describe(engine::FieldSet<Sound>& f) {
 
 void AudioManager::Describe(engine::FieldSet<AudioManager>& f) {
     f.Field("sounds", &AudioManager::sounds);
+    DescribeOffers(f);
 }
 
 void AudioManager::OnCreate() {
@@ -39,11 +40,12 @@ void AudioManager::OnCreate() {
         const bool isMusic = s.loop && s.playOnStart;
         if (isMusic) {
             _music = &s;
-            s.source->SetVolume(GlobalSettings::_musicVolume);
+            s.source->SetVolume(GlobalSettings::Of(engine())._musicVolume);
         }
         if (s.playOnStart) Start(s);
         if (isMusic)
-            engine().trace().Event("music-volume %s %.3f", s.name.c_str(), GlobalSettings::_musicVolume);
+            engine().trace().Event("music-volume %s %.3f", s.name.c_str(),
+                                   GlobalSettings::Of(engine())._musicVolume);
     }
 }
 

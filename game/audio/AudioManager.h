@@ -8,11 +8,13 @@
 //       { "name": "Main", "clip": "music/garden", "loop": true, "playOnStart": true },
 //       { "name": "applause", "clip": "sfx/applause", "volume": 0.8 },
 //       { "name": "word", "clip": "voices/de/red", "language": "German" } ] }
+#include "audio/SoundNames.h"
 #include "languages/Language.h"
 
 #include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/Fields.h"
+#include "engine/SceneObject.h"
 #include "engine/Sequence.h"
 
 #include <functional>
@@ -58,6 +60,22 @@ public:
     const Sound* music() const { return _music; }
 
     static void Describe(engine::FieldSet<AudioManager>& f);
+    // The names it offers to the components of its scene (see SoundNames.h), for the Describe of every
+    // catalogue type.
+    template <class T> static void DescribeOffers(engine::FieldSet<T>& f) {
+        f.Offers(kSceneSounds, [](const T& a, engine::NameOffer& offer) {
+            offer.source = a.gameObject().Path();
+            for (const Sound& s : a.sounds)
+                offer.names.push_back(s.name);
+            return true;
+        });
+        f.Offers(kSceneMusic, [](const T& a, engine::NameOffer& offer) {
+            offer.source = a.gameObject().Path();
+            for (const Sound& s : a.sounds)
+                if (s.loop && s.playOnStart) offer.names.push_back(s.name);
+            return true;
+        });
+    }
 
 protected:
     void OnCreate() override;

@@ -1,6 +1,7 @@
 #include "audio/ColorAudioManager.h"
 
 #include "audio/SoundChoice.h"
+#include "audio/SoundNames.h"
 #include "languages/GlobalSettings.h"
 
 #include "engine/Engine.h"
@@ -18,16 +19,20 @@ void ColorSound::Describe(engine::FieldSet<ColorSound>& f) {
 }
 
 void ColorAudioManager::Describe(engine::FieldSet<ColorAudioManager>& f) {
-    f.Field("Red", &ColorAudioManager::Red);
-    f.Field("Orange", &ColorAudioManager::Orange);
-    f.Field("Yellow", &ColorAudioManager::Yellow);
-    f.Field("Green", &ColorAudioManager::Green);
-    f.Field("Blue", &ColorAudioManager::Blue);
-    f.Field("Purple", &ColorAudioManager::Purple);
-    f.Field("Pink", &ColorAudioManager::Pink);
-    f.Field("White", &ColorAudioManager::White);
-    f.Field("Black", &ColorAudioManager::Black);
-    f.Field("Brown", &ColorAudioManager::Brown);
+    f.Field("red", &ColorAudioManager::Red);
+    f.Field("orange", &ColorAudioManager::Orange);
+    f.Field("yellow", &ColorAudioManager::Yellow);
+    f.Field("green", &ColorAudioManager::Green);
+    f.Field("blue", &ColorAudioManager::Blue);
+    f.Field("purple", &ColorAudioManager::Purple);
+    f.Field("pink", &ColorAudioManager::Pink);
+    f.Field("white", &ColorAudioManager::White);
+    f.Field("black", &ColorAudioManager::Black);
+    f.Field("brown", &ColorAudioManager::Brown);
+    f.Offers(kColourVoices, [](const ColorAudioManager& c, engine::NameOffer& offer) {
+        offer.source = c.gameObject().Path();
+        return true;
+    });
 }
 
 std::vector<ColorSound>* ColorAudioManager::ColorArray(int index) {
@@ -62,7 +67,7 @@ void ColorAudioManager::OnCreate() {
 void ColorAudioManager::PlayColorByIndex(int index) {
     std::vector<ColorSound>* versions = ColorArray(index);
     if (!versions) return;
-    const Language current = GlobalSettings::currentLanguage();
+    const Language current = GlobalSettings::Of(engine()).currentLanguage();
     ColorSound* chosen = nullptr;
     for (ColorSound& c : *versions)
         if (!chosen && c.language == current) chosen = &c;

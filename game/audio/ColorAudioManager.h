@@ -4,8 +4,8 @@
 //
 // Content: one array per colour, each entry one language:
 //   { "type": "ColorAudioManager",
-//     "Red": [ { "clip": "voices/en/red", "language": "English" }, { "clip": "voices/de/red", "language": "German" } ],
-//     ... "Brown": [ ... ] }
+//     "red": [ { "clip": "voices/en/red", "language": "English" }, { "clip": "voices/de/red", "language": "German" } ],
+//     ... "brown": [ ... ] }
 #include "languages/Language.h"
 
 #include "engine/Audio.h"

@@ -1,6 +1,8 @@
 #include "audio/GlobalAudio.h"
 
+#include "AppWide.h"
 #include "audio/SoundChoice.h"
+#include "audio/SoundNames.h"
 
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
@@ -19,24 +21,27 @@ void GlobalSound::Describe(engine::FieldSet<GlobalSound>& f) {
 
 void GlobalAudio::Describe(engine::FieldSet<GlobalAudio>& f) {
     f.Field("sounds", &GlobalAudio::sounds);
+    f.Offers(kGlobalSounds, [](const GlobalAudio& g, engine::NameOffer& offer) {
+        offer.source = g.gameObject().Path();
+        for (const GlobalSound& s : g.sounds)
+            offer.names.push_back(s.name);
+        return true;
+    });
 }
 
-GlobalAudio* GlobalAudio::instance() {
-    if (_instance && _instance->gameObject().IsDestroyed()) return nullptr;
-    return _instance;
-}
-
-void GlobalAudio::Reset() {
-    _instance = nullptr;
+GlobalAudio* GlobalAudio::Running(const engine::Engine& engine) {
+    GlobalAudio* running = AppWide::Of(engine).globalAudio();
+    if (running && running->gameObject().IsDestroyed()) return nullptr;
+    return running;
 }
 
 void GlobalAudio::OnCreate() {
-    if (instance()) {
+    if (Running(engine())) {
         // The running catalogue stays as it is; this copy goes with its whole object.
         gameObject().Destroy();
         return;
     }
-    _instance = this;
+    AppWide::Of(engine()).SetGlobalAudio(this);
     // Only a root survives a scene change; a catalogue placed under another object leaves it.
     if (gameObject().parent()) gameObject().SetParent(nullptr);
     engine().KeepAcrossScenes(gameObject());

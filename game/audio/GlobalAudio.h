@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Engine;
+}
+
 namespace barnlark {
 
 // Global sounds play only when asked: there is no loop and no start with the scene.
@@ -33,10 +37,9 @@ class GlobalAudio : public engine::Component {
 public:
     std::vector<GlobalSound> sounds;
 
-    // The running catalogue, or nullptr before the first one has started; callers then play nothing.
-    static GlobalAudio* instance();
-    // A new run has no catalogue yet.
-    static void Reset();
+    // The running catalogue of this engine's run (its AppWide holds it), or nullptr before the first
+    // one has started; callers then play nothing.
+    static GlobalAudio* Running(const engine::Engine& engine);
 
     // The first entry of that name, restarted if it plays.
     void Play(const std::string& name);
@@ -50,7 +53,6 @@ protected:
 
 private:
     void Start(GlobalSound& sound);
-    static inline GlobalAudio* _instance = nullptr;
 };
 
 } // namespace barnlark

@@ -76,9 +76,10 @@ void MusicButton::OnPressEnded() {
 void MusicButton::Activate() {
     if (_activated) return;
     _activated = true;
-    bool down = GlobalSettings::_adjustMusicVolumeDown;
+    const GlobalSettings& settings = GlobalSettings::Of(engine());
+    bool down = settings._adjustMusicVolumeDown;
     if (_volumeBar) _volumeBar->SetActive(true);
-    UpdateMaskPositionX(GlobalSettings::_musicVolume);
+    UpdateMaskPositionX(settings._musicVolume);
     if (_audioManager)
         _volumeChange = StartSequence(_audioManager->AdjustMusicVolume(
             down ? -kVolumeSpeed : kVolumeSpeed, [this](float volume) { VolumeCallback(volume); }));
@@ -88,14 +89,15 @@ void MusicButton::Deactivate() {
     if (!_activated) return;
     StopSequence(_volumeChange);
     // Every completed hold flips the direction, whether or not the volume changed.
-    GlobalSettings::_adjustMusicVolumeDown = !GlobalSettings::_adjustMusicVolumeDown;
+    GlobalSettings& settings = GlobalSettings::Of(engine());
+    settings._adjustMusicVolumeDown = !settings._adjustMusicVolumeDown;
     if (_volumeBar) _volumeBar->SetActive(false);
     _activated = false;
     _holder.Release();
 }
 
 void MusicButton::VolumeCallback(float volume) {
-    GlobalSettings::_musicVolume = volume;
+    GlobalSettings::Of(engine())._musicVolume = volume;
     UpdateMaskPositionX(volume);
 }
 

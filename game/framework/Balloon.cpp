@@ -1,6 +1,7 @@
 #include "framework/Balloon.h"
 
 #include "audio/GlobalAudio.h"
+#include "audio/SoundNames.h"
 
 #include "engine/Animator.h"
 #include "engine/Engine.h"
@@ -12,15 +13,11 @@
 namespace barnlark {
 
 void Balloon::Describe(engine::FieldSet<Balloon>& f) {
-    f.Field("sprite1", &Balloon::sprite1);
-    f.Field("sprite2", &Balloon::sprite2);
-    f.Field("sprite3", &Balloon::sprite3);
-    f.Field("sprite4", &Balloon::sprite4);
-    f.Field("sprite5", &Balloon::sprite5);
-    f.Field("sprite6", &Balloon::sprite6);
-    f.Field("sprite7", &Balloon::sprite7);
-    f.Field("sprite8", &Balloon::sprite8);
-    f.Field("sprite9", &Balloon::sprite9);
+    f.List("sprites",
+           {&Balloon::sprite1, &Balloon::sprite2, &Balloon::sprite3, &Balloon::sprite4, &Balloon::sprite5,
+            &Balloon::sprite6, &Balloon::sprite7, &Balloon::sprite8, &Balloon::sprite9});
+    f.Uses(kGlobalSounds, kGlobal);
+    f.Uses(engine::kIntParameters, kIntParams);
 }
 
 void Balloon::OnCreate() {
@@ -59,16 +56,16 @@ void Balloon::StartPop() {
 engine::Sequence Balloon::Pop() {
     if (_animator) {
         _animator->enabled = true;
-        _animator->SetInteger("color", _colorIndex);
+        _animator->SetInteger(kIntParams("color"), _colorIndex);
     }
     co_await engine::NextFrame();
     co_await engine::WaitSeconds(_animator ? _animator->GetCurrentStateLength() : 0.f);
     if (_animator) {
-        _animator->SetInteger("color", -1);
+        _animator->SetInteger(kIntParams("color"), -1);
         _animator->enabled = false;
     }
     co_await engine::NextFrame();
-    if (GlobalAudio* audio = GlobalAudio::instance()) audio->Play("balloon");
+    if (GlobalAudio* audio = GlobalAudio::Running(engine())) audio->Play(kGlobal("balloon"));
     OnPop.Raise(_colorIndex, gameObject().WorldPosition());
     gameObject().SetActive(false);
 }

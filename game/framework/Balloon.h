@@ -22,6 +22,10 @@ class Balloon : public engine::Component {
 public:
     static constexpr int kColorCount = 9; // there is no brown balloon
 
+    // Played on the global catalogue and set on its controller (see audio/SoundNames.h, engine/Names.h).
+    static constexpr engine::NameTable kGlobal{"balloon"};
+    static constexpr engine::NameTable kIntParams{"color"};
+
     static void Describe(engine::FieldSet<Balloon>& f);
 
     // The pictures of colours 0 to 8: red, orange, yellow, green, blue, purple, pink, white, black.

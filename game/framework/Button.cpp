@@ -11,8 +11,8 @@ namespace barnlark {
 void Button::Describe(engine::FieldSet<Button>& f) {
     f.Field("textValue", &Button::textValue);
     f.Field("numberValue", &Button::numberValue);
-    f.Field("_defaultImage", &Button::_defaultImage);
-    f.Field("_activeImage", &Button::_activeImage);
+    f.Field("defaultImage", &Button::_defaultImage);
+    f.Field("activeImage", &Button::_activeImage);
 }
 
 void Button::OnCreate() {

@@ -1,6 +1,7 @@
 #include "framework/DragDemo.h"
 
 #include "audio/GlobalAudio.h"
+#include "audio/SoundNames.h"
 #include "framework/Droppable.h"
 #include "framework/HelpingHand.h"
 
@@ -12,6 +13,7 @@ void DragDemo::Describe(engine::FieldSet<DragDemo>& f) {
     f.Field("toy", &DragDemo::toy);
     f.Field("helpingHand", &DragDemo::helpingHand);
     f.Field("resetDelay", &DragDemo::resetDelay);
+    f.Uses(kGlobalSounds, kGlobal);
 }
 
 void DragDemo::OnCreate() {
@@ -35,13 +37,13 @@ void DragDemo::Toy_OnDrag() {
 }
 
 void DragDemo::Toy_OnDrop(int status) {
-    GlobalAudio* audio = GlobalAudio::instance();
+    GlobalAudio* audio = GlobalAudio::Running(engine());
     if (status == 1) {
-        if (audio) audio->Play("plop");
+        if (audio) audio->Play(kGlobal("plop"));
         StartSequence(PutToyBack());
         return;
     }
-    if (status == 0 && audio) audio->Play("uhah");
+    if (status == 0 && audio) audio->Play(kGlobal("uhah"));
     if (helpingHand) helpingHand->Reset();
 }
 

@@ -20,6 +20,9 @@ public:
     HelpingHand* helpingHand = nullptr;
     float resetDelay = 1.5f;
 
+    // Played on the global catalogue (see audio/SoundNames.h).
+    static constexpr engine::NameTable kGlobal{"plop", "uhah"};
+
     static void Describe(engine::FieldSet<DragDemo>& f);
 
 protected:

@@ -28,7 +28,7 @@ bool DropTarget::Contains(engine::Vec3 position) const {
 void Droppable::Describe(engine::FieldSet<Droppable>& f) {
     f.Field("dropTarget", &Droppable::dropTarget);
     f.Field("invalidTargets", &Droppable::invalidTargets);
-    f.Field("Mode", &Droppable::Mode);
+    f.Field("mode", &Droppable::Mode);
     f.Field("active", &Droppable::active);
 }
 

@@ -14,7 +14,7 @@
 //
 // Content:
 //   { "type": "DropTarget", "dropTargetRadius": 0.8, "dropTargetOffset": [0, 0.3, 0] }
-//   { "type": "Droppable", "dropTarget": "@basket", "invalidTargets": ["@bin"], "Mode": 0, "active": true }
+//   { "type": "Droppable", "dropTarget": "@basket", "invalidTargets": ["@bin"], "mode": 0, "active": true }
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Fields.h"

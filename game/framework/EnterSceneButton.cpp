@@ -1,5 +1,6 @@
 #include "framework/EnterSceneButton.h"
 
+#include "audio/SoundNames.h"
 #include "framework/SceneLoader.h"
 
 namespace barnlark {
@@ -8,11 +9,12 @@ void EnterSceneButton::Describe(engine::FieldSet<EnterSceneButton>& f) {
     f.Field("sound", &EnterSceneButton::sound);
     f.Field("quit", &EnterSceneButton::quit);
     f.Field("sceneName", &EnterSceneButton::sceneName);
+    f.Uses(kGlobalSounds, "sound", &EnterSceneButton::sound);
 }
 
 void EnterSceneButton::Activate() {
     Playsound();
-    SceneLoader::ChangeScene(sceneName.name);
+    SceneLoader::Of(engine()).ChangeScene(sceneName.name);
 }
 
 } // namespace barnlark

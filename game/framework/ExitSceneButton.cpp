@@ -1,6 +1,7 @@
 #include "framework/ExitSceneButton.h"
 
 #include "audio/GlobalAudio.h"
+#include "audio/SoundNames.h"
 #include "framework/SceneLoader.h"
 #include "languages/GlobalSettings.h"
 
@@ -17,6 +18,7 @@ namespace barnlark {
 void ExitSceneButton::Describe(engine::FieldSet<ExitSceneButton>& f) {
     f.Field("sound", &ExitSceneButton::sound);
     f.Field("quit", &ExitSceneButton::quit);
+    f.Uses(kGlobalSounds, "sound", &ExitSceneButton::sound);
 }
 
 bool ExitSceneButton::AnswersBackKey() const {
@@ -54,12 +56,13 @@ void ExitSceneButton::Activate() {
     if (quit)
         engine().platform().Quit();
     else
-        SceneLoader::ReturnToMainScreen();
+        SceneLoader::Of(engine()).ReturnToMainScreen();
 }
 
 void ExitSceneButton::Playsound() {
     if (sound.empty()) return;
-    if (GlobalAudio* global = GlobalAudio::instance()) global->Play(sound, GlobalSettings::currentLanguage());
+    if (GlobalAudio* global = GlobalAudio::Running(engine()))
+        global->Play(sound, GlobalSettings::Of(engine()).currentLanguage());
 }
 
 } // namespace barnlark

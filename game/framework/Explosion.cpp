@@ -14,11 +14,11 @@ engine::Sequence Explosion::Explode() {
     gameObject().SetActive(true);
     float length = 0;
     if (_animator) {
-        _animator->SetBool("explode", true);
+        _animator->SetBool(kBoolParams("explode"), true);
         length = _animator->GetCurrentStateLength();
     }
     co_await engine::WaitSeconds(length);
-    if (_animator) _animator->SetBool("explode", false);
+    if (_animator) _animator->SetBool(kBoolParams("explode"), false);
     // Hiding the object also stops a burst that was started on this component; the rest of this step
     // still runs, so the event is raised either way.
     gameObject().SetActive(false);

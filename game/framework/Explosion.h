@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Animator.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Fields.h"
@@ -14,7 +15,10 @@ namespace barnlark {
 // the burst while the boolean "explode" is set; the length of that state is how long the burst lasts.
 class Explosion : public engine::Component {
 public:
-    static void Describe(engine::FieldSet<Explosion>&) {}
+    // Set on its controller (see engine/Names.h).
+    static constexpr engine::NameTable kBoolParams{"explode"};
+
+    static void Describe(engine::FieldSet<Explosion>& f) { f.Uses(engine::kBoolParameters, kBoolParams); }
 
     engine::Event<Explosion&> OnExploded;
 

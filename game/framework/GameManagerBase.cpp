@@ -34,13 +34,13 @@ engine::Sequence GameManagerBase::FadeToBlack(float duration) {
 
 engine::Sequence GameManagerBase::FinishGame(Ending ending) {
     using Applause = Ending::Applause;
-    if (ending.applause == Applause::First && audioManager) audioManager->Play("applause");
+    if (ending.applause == Applause::First && audioManager) audioManager->Play(kEndingSounds("applause"));
     if (ending.applauseToBalloons > 0) co_await engine::WaitSeconds(ending.applauseToBalloons);
     if (ending.balloons) co_await ending.balloons->SpawnBalloons();
     if (ending.applause == Applause::MidPause) {
         // Two waits even when the pause is 0: each takes at least a frame.
         co_await engine::WaitSeconds(fadeOutDelay * 0.5f);
-        if (audioManager) audioManager->Play("applause");
+        if (audioManager) audioManager->Play(kEndingSounds("applause"));
         co_await engine::WaitSeconds(fadeOutDelay * 0.5f);
     } else if (fadeOutDelay > 0) {
         co_await engine::WaitSeconds(fadeOutDelay);
@@ -51,7 +51,7 @@ engine::Sequence GameManagerBase::FinishGame(Ending ending) {
         StartSequence(audioManager->FadeOut(ending.music, fadeTime));
     }
     co_await FadeToBlack(fadeTime);
-    SceneLoader::ReturnToMainScreen(/*fromDark=*/true);
+    SceneLoader::Of(engine()).ReturnToMainScreen(/*fromDark=*/true);
 }
 
 } // namespace barnlark

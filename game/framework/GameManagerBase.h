@@ -6,6 +6,8 @@
 // then the balloon spawner's Initialize); GameLoop started when the scene starts; after the last
 // level FinishGame: "applause" and the balloons, a pause of `fadeOutDelay`, music and screen faded
 // over `fadeTime`, and back to "World". Each game says in an Ending where its own ending departs.
+#include "audio/SoundNames.h"
+
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Sequence.h"
@@ -24,6 +26,11 @@ class MotionHelper;
 
 class GameManagerBase : public engine::Component {
 public:
+    // The music that the games fade by this name, and the sound of the common ending (see
+    // audio/SoundNames.h). A manager whose music has another name declares a kMusic of its own.
+    static constexpr engine::NameTable kMusic{"Main"};
+    static constexpr engine::NameTable kEndingSounds{"applause"};
+
     // How a game ends, from the end of its last level on; the defaults are the common ending.
     struct Ending {
         // When "applause" plays: as the ending begins, in the middle of the pause of `fadeOutDelay`
@@ -38,7 +45,7 @@ public:
         std::span<const char* const> stopAtFade;
         // The scene's music, faded with the screen. Nothing in an Ending needs destroying: GCC 12
         // destroys a braced Ending twice when it is built inside a co_await.
-        const char* music = "Main";
+        const char* music = kMusic("Main");
     };
 
     // A full-view sprite object tinted black by FadeToBlack; may be absent (then nothing fades).
@@ -51,11 +58,13 @@ public:
     AudioManager* audioManager = nullptr;
     MotionHelper* motionHelper = nullptr;
 
-    // The authored fields of the base, for the Describe of each derived manager.
+    // The authored fields of the base and the names it uses, for the Describe of each derived manager.
     template <class T> static void DescribeBase(engine::FieldSet<T>& f) {
         f.Field("screenFade", &T::screenFade);
         f.Field("fadeOutDelay", &T::fadeOutDelay);
         f.Field("fadeTime", &T::fadeTime);
+        f.Uses(kSceneMusic, T::kMusic);
+        f.Uses(kSceneSounds, kEndingSounds);
     }
 
 protected:

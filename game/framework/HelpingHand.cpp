@@ -9,11 +9,11 @@
 namespace barnlark {
 
 void HelpingHand::Describe(engine::FieldSet<HelpingHand>& f) {
-    f.Field("_startImmediately", &HelpingHand::_startImmediately);
-    f.Field("_timeOut", &HelpingHand::_timeOut);
-    f.Field("_animateTime", &HelpingHand::_animateTime);
-    f.Field("_pauseTime", &HelpingHand::_pauseTime);
-    f.Field("_offset", &HelpingHand::_offset);
+    f.Field("startImmediately", &HelpingHand::_startImmediately);
+    f.Field("timeOut", &HelpingHand::_timeOut);
+    f.Field("animateTime", &HelpingHand::_animateTime);
+    f.Field("pauseTime", &HelpingHand::_pauseTime);
+    f.Field("offset", &HelpingHand::_offset);
 }
 
 void HelpingHand::OnCreate() {

@@ -4,8 +4,8 @@
 // stops it. One cycle lasts _animateTime + _pauseTime + _timeOut.
 //
 // Lives on an object with the hand's sprite and a MotionHelper.
-//   { "type": "HelpingHand", "_startImmediately": false, "_timeOut": 5, "_animateTime": 1.5,
-//     "_pauseTime": 0.5, "_offset": [0.28, -0.53, 0] }
+//   { "type": "HelpingHand", "startImmediately": false, "timeOut": 5, "animateTime": 1.5,
+//     "pauseTime": 0.5, "offset": [0.28, -0.53, 0] }
 // The offset moves the picture so that its fingertip, not its centre, lies on the path: for
 // shared/hand the fingertip sits 0.28 left of and 0.53 above the centre.
 #include "engine/Component.h"

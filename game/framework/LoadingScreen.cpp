@@ -11,8 +11,9 @@ namespace barnlark {
 
 void LoadingScreen::OnStart() {
     // Before the first drawing of this scene: start steps come first in a frame.
-    if (darkCover) darkCover->SetActive(SceneLoader::screenIsDark());
-    _sceneToLoad = SceneLoader::GetSceneToLoad();
+    SceneLoader& loader = SceneLoader::Of(engine());
+    if (darkCover) darkCover->SetActive(loader.screenIsDark());
+    _sceneToLoad = loader.GetSceneToLoad();
     // A name that no scene carries would leave the child on this screen for good: go home instead.
     if (_sceneToLoad != SceneLoader::kMainScene && !engine().content().HasScene(_sceneToLoad)) {
         engine::LogWarning("no scene named \"%s\"; loading \"%s\" instead", _sceneToLoad.c_str(),
@@ -20,11 +21,11 @@ void LoadingScreen::OnStart() {
         _sceneToLoad = SceneLoader::kMainScene;
     }
     // The voices of the language are not waited for; a fetch of them that failed starts again here.
-    GlobalSettings::PrepareVoices();
-    StartSequence(LoadSceneAsync());
+    GlobalSettings::Of(engine()).PrepareVoices();
+    StartSequence(WaitForContentThenSwitch());
 }
 
-engine::Sequence LoadingScreen::LoadSceneAsync() {
+engine::Sequence LoadingScreen::WaitForContentThenSwitch() {
     using State = engine::Platform::ContentState;
     // Content still on its way keeps this screen up; content that cannot come sends the child home.
     for (State state; (state = engine().platform().PrepareScene(_sceneToLoad)) != State::Ready;) {
@@ -37,8 +38,8 @@ engine::Sequence LoadingScreen::LoadSceneAsync() {
         }
         co_await engine::NextFrame();
     }
-    auto load = engine().LoadSceneAsync(_sceneToLoad);
-    // Tested first in the frame in which the load began; the new scene ends this one when it is ready.
+    auto load = engine().LoadSceneAndWatch(_sceneToLoad);
+    // Tested first in the frame of the request; the switch at the next frame's start ends this scene.
     while (!load->isDone)
         co_await engine::NextFrame();
 }

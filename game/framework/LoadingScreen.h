@@ -1,7 +1,9 @@
 #pragma once
-// The component of the scene "Loading": takes the name kept by SceneLoader and loads that scene in
-// the background; the new scene replaces "Loading" once it is ready. After a game that faded to black
-// its dark cover hides the meadow, so the eye sees no flash between the dark and the next scene.
+// The component of the scene "Loading": takes the name kept by SceneLoader, waits while that scene's
+// content is on its way (a browser fetches it), then asks for the switch; the engine builds the new
+// scene all at once at the next frame's switch step, where it replaces "Loading". After a game that
+// faded to black its dark cover hides the meadow, so the eye sees no flash between the dark and the
+// next scene.
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Sequence.h"
@@ -22,7 +24,7 @@ protected:
     void OnStart() override;
 
 private:
-    engine::Sequence LoadSceneAsync();
+    engine::Sequence WaitForContentThenSwitch();
     std::string _sceneToLoad;
 };
 

@@ -15,7 +15,7 @@ void SceneFadeIn::Describe(engine::FieldSet<SceneFadeIn>& f) {
 
 void SceneFadeIn::OnStart() {
     if (!cover) return;
-    const bool dark = SceneLoader::TakeDarkStart();
+    const bool dark = SceneLoader::Of(engine()).TakeDarkStart();
     cover->SetActive(dark);
     if (dark) StartSequence(FadeIn());
 }

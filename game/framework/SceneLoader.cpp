@@ -6,16 +6,10 @@
 
 namespace barnlark {
 
-void SceneLoader::Reset(engine::Engine* engine) {
-    _engine = engine;
-    _sceneToLoad.clear();
-    _fromDark = false;
-}
-
 void SceneLoader::ChangeScene(const std::string& sceneName, bool fromDark) {
     _sceneToLoad = sceneName;
     _fromDark = fromDark;
-    if (_engine) _engine->LoadScene(kLoadingScene);
+    _engine.LoadScene(kLoadingScene);
 }
 
 void SceneLoader::ReturnToMainScreen(bool fromDark) {

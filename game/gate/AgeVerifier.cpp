@@ -1,6 +1,7 @@
 #include "gate/AgeVerifier.h"
 
 #include "audio/GlobalAudio.h"
+#include "audio/SoundNames.h"
 #include "framework/Button.h"
 #include "framework/QuitButtonGuard.h"
 
@@ -15,15 +16,16 @@
 namespace barnlark {
 
 namespace {
-void PlayGlobal(const char* name) {
-    if (GlobalAudio* global = GlobalAudio::instance()) global->Play(name);
+void PlayGlobal(const engine::Engine& engine, const char* name) {
+    if (GlobalAudio* global = GlobalAudio::Running(engine)) global->Play(name);
 }
 } // namespace
 
 void AgeVerifier::Describe(engine::FieldSet<AgeVerifier>& f) {
-    f.Field("_numbers", &AgeVerifier::_numbers);
+    f.Field("numbers", &AgeVerifier::_numbers);
     f.Field("shuffleKeys", &AgeVerifier::shuffleKeys);
-    f.Field("_quitButton", &AgeVerifier::_quitButton);
+    f.Field("quitButton", &AgeVerifier::_quitButton);
+    f.Uses(kGlobalSounds, kGlobal);
 }
 
 void AgeVerifier::OnCreate() {
@@ -92,7 +94,7 @@ void AgeVerifier::Update() {
 }
 
 void AgeVerifier::Button_OnPressed(Button& button) {
-    PlayGlobal("plop");
+    PlayGlobal(engine(), kGlobal("plop"));
     auto slot = [this](int i) -> engine::Sprite* {
         return i >= 0 && i < static_cast<int>(_digits.size()) ? _digits[static_cast<std::size_t>(i)]
                                                               : nullptr;

@@ -31,6 +31,9 @@ public:
     static constexpr float kCloseDelay = 0.3f; // seconds between the fourth digit and the hand-over
     static constexpr float kQuitButtonDelay = 1.f;
 
+    // Played on the global catalogue (see audio/SoundNames.h).
+    static constexpr engine::NameTable kGlobal{"plop"};
+
     static void Describe(engine::FieldSet<AgeVerifier>& f);
 
     // Shows the panel empty; `onClose` receives the year when it closes.

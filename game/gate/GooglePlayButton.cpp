@@ -1,6 +1,7 @@
 #include "gate/GooglePlayButton.h"
 
 #include "audio/GlobalAudio.h"
+#include "audio/SoundNames.h"
 #include "gate/AgeRule.h"
 #include "gate/AgeVerifier.h"
 #include "gate/OutsideLinks.h"
@@ -12,8 +13,10 @@ namespace barnlark {
 
 void GooglePlayButton::Describe(engine::FieldSet<GooglePlayButton>& f) {
     f.Field("sound", &GooglePlayButton::sound);
-    f.Field("_ageVerifier", &GooglePlayButton::_ageVerifier);
-    f.Field("_canvas", &GooglePlayButton::_canvas);
+    f.Field("ageVerifier", &GooglePlayButton::_ageVerifier);
+    f.Field("canvas", &GooglePlayButton::_canvas);
+    f.Uses(kGlobalSounds, "sound", &GooglePlayButton::sound);
+    f.Uses(kGlobalSounds, kGlobal);
 }
 
 void GooglePlayButton::Activate() {
@@ -25,7 +28,7 @@ void GooglePlayButton::Activate() {
 void GooglePlayButton::AgeVerifier_OnClose(int year) {
     if (_canvas) _canvas->SetActive(true); // whatever the year
     if (!AgeRule::Passes(year, engine().platform().LocalYear())) return;
-    if (GlobalAudio* global = GlobalAudio::instance()) global->Play("bell");
+    if (GlobalAudio* global = GlobalAudio::Running(engine())) global->Play(kGlobal("bell"));
     engine().platform().OpenUrl(OutsideLinks::StorePageUrl());
 }
 

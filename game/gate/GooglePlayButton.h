@@ -14,6 +14,9 @@ class AgeVerifier;
 
 class GooglePlayButton : public ExitSceneButton {
 public:
+    // Played on the global catalogue (see audio/SoundNames.h), besides its authored `sound`.
+    static constexpr engine::NameTable kGlobal{"bell"};
+
     static void Describe(engine::FieldSet<GooglePlayButton>& f);
 
 protected:

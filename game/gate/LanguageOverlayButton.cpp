@@ -1,6 +1,7 @@
 #include "gate/LanguageOverlayButton.h"
 
 #include "audio/GlobalAudio.h"
+#include "audio/SoundNames.h"
 #include "framework/QuitButtonGuard.h"
 #include "languages/GlobalSettings.h"
 
@@ -11,14 +12,16 @@
 namespace barnlark {
 
 namespace {
-void PlaySpringy() {
-    if (GlobalAudio* global = GlobalAudio::instance()) global->Play("springy");
+void PlaySpringy(const engine::Engine& engine) {
+    if (GlobalAudio* global = GlobalAudio::Running(engine))
+        global->Play(LanguageOverlayButton::kGlobal("springy"));
 }
 } // namespace
 
 void LanguageOverlayButton::Describe(engine::FieldSet<LanguageOverlayButton>& f) {
-    f.Field("_languageOverlay", &LanguageOverlayButton::_languageOverlay);
-    f.Field("_quitButton", &LanguageOverlayButton::_quitButton);
+    f.Field("languageOverlay", &LanguageOverlayButton::_languageOverlay);
+    f.Field("quitButton", &LanguageOverlayButton::_quitButton);
+    f.Uses(kGlobalSounds, kGlobal);
 }
 
 void LanguageOverlayButton::OnCreate() {
@@ -42,7 +45,7 @@ void LanguageOverlayButton::Update() {
 }
 
 void LanguageOverlayButton::Activate(Button& /*button*/) {
-    PlaySpringy();
+    PlaySpringy(engine());
     if (_languageOverlay) _languageOverlay->SetActive(true);
     if (!_holdingQuitButton)
         if (QuitButtonGuard* guard = QuitButtonGuard::Of(_quitButton)) {
@@ -52,13 +55,13 @@ void LanguageOverlayButton::Activate(Button& /*button*/) {
 }
 
 void LanguageOverlayButton::LanguageOverlayButton_OnPressed(Button& button) {
-    PlaySpringy();
-    GlobalSettings::SwitchLanguage(button.textValue);
+    PlaySpringy(engine());
+    GlobalSettings::Of(engine()).SwitchLanguage(button.textValue);
     CloseOverlay();
 }
 
 void LanguageOverlayButton::OverlayQuit_OnPressed(Button& /*button*/) {
-    PlaySpringy();
+    PlaySpringy(engine());
     CloseOverlay();
 }
 

@@ -14,6 +14,9 @@ class LanguageOverlayButton : public Button {
 public:
     static constexpr float kQuitButtonDelay = 1.f;
 
+    // Played on the global catalogue (see audio/SoundNames.h).
+    static constexpr engine::NameTable kGlobal{"springy"};
+
     static void Describe(engine::FieldSet<LanguageOverlayButton>& f);
 
 protected:

@@ -1,6 +1,7 @@
 #include "gate/LanguagePager.h"
 
 #include "audio/GlobalAudio.h"
+#include "audio/SoundNames.h"
 #include "framework/Button.h"
 
 #include "engine/SceneObject.h"
@@ -12,11 +13,12 @@ namespace barnlark {
 
 void LanguageButton::Describe(engine::FieldSet<LanguageButton>& f) {
     f.Field("icon", &LanguageButton::icon);
-    f.Field("TwoLetterIso", &LanguageButton::TwoLetterIso);
+    f.Field("twoLetterIso", &LanguageButton::TwoLetterIso);
 }
 
 void LanguagePager::Describe(engine::FieldSet<LanguagePager>& f) {
     f.Field("languages", &LanguagePager::languages);
+    f.Uses(kGlobalSounds, kGlobal);
 }
 
 void LanguagePager::OnCreate() {
@@ -66,7 +68,7 @@ void LanguagePager::Forward_OnPressed(Button& /*button*/) {
 
 void LanguagePager::ChangePage() {
     // The sound plays even when the page stays (the first or last page reached).
-    if (GlobalAudio* global = GlobalAudio::instance()) global->Play("plop");
+    if (GlobalAudio* global = GlobalAudio::Running(engine())) global->Play(kGlobal("plop"));
     RefreshPager();
     RefreshPage();
 }

@@ -27,6 +27,9 @@ public:
 
     std::vector<LanguageButton> languages;
 
+    // Played on the global catalogue (see audio/SoundNames.h).
+    static constexpr engine::NameTable kGlobal{"plop"};
+
     static void Describe(engine::FieldSet<LanguagePager>& f);
 
     int currentPage() const { return _currentPage; }

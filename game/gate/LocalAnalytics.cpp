@@ -8,7 +8,7 @@ namespace barnlark {
 void LocalAnalytics::FetchPrivacyUrl(std::function<void(const std::string& url)> onSuccess,
                                      std::function<void(const std::string& reason)> onFailure) {
     std::string url =
-        OutsideLinks::PrivacyPageUrl(_contentRoot, GlobalSettings::CodeOf(GlobalSettings::currentLanguage()));
+        OutsideLinks::PrivacyPageUrl(_contentRoot, GlobalSettings::CodeOf(_settings.currentLanguage()));
     if (url.empty())
         url = OutsideLinks::PrivacyPageUrl(_contentRoot,
                                            GlobalSettings::CodeOf(GlobalSettings::defaultLanguage));

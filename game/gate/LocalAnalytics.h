@@ -3,15 +3,19 @@
 // privacy page comes back at once and names the page shipped with the game in the current language
 // (English when there is none in it); there are no remote settings, so refreshing them does nothing.
 // Nothing is collected and nothing leaves the device.
-#include "engine/Analytics.h"
+#include "gate/Analytics.h"
 
 #include <string>
 
 namespace barnlark {
 
-class LocalAnalytics final : public engine::Analytics {
+class GlobalSettings;
+
+class LocalAnalytics final : public Analytics {
 public:
-    explicit LocalAnalytics(std::string contentRoot) : _contentRoot(std::move(contentRoot)) {}
+    // The pages in `contentRoot`/privacy, in the language that `settings` hold at each fetch.
+    LocalAnalytics(std::string contentRoot, GlobalSettings& settings)
+        : _contentRoot(std::move(contentRoot)), _settings(settings) {}
 
     // Fails only when the game's privacy pages are missing from the content folder.
     void FetchPrivacyUrl(std::function<void(const std::string& url)> onSuccess,
@@ -20,6 +24,7 @@ public:
 
 private:
     std::string _contentRoot;
+    GlobalSettings& _settings;
 };
 
 } // namespace barnlark

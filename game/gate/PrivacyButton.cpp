@@ -1,8 +1,11 @@
 #include "gate/PrivacyButton.h"
 
+#include "AppWide.h"
 #include "audio/GlobalAudio.h"
+#include "audio/SoundNames.h"
 #include "gate/AgeRule.h"
 #include "gate/AgeVerifier.h"
+#include "gate/Analytics.h"
 
 #include "engine/Engine.h"
 #include "engine/Trace.h"
@@ -10,13 +13,14 @@
 namespace barnlark {
 
 namespace {
-void PlayGlobal(const char* name) {
-    if (GlobalAudio* global = GlobalAudio::instance()) global->Play(name);
+void PlayGlobal(const engine::Engine& engine, const char* name) {
+    if (GlobalAudio* global = GlobalAudio::Running(engine)) global->Play(name);
 }
 } // namespace
 
 void PrivacyButton::Describe(engine::FieldSet<PrivacyButton>& f) {
-    f.Field("_ageVerifier", &PrivacyButton::_ageVerifier);
+    f.Field("ageVerifier", &PrivacyButton::_ageVerifier);
+    f.Uses(kGlobalSounds, kGlobal);
 }
 
 void PrivacyButton::OnCreate() {
@@ -24,15 +28,15 @@ void PrivacyButton::OnCreate() {
 }
 
 void PrivacyButton::PrivacyButton_OnPressed(Button& /*button*/) {
-    PlayGlobal("springy");
+    PlayGlobal(engine(), kGlobal("springy"));
     if (_ageVerifier) _ageVerifier->Open([this](int year) { AgeVerifier_OnClose(year); });
 }
 
 void PrivacyButton::AgeVerifier_OnClose(int year) {
     if (!AgeRule::Passes(year, engine().platform().LocalYear())) return;
     _interactible = false;
-    PlayGlobal("bell");
-    engine::Analytics* analytics = engine().analytics();
+    PlayGlobal(engine(), kGlobal("bell"));
+    Analytics* analytics = AppWide::Of(engine()).analytics();
     if (!analytics) {
         OnFailure("no analytics service");
         return;
@@ -55,7 +59,7 @@ void PrivacyButton::OnFailure(const std::string& reason) {
 void PrivacyButton::OnFocusRegained() {
     if (!urlOpened) return;
     urlOpened = false;
-    if (engine::Analytics* analytics = engine().analytics()) analytics->RefreshRemoteSettings();
+    if (Analytics* analytics = AppWide::Of(engine()).analytics()) analytics->RefreshRemoteSettings();
 }
 
 } // namespace barnlark

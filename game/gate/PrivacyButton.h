@@ -13,6 +13,9 @@ class AgeVerifier;
 
 class PrivacyButton : public Button {
 public:
+    // Played on the global catalogue (see audio/SoundNames.h).
+    static constexpr engine::NameTable kGlobal{"springy", "bell"};
+
     static void Describe(engine::FieldSet<PrivacyButton>& f);
 
     // True from the opening of the page until the app next gets the focus back.

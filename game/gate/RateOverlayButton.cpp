@@ -1,6 +1,7 @@
 #include "gate/RateOverlayButton.h"
 
 #include "audio/GlobalAudio.h"
+#include "audio/SoundNames.h"
 #include "framework/QuitButtonGuard.h"
 
 #include "engine/Engine.h"
@@ -10,8 +11,9 @@
 namespace barnlark {
 
 void RateOverlayButton::Describe(engine::FieldSet<RateOverlayButton>& f) {
-    f.Field("_rateOverlay", &RateOverlayButton::_rateOverlay);
-    f.Field("_quitButton", &RateOverlayButton::_quitButton);
+    f.Field("rateOverlay", &RateOverlayButton::_rateOverlay);
+    f.Field("quitButton", &RateOverlayButton::_quitButton);
+    f.Uses(kGlobalSounds, kGlobal);
 }
 
 void RateOverlayButton::OnCreate() {
@@ -28,7 +30,7 @@ void RateOverlayButton::Update() {
 }
 
 void RateOverlayButton::Activate(Button& /*button*/) {
-    if (GlobalAudio* global = GlobalAudio::instance()) global->Play("springy");
+    if (GlobalAudio* global = GlobalAudio::Running(engine())) global->Play(kGlobal("springy"));
     if (_rateOverlay) _rateOverlay->SetActive(true);
     if (!_holdingQuitButton)
         if (QuitButtonGuard* guard = QuitButtonGuard::Of(_quitButton)) {
@@ -38,7 +40,7 @@ void RateOverlayButton::Activate(Button& /*button*/) {
 }
 
 void RateOverlayButton::OverlayQuit_OnPressed(Button& /*button*/) {
-    if (GlobalAudio* global = GlobalAudio::instance()) global->Play("springy");
+    if (GlobalAudio* global = GlobalAudio::Running(engine())) global->Play(kGlobal("springy"));
     if (_rateOverlay) _rateOverlay->SetActive(false);
     if (_holdingQuitButton) {
         if (QuitButtonGuard* guard = QuitButtonGuard::Of(_quitButton)) guard->Release(kQuitButtonDelay);

@@ -3,46 +3,20 @@
 #include "engine/Platform.h"
 #include "engine/Settings.h"
 
-#include <array>
 
 namespace barnlark {
 
 namespace {
 constexpr const char* kLanguageKey = "language";
-
-struct LanguageCode {
-    const char* code;
-    Language language;
-};
-
-// Danish and Swedish go by "dk" and "se" (not "da" and "sv"): these are the codes the store holds.
-constexpr std::array kCodes{
-    LanguageCode{"en", Language::English}, LanguageCode{"de", Language::German},
-    LanguageCode{"fr", Language::French},  LanguageCode{"es", Language::Spanish},
-    LanguageCode{"it", Language::Italian}, LanguageCode{"pt", Language::Portuguese},
-    LanguageCode{"nl", Language::Dutch},   LanguageCode{"dk", Language::Danish},
-    LanguageCode{"se", Language::Swedish}, LanguageCode{"pl", Language::Polish},
-    LanguageCode{"ru", Language::Russian},
-};
 } // namespace
 
-void GlobalSettings::Reset(engine::Settings* settings, engine::Platform* platform) {
-    _settings = settings;
-    _platform = platform;
-    _initialised = false;
-    _currentLanguage = Language::Unknown;
-    _adjustMusicVolumeDown = true;
-    _musicVolume = 0.5f;
-}
-
-Language GlobalSettings::DeviceLanguage() {
+Language GlobalSettings::DeviceLanguage() const {
     return _platform ? LanguageFromIsoCode(_platform->UiLanguage()) : Language::Unknown;
 }
 
 void GlobalSettings::Initialise() {
     if (_initialised) return;
     _initialised = true;
-    // The music fields were set by Reset: they are read directly, so they cannot wait for this.
     std::string stored;
     try {
         if (_settings)
@@ -65,8 +39,8 @@ Language GlobalSettings::currentLanguage() {
     return _currentLanguage;
 }
 
-Language GlobalSettings::ConvertStringToSystemLanguage(const std::string& languageString) {
-    for (const LanguageCode& c : kCodes)
+Language GlobalSettings::ConvertStringToSystemLanguage(const std::string& languageString) const {
+    for (const GameLanguage& c : kGameLanguages)
         if (languageString == c.code) return c.language;
     return DeviceLanguage();
 }
@@ -83,7 +57,7 @@ void GlobalSettings::SwitchLanguage(const std::string& languageString) {
 }
 
 const char* GlobalSettings::CodeOf(Language language) {
-    for (const LanguageCode& c : kCodes)
+    for (const GameLanguage& c : kGameLanguages)
         if (c.language == language) return c.code;
     return "";
 }

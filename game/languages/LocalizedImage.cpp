@@ -19,12 +19,12 @@ void LocalizedImage::Describe(engine::FieldSet<LocalizedImage>& f) {
 
 void LocalizedImage::OnCreate() {
     if (const LocalizedSprite* entry =
-            ChooseWithFallback(localizedSprites, GlobalSettings::currentLanguage()))
+            ChooseWithFallback(localizedSprites, GlobalSettings::Of(engine()).currentLanguage()))
         Show(*entry);
 }
 
 void LocalizedImage::Update() {
-    const Language current = GlobalSettings::currentLanguage();
+    const Language current = GlobalSettings::Of(engine()).currentLanguage();
     if (_chosenLanguage == current) return;
     _chosenLanguage = current;
     if (const LocalizedSprite* entry = ChooseExactly(localizedSprites, current)) Show(*entry);

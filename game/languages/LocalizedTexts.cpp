@@ -19,12 +19,13 @@ void LocalizedTexts::Describe(engine::FieldSet<LocalizedTexts>& f) {
 }
 
 void LocalizedTexts::OnCreate() {
-    if (const LocalizedText* entry = ChooseWithFallback(localizedTexts, GlobalSettings::currentLanguage()))
+    if (const LocalizedText* entry =
+            ChooseWithFallback(localizedTexts, GlobalSettings::Of(engine()).currentLanguage()))
         Show(*entry);
 }
 
 void LocalizedTexts::Update() {
-    const Language current = GlobalSettings::currentLanguage();
+    const Language current = GlobalSettings::Of(engine()).currentLanguage();
     if (_chosenLanguage == current) return;
     _chosenLanguage = current;
     if (const LocalizedText* entry = ChooseExactly(localizedTexts, current)) Show(*entry);

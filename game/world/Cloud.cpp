@@ -12,7 +12,7 @@
 namespace barnlark {
 
 void Cloud::Describe(engine::FieldSet<Cloud>& f) {
-    f.Field("_cloudSpawner", &Cloud::_cloudSpawner);
+    f.Field("cloudSpawner", &Cloud::_cloudSpawner);
 }
 
 void Cloud::OnCreate() {

@@ -9,7 +9,7 @@
 namespace barnlark {
 
 void CloudSpawner::Describe(engine::FieldSet<CloudSpawner>& f) {
-    f.Field("cloud1", &CloudSpawner::cloud1);
+    f.Field("cloud", &CloudSpawner::cloud1);
     f.Field("active", &CloudSpawner::active);
     f.Field("poolSize", &CloudSpawner::poolSize);
     f.Field("spawnIntervalInSeconds", &CloudSpawner::spawnIntervalInSeconds);

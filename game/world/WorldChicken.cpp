@@ -6,7 +6,8 @@
 namespace barnlark {
 
 void WorldChicken::OnCreate() {
-    if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->SetBool("layingLoop", true);
+    if (auto* animator = gameObject().GetComponent<engine::Animator>())
+        animator->SetBool(kBoolParams("layingLoop"), true);
 }
 
 } // namespace barnlark

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Animator.h"
 #include "engine/Component.h"
 #include "engine/Fields.h"
 
@@ -8,7 +9,10 @@ namespace barnlark {
 // needs a boolean parameter "layingLoop"; the Animator must come before this component on the object.
 class WorldChicken : public engine::Component {
 public:
-    static void Describe(engine::FieldSet<WorldChicken>& /*f*/) {}
+    // Set on its controller (see engine/Names.h).
+    static constexpr engine::NameTable kBoolParams{"layingLoop"};
+
+    static void Describe(engine::FieldSet<WorldChicken>& f) { f.Uses(engine::kBoolParameters, kBoolParams); }
 
 protected:
     void OnCreate() override;

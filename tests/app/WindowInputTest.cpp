@@ -254,7 +254,7 @@ TEST_F(WindowFixture, AResizedWindowScalesThePictureWithoutDistortionUntilTheNex
     engine::Settings settings;
     TestPlatform platform;
     engine::Engine e(*backend, platform, content, settings);
-    ResetAppWideState(e);
+    AppWide appWide(e);
     const engine::Picture& white = content.GetPicture("shared/fade");
     auto build = [&] {
         e.LoadEmptyScene("Resize");

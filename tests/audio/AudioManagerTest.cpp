@@ -165,7 +165,7 @@ TEST_F(Catalogue, FadeInStartsAStoppedSoundSilentAndRaisesItToItsVolume) {
 }
 
 TEST_F(Catalogue, FadeOutOfTheMusicStopsItAndRestoresTheVolumeItStartedFrom) {
-    GlobalSettings::_musicVolume = 0.4f;
+    GlobalSettings::Of(*app.engine)._musicVolume = 0.4f;
     Build({Music("Main")});
     ASSERT_TRUE(Source(0).isPlaying());
     auto fade = Start(audio->FadeOut("Main", 2));
@@ -215,7 +215,7 @@ TEST(AudioManagerMusic, OnlyAnEntryThatLoopsAndStartsWithTheSceneIsTheMusic) {
                                {"neither", false, false, false, false}};
     for (const MusicCase& c : cases) {
         TestApp app;
-        GlobalSettings::_musicVolume = 0.3f;
+        GlobalSettings::Of(*app.engine)._musicVolume = 0.3f;
         Sound s = Version<Sound>("Main", Language::None, 0.9f);
         s.loop = c.loop;
         s.playOnStart = c.playOnStart;
@@ -236,7 +236,7 @@ TEST(AudioManagerMusic, IsHeardAtTheMusicVolumeFromItsFirstSample) {
     };
     for (const Case& c : {Case{true, 0, 1, 0}, Case{true, 0.2f, 0.9f, 0.2f}, Case{false, 0, 0.9f, 0.9f}}) {
         TestApp app;
-        GlobalSettings::_musicVolume = c.musicVolume;
+        GlobalSettings::Of(*app.engine)._musicVolume = c.musicVolume;
         Sound s = Version<Sound>("Main", Language::None, c.authored);
         s.loop = c.loop;
         s.playOnStart = true;
@@ -248,7 +248,7 @@ TEST(AudioManagerMusic, IsHeardAtTheMusicVolumeFromItsFirstSample) {
 }
 
 TEST_F(Catalogue, OfTwoLoopingStartUpEntriesTheLaterIsTheMusicAndBothPlay) {
-    GlobalSettings::_musicVolume = 0.25f;
+    GlobalSettings::Of(*app.engine)._musicVolume = 0.25f;
     Build({Music("first", 0.8f), Music("second", 0.8f)});
     EXPECT_EQ(audio->music(), &audio->sounds[1]);
     EXPECT_TRUE(Source(0).isPlaying());
@@ -265,7 +265,7 @@ TEST_F(Catalogue, OfTwoLoopingStartUpEntriesTheLaterIsTheMusicAndBothPlay) {
 
 TEST_F(Catalogue, AdjustingTheMusicStaysAtTheEndOfTheRangeAndReportsItEveryFrame) {
     for (float start : {1.f, 0.f}) {
-        GlobalSettings::_musicVolume = start;
+        GlobalSettings::Of(*app.engine)._musicVolume = start;
         Build({Music("Main")});
         VolumeRun run;
         auto adjust = Start(audio->AdjustMusicVolume(start > 0 ? 0.15f : -0.15f, run.callback()));
@@ -276,7 +276,7 @@ TEST_F(Catalogue, AdjustingTheMusicStaysAtTheEndOfTheRangeAndReportsItEveryFrame
 }
 
 TEST_F(Catalogue, AdjustingTheMusicMovesItsVolumeAtTheGivenSpeedUntilStopped) {
-    GlobalSettings::_musicVolume = 0.5f;
+    GlobalSettings::Of(*app.engine)._musicVolume = 0.5f;
     Build({Music("Main"), Version<Sound>("x", Language::None, 0.9f)});
     VolumeRun run;
     auto adjust = Start(audio->AdjustMusicVolume(-0.15f, run.callback()));
@@ -286,7 +286,8 @@ TEST_F(Catalogue, AdjustingTheMusicMovesItsVolumeAtTheGivenSpeedUntilStopped) {
     EXPECT_NEAR(run.reported.back(), 0.35f, 1e-4f);
     EXPECT_FLOAT_EQ(Source(0).volume(), run.reported.back());
     EXPECT_FLOAT_EQ(Source(1).volume(), 0.9f);
-    EXPECT_FLOAT_EQ(GlobalSettings::_musicVolume, 0.5f); // keeping it is the caller's business
+    // Keeping it is the caller's business.
+    EXPECT_FLOAT_EQ(GlobalSettings::Of(*app.engine)._musicVolume, 0.5f);
     audio->StopSequence(adjust);
     app.Step(10);
     EXPECT_EQ(run.reported.size(), 60u);

@@ -34,7 +34,7 @@ TEST(GlobalAudio, FirstCatalogueSurvivesSceneChangesAndASoundPlaysOnThroughThem)
     TraceCapture trace{*app.engine};
     ASSERT_TRUE(app.Load("Home"));
     app.Step();
-    GlobalAudio* first = GlobalAudio::instance();
+    GlobalAudio* first = GlobalAudio::Running(*app.engine);
     ASSERT_NE(first, nullptr);
     std::vector<engine::SoundSource*> sources;
     for (const GlobalSound& s : first->sounds)
@@ -44,17 +44,17 @@ TEST(GlobalAudio, FirstCatalogueSurvivesSceneChangesAndASoundPlaysOnThroughThem)
     EXPECT_EQ(sources[1]->clip, first->sounds[1].clip);
 
     first->Play("uhah");
-    SceneLoader::ChangeScene("Other");
+    SceneLoader::Of(*app.engine).ChangeScene("Other");
     app.Step(2);
     ASSERT_EQ(app.scene().name(), "Other");
-    EXPECT_EQ(GlobalAudio::instance(), first);
+    EXPECT_EQ(GlobalAudio::Running(*app.engine), first);
     EXPECT_TRUE(sources[1]->isPlaying()) << "the sound plays on while the next scene loads and runs";
 
     // Opening the scene that brought it a second time: its copy goes, the first one stays as it was.
-    SceneLoader::ChangeScene("Home");
+    SceneLoader::Of(*app.engine).ChangeScene("Home");
     app.Step(2);
     ASSERT_EQ(app.scene().name(), "Home");
-    EXPECT_EQ(GlobalAudio::instance(), first);
+    EXPECT_EQ(GlobalAudio::Running(*app.engine), first);
     EXPECT_EQ(RunningCatalogues(*app.engine), 1);
     for (std::size_t i = 0; i < sources.size(); ++i)
         EXPECT_EQ(first->sounds[i].source, sources[i]);
@@ -66,8 +66,8 @@ TEST(GlobalAudio, ByNameAloneTheFirstEntryOfThatName) {
     TestApp app{AudioFixtures()};
     TraceCapture trace{*app.engine};
     ASSERT_TRUE(app.Load("Home"));
-    GlobalAudio::instance()->Play("word");
-    GlobalAudio::instance()->Play("nothing");
+    GlobalAudio::Running(*app.engine)->Play("word");
+    GlobalAudio::Running(*app.engine)->Play("nothing");
     EXPECT_EQ(trace.Events("play global"), std::vector<std::string>{"play global word en"});
 }
 
@@ -138,7 +138,7 @@ class ColorChoice : public ::testing::TestWithParam<ColorCase> {};
 TEST_P(ColorChoice, CurrentLanguageThenEnglishAndNeverAnother) {
     const ColorCase& c = GetParam();
     TestApp app;
-    GlobalSettings::SwitchLanguage(c.current);
+    GlobalSettings::Of(*app.engine).SwitchLanguage(c.current);
     TraceCapture trace{*app.engine};
     auto* colors = AddCreated<ColorAudioManager>(app.EmptyScene(), "Colors", [&](ColorAudioManager& m) {
         // Every other colour has one version, by default in a language never current here: a wrong
@@ -197,7 +197,7 @@ TEST(ColorAudioManager, AVoiceWhoseFileHasNotComeIsSilentUntilItComes) {
     const std::string path = folder.File("red.ogg");
     const engine::AudioClip late{"voices/fr/red", path, 0.f, /*onHand=*/false};
     TestApp app;
-    GlobalSettings::SwitchLanguage("fr");
+    GlobalSettings::Of(*app.engine).SwitchLanguage("fr");
     TraceCapture trace{*app.engine};
     ColorSound french = Voice(Language::French);
     french.clip = &late;
@@ -223,7 +223,7 @@ TEST(SceneButtonSound, PlaysOnTheRunningCatalogueInTheCurrentLanguageOrNotAtAll)
     for (bool withCatalogue : {true, false}) {
         SCOPED_TRACE(withCatalogue);
         TestApp app{AudioFixtures()};
-        GlobalSettings::SwitchLanguage("de");
+        GlobalSettings::Of(*app.engine).SwitchLanguage("de");
         TraceCapture trace{*app.engine};
         engine::Scene& scene = app.EmptyScene();
         if (withCatalogue)

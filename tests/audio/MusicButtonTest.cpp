@@ -69,14 +69,14 @@ struct MusicButtonFixture : ::testing::Test {
 
 TEST_F(MusicButtonFixture, FirstHoldLowersTheMusicAndTheNextRaisesIt) {
     ASSERT_FLOAT_EQ(MusicVolume(), 0.5f);
-    EXPECT_TRUE(GlobalSettings::_adjustMusicVolumeDown);
+    EXPECT_TRUE(GlobalSettings::Of(*app.engine)._adjustMusicVolumeDown);
     Hold(60);
     EXPECT_NEAR(MusicVolume(), 0.5f - 60 * kStep, 1e-4f);
-    EXPECT_FLOAT_EQ(GlobalSettings::_musicVolume, MusicVolume());
-    EXPECT_FALSE(GlobalSettings::_adjustMusicVolumeDown);
+    EXPECT_FLOAT_EQ(GlobalSettings::Of(*app.engine)._musicVolume, MusicVolume());
+    EXPECT_FALSE(GlobalSettings::Of(*app.engine)._adjustMusicVolumeDown);
     Hold(20);
     EXPECT_NEAR(MusicVolume(), 0.5f - 40 * kStep, 1e-4f);
-    EXPECT_TRUE(GlobalSettings::_adjustMusicVolumeDown);
+    EXPECT_TRUE(GlobalSettings::Of(*app.engine)._adjustMusicVolumeDown);
 }
 
 TEST_F(MusicButtonFixture, BarShowsTheLevelOnlyWhileHeld) {
@@ -87,7 +87,7 @@ TEST_F(MusicButtonFixture, BarShowsTheLevelOnlyWhileHeld) {
     EXPECT_TRUE(button->activated());
     EXPECT_NEAR(mask->WorldPosition().x, MaskX(0.5f - kStep), 1e-5f);
     app.Step(39);
-    EXPECT_NEAR(mask->WorldPosition().x, MaskX(GlobalSettings::_musicVolume), 1e-5f);
+    EXPECT_NEAR(mask->WorldPosition().x, MaskX(GlobalSettings::Of(*app.engine)._musicVolume), 1e-5f);
     EXPECT_FLOAT_EQ(mask->WorldPosition().y, 4.4f) << "only x follows the level";
     app.Release(-8.4f, 4.4f);
     app.Step();
@@ -98,7 +98,7 @@ TEST_F(MusicButtonFixture, BarShowsTheLevelOnlyWhileHeld) {
 TEST_F(MusicButtonFixture, HoldingAtSilenceKeepsTheVolumeAndTheMarkerAtTheBottom) {
     Hold(60 * 4); // 0.5 → 0 takes about 3.3 seconds
     EXPECT_FLOAT_EQ(MusicVolume(), 0);
-    EXPECT_FLOAT_EQ(GlobalSettings::_musicVolume, 0);
+    EXPECT_FLOAT_EQ(GlobalSettings::Of(*app.engine)._musicVolume, 0);
     Hold(1); // up, then down again at silence
     app.Press(-8.4f, 4.4f);
     app.Step(30);
@@ -115,7 +115,7 @@ TEST_F(MusicButtonFixture, TapSeenAsTouchAndPressIsOneHold) {
     app.Release(-8.4f, 4.4f);
     app.Step();
     EXPECT_FALSE(button->activated());
-    EXPECT_FALSE(GlobalSettings::_adjustMusicVolumeDown) << "flipped once";
+    EXPECT_FALSE(GlobalSettings::Of(*app.engine)._adjustMusicVolumeDown) << "flipped once";
 }
 
 // On a phone the lift of a finger that has just moved comes as its last motion, the pointer's release
@@ -134,7 +134,7 @@ TEST_F(MusicButtonFixture, LiftRightAfterAMoveEndsTheHoldOnceAndFlipsOnce) {
     EXPECT_FALSE(bar->activeSelf());
     const float reached = MusicVolume();
     app.Step(5);
-    EXPECT_FALSE(GlobalSettings::_adjustMusicVolumeDown) << "one hold, one flip";
+    EXPECT_FALSE(GlobalSettings::Of(*app.engine)._adjustMusicVolumeDown) << "one hold, one flip";
     EXPECT_FLOAT_EQ(MusicVolume(), reached);
     // The next finger on the button raises the music.
     app.TouchBegan(-8.4f, 4.4f);
@@ -159,31 +159,32 @@ TEST_F(MusicButtonFixture, FingerThatSlidesOffIsEndedByThePressAlone) {
 }
 
 TEST_F(MusicButtonFixture, WithoutMusicTheBarShowsTheLevelAndTheDirectionStillFlips) {
-    GlobalSettings::_musicVolume = 0.3f;
+    GlobalSettings::Of(*app.engine)._musicVolume = 0.3f;
     Build(false);
     app.Press(-8.4f, 4.4f);
     app.Step(20);
     EXPECT_TRUE(bar->activeSelf());
     EXPECT_NEAR(mask->WorldPosition().x, MaskX(0.3f), 1e-5f);
-    EXPECT_FLOAT_EQ(GlobalSettings::_musicVolume, 0.3f);
+    EXPECT_FLOAT_EQ(GlobalSettings::Of(*app.engine)._musicVolume, 0.3f);
     app.Release(-8.4f, 4.4f);
     app.Step();
-    EXPECT_FALSE(GlobalSettings::_adjustMusicVolumeDown);
+    EXPECT_FALSE(GlobalSettings::Of(*app.engine)._adjustMusicVolumeDown);
 }
 
 TEST_F(MusicButtonFixture, NextSceneStartsItsMusicAtTheLevelReached) {
     Hold(120);
-    ASSERT_NEAR(GlobalSettings::_musicVolume, 0.2f, 1e-4f);
+    ASSERT_NEAR(GlobalSettings::Of(*app.engine)._musicVolume, 0.2f, 1e-4f);
     Build(true);
     EXPECT_NEAR(MusicVolume(), 0.2f, 1e-4f);
 }
 
 TEST(MusicButton, NewRunStartsAtHalfVolumeGoingDown) {
-    GlobalSettings::_musicVolume = 0.9f;
-    GlobalSettings::_adjustMusicVolumeDown = false;
     TestApp app;
-    EXPECT_FLOAT_EQ(GlobalSettings::_musicVolume, 0.5f);
-    EXPECT_TRUE(GlobalSettings::_adjustMusicVolumeDown);
+    GlobalSettings::Of(*app.engine)._musicVolume = 0.9f;
+    GlobalSettings::Of(*app.engine)._adjustMusicVolumeDown = false;
+    app.appWide = std::make_unique<AppWide>(*app.engine); // the next run, on the same engine
+    EXPECT_FLOAT_EQ(GlobalSettings::Of(*app.engine)._musicVolume, 0.5f);
+    EXPECT_TRUE(GlobalSettings::Of(*app.engine)._adjustMusicVolumeDown);
 }
 
 } // namespace

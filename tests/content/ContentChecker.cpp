@@ -2,14 +2,13 @@
 
 #include "GameComponents.h"
 #include "Games.h"
-#include "audio/AudioManager.h"
 #include "audio/ColorAudioManager.h"
-#include "audio/GlobalAudio.h"
-#include "games/picture/PondAnimal.h"
+#include "audio/SoundNames.h"
 #include "languages/Language.h"
 
 #include "engine/Animator.h"
 #include "engine/Content.h"
+#include "engine/NameCheck.h"
 #include "engine/Registry.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -32,20 +31,14 @@ namespace barnlark::test {
 
 namespace {
 
-// Names the code plays on a scene's catalogue although that scene carries no such entry, on purpose.
-constexpr ContentChecker::Silent kSilent[] = {
-    // Game 1 closes with its own fade of "MainTheme"; the common ending that fades "Main" never runs there.
-    {"Game1", "Main", "Game 1's music is MainTheme"},
-};
-
 // The eleven languages that speak colours, with the folder of their voices.
 const std::vector<std::pair<std::string, std::string>> kVoiceFolders = {
     {"English", "en"}, {"German", "de"},     {"French", "fr"},  {"Spanish", "es"},
     {"Italian", "it"}, {"Portuguese", "pt"}, {"Dutch", "nl"},   {"Danish", "dk"},
     {"Swedish", "se"}, {"Polish", "pl"},     {"Russian", "ru"},
 };
-const char* const kColorFields[] = {"Red",    "Orange", "Yellow", "Green", "Blue",
-                                    "Purple", "Pink",   "White",  "Black", "Brown"};
+const char* const kColorFields[] = {"red",    "orange", "yellow", "green", "blue",
+                                    "purple", "pink",   "white",  "black", "brown"};
 
 std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -67,22 +60,6 @@ std::string Relative(const std::string& path, const std::string& root) {
     return fs::relative(path, root).generic_string();
 }
 
-// The scene of the game whose folder holds a source file ("game/games/eggs/Egg.cpp" → "Game1"), or "".
-std::string GameSceneOf(const std::string& rel) {
-    const std::string prefix = "game/games/";
-    if (rel.rfind(prefix, 0) != 0) return "";
-    const std::string folder = rel.substr(prefix.size(), rel.find('/', prefix.size()) - prefix.size());
-    for (const GameEntry& game : Games())
-        if (folder == game.folder) return game.scene;
-    return "";
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // Strings anywhere in a dumped component: template ids and object paths among them.
 void Strings(const engine::Json& j, std::vector<std::string>& out) {
     if (j.is_string()) {
@@ -93,16 +70,9 @@ void Strings(const engine::Json& j, std::vector<std::string>& out) {
     }
 }
 
-std::string Join(const std::set<std::string>& items) {
-    std::string s;
-    for (auto& i : items)
-        s += (s.empty() ? "" : ", ") + i;
-    return s.empty() ? "none" : s;
-}
-
 } // namespace
 
-// --- the loaded content and the scanned code ---------------------------------------------------------
+// --- the loaded content ---------------------------------------------------------
 
 struct ContentChecker::Model {
     engine::ComponentRegistry registry;
@@ -116,52 +86,15 @@ struct ContentChecker::Model {
         bool loaded = false;
         std::map<std::string, engine::SceneObject*> templateRoots;
         std::vector<engine::SceneObject*> objects; // every object the scene holds or copies
-        std::set<std::string> types;
-        std::set<std::string> catalogue; // names of its AudioManagers' entries
-        bool hasCatalogue = false;
-        std::set<std::string> globalNames;
-        bool hasGlobal = false;
         std::vector<const ColorAudioManager*> colors;
     };
     std::vector<SceneInfo> scenes;
-    std::set<std::string> globalNames;
-
-    struct Source {
-        std::string rel; // game/…/X.cpp
-        std::vector<std::string> lines;
-        std::string header; // the same stem's .h, for declarations
-        std::set<std::string> classes;
-    };
-    std::vector<Source> sources;
-    std::map<std::string, std::string> baseOf;                  // class → base
-    std::map<std::string, std::vector<std::string>> registered; // class → content names
 
     SceneInfo* FindScene(const std::string& name) {
         for (auto& s : scenes)
             if (s.name == name) return &s;
         return nullptr;
     }
-    bool IsA(std::string cls, const std::string& base) const {
-        for (int guard = 0; guard < 32 && !cls.empty(); ++guard) {
-            if (cls == base) return true;
-            auto it = baseOf.find(cls);
-            cls = it == baseOf.end() ? std::string() : it->second;
-        }
-        return false;
-    }
-    // The content names of every registered type that is, or derives from, a class of the file.
-    std::set<std::string> ComponentsOf(const Source& src) const {
-        std::set<std::string> out;
-        for (auto& [cls, names] : registered)
-            for (auto& c : src.classes)
-                if (IsA(cls, c)) out.insert(names.begin(), names.end());
-        return out;
-    }
-    std::string TypeName(const engine::Component& c) const {
-        const auto* t = registry.TypeOf(c);
-        return t ? t->name : std::string();
-    }
-
     engine::SceneObject* TemplateRoot(SceneInfo& s, const std::string& id) {
         auto it = s.templateRoots.find(id);
         if (it != s.templateRoots.end()) return it->second;
@@ -205,12 +138,14 @@ struct ContentChecker::Model {
     }
 
     std::vector<std::string> loadProblems;
+    std::vector<engine::NameProblem> nameProblems;
 };
 
-ContentChecker::ContentChecker(std::string assets, std::string sources)
-    : _assets(std::move(assets)), _sources(std::move(sources)) {
+ContentChecker::ContentChecker(std::string assets) : _assets(std::move(assets)) {
     for (auto& [name, folder] : kVoiceFolders)
         languages.push_back(name);
+    for (const GameEntry& game : Games())
+        games.push_back({game.folder, game.scene});
 }
 
 ContentChecker::~ContentChecker() = default;
@@ -220,17 +155,18 @@ const ContentChecker::Model& ContentChecker::model() const {
     _model = std::make_unique<Model>();
     Model& m = *_model;
     RegisterAllComponents(m.registry);
+    if (extraComponents) extraComponents(m.registry);
     m.content = std::make_unique<engine::ContentLibrary>(_assets, m.registry);
 
     // What the loader says, with the folder's own paths.
     std::string report;
-    m.content->CheckAll(report);
+    m.content->CheckLoading(report);
     std::istringstream lines(report);
     for (std::string line; std::getline(lines, line);) {
-        for (std::size_t at; (at = line.find(_assets + "/")) != std::string::npos;)
-            line.erase(at, _assets.size() + 1);
+        line = WithinAssets(line);
         if (!line.empty()) m.loadProblems.push_back(line);
     }
+    m.nameProblems = engine::CheckSharedNames(*m.content, appStartScene);
 
     for (auto& f : FilesUnder(_assets + "/templates", ".json"))
         m.templateIds.insert(fs::relative(f, _assets + "/templates").replace_extension("").generic_string());
@@ -250,67 +186,9 @@ const ContentChecker::Model& ContentChecker::model() const {
     }
     for (auto& s : m.scenes) {
         if (!s.loaded) continue;
-        s.objects = m.Reach(s, s.probe->roots());
-        for (engine::SceneObject* o : s.objects)
-            for (auto& c : o->components()) {
-                s.types.insert(m.TypeName(*c));
-                if (auto* a = dynamic_cast<const AudioManager*>(c.get())) {
-                    s.hasCatalogue = true;
-                    for (auto& e : a->sounds)
-                        s.catalogue.insert(e.name);
-                }
-                if (auto* g = dynamic_cast<const GlobalAudio*>(c.get())) {
-                    s.hasGlobal = true;
-                    for (auto& e : g->sounds)
-                        s.globalNames.insert(e.name);
-                }
+        for (engine::SceneObject* o : m.Reach(s, s.probe->roots()))
+            for (auto& c : o->components())
                 if (auto* col = dynamic_cast<const ColorAudioManager*>(c.get())) s.colors.push_back(col);
-            }
-    }
-    // The app's global catalogue is the one of the scene that opens first; without that scene, any.
-    if (Model::SceneInfo* world = m.FindScene("World"); world && world->loaded) {
-        m.globalNames = world->globalNames;
-    } else {
-        for (auto& s : m.scenes)
-            m.globalNames.insert(s.globalNames.begin(), s.globalNames.end());
-    }
-
-    // The code: class families from the headers, content names from the registrations.
-    static const std::regex classDecl(R"(\bclass\s+(\w+)\s*(?:final\s*)?:\s*public\s+(?:\w+::)*(\w+))");
-    static const std::regex registration(R"(Register<\s*(?:\w+::)*(\w+)\s*>\s*\(\s*"(\w+)\")");
-    // A member defined at the file's top level: "void Balloon::OnCreate() {", not a call inside a body.
-    static const std::regex definition(R"(^(?:[\w:<>,*& ]+[ *&])?(\w+)::~?\w+\s*\()");
-    std::vector<std::string> files = FilesUnder(_sources + "/game", ".h");
-    for (auto& f : FilesUnder(_sources + "/game", ".cpp"))
-        files.push_back(f);
-    for (auto& f : files) {
-        std::string text = ReadText(f);
-        for (std::sregex_iterator it(text.begin(), text.end(), classDecl), end; it != end; ++it)
-            m.baseOf[(*it)[1]] = (*it)[2];
-        for (std::sregex_iterator it(text.begin(), text.end(), registration), end; it != end; ++it)
-            m.registered[(*it)[1]].push_back((*it)[2]);
-    }
-    for (auto& f : files) {
-        Model::Source src;
-        src.rel = Relative(f, _sources);
-        std::istringstream in(ReadText(f));
-        for (std::string line; std::getline(in, line);) {
-            std::size_t first = line.find_first_not_of(" \t");
-            // Comments hold content examples, not calls.
-            if (first != std::string::npos && line.compare(first, 2, "//") == 0) line.clear();
-            src.lines.push_back(line);
-        }
-        std::string header = fs::path(f).replace_extension(".h").string();
-        if (fs::path(f).extension() == ".cpp" && fs::exists(header)) src.header = ReadText(header);
-        for (auto& line : src.lines) {
-            std::smatch d;
-            if (line.empty() || std::isspace(static_cast<unsigned char>(line[0])) ||
-                !std::regex_search(line, d, definition))
-                continue;
-            std::string cls = d[1];
-            if (m.baseOf.count(cls) || m.registered.count(cls)) src.classes.insert(cls);
-        }
-        m.sources.push_back(std::move(src));
     }
     return m;
 }
@@ -361,8 +239,7 @@ std::vector<std::string> ContentChecker::CheckSvg(const std::string& path) {
     for (std::sregex_iterator it(text.begin(), text.end(), gradient), end; it != end; ++it) {
         const std::string g = it->str();
         if (g.find("userSpaceOnUse") == std::string::npos && std::regex_search(g, bare)) {
-            problems.push_back(
-                "a gradient's coordinates in the shape's box must be percentages (\"100%\", not \"1\")");
+            problems.push_back("a gradient's coordinates in the shape's box must be percentages (\"100%\", not \"1\")");
             break;
         }
     }
@@ -451,183 +328,36 @@ std::vector<std::string> ContentChecker::Loading() const {
     return model().loadProblems;
 }
 
-// --- names in the code -----------------------------------------------------------------------------------
+// --- names shared by code and content ---------------------------------------------------------------
 
-namespace {
-
-enum class Catalogue { Scene, Global };
-
-struct SoundCall {
-    int line;
-    std::string name;
-    Catalogue catalogue;
-};
-
-// The type a receiver is declared with in the file or its header ("Game1Audio" for `_audioManager`).
-std::string DeclaredType(const std::string& receiver, const std::vector<std::string>& lines,
-                         const std::string& header) {
-    std::regex decl(R"(\b(\w+)\s*\*\s*)" + receiver + R"(\b)");
-    std::smatch m;
-    for (auto& line : lines)
-        if (std::regex_search(line, m, decl)) return m[1];
-    if (std::regex_search(header, m, decl)) return m[1];
-    return "";
+std::string ContentChecker::WithinAssets(std::string line) const {
+    for (std::size_t at; (at = line.find(_assets + "/")) != std::string::npos;)
+        line.erase(at, _assets.size() + 1);
+    return line;
 }
 
-} // namespace
+std::vector<std::string>
+ContentChecker::SharedNames(std::initializer_list<const engine::NameKind*> kinds) const {
+    std::vector<std::string> out;
+    for (const engine::NameProblem& p : model().nameProblems)
+        if (std::find(kinds.begin(), kinds.end(), p.kind) != kinds.end()) out.push_back(WithinAssets(p.text));
+    return out;
+}
 
 std::vector<std::string> ContentChecker::SoundNames() const {
-    Model& m = const_cast<Model&>(model());
+    return SharedNames({&kSceneSounds, &kGlobalSounds, &kSceneMusic, &kColourVoices});
+}
+
+std::vector<std::string> ContentChecker::AnimationParameters() const {
+    return SharedNames({&engine::kBoolParameters, &engine::kIntParameters});
+}
+
+std::vector<std::string> ContentChecker::GameScenes() const {
     std::vector<std::string> out;
-    static const std::regex call(
-        R"(((?:\w+::)*\w+(?:\(\))?)\s*(?:->|\.)\s*(?:Play|PlayDelayed|Stop|FadeIn|FadeOut)\s*\(\s*"([^"]*)\")");
-    // The music a game's ending fades: FinishGame({... .music = "NAME" ...}).
-    static const std::regex ending(R"(\.music\s*=\s*"([^"]*)\")");
-    static const std::regex own(
-        R"((?:^|[^\w.>:])(?:Play|PlayDelayed|Stop|FadeIn|FadeOut|Find)\s*\(\s*"([^"]*)\")");
-    static const std::regex nameList(R"(const\s+char\s*\*\s*(?:const\s+)?\w+\s*\[\s*\]\s*=\s*\{([^}]*)\})");
-    static const std::regex literal(R"("([^"]*)\")");
-    std::set<std::string> missingScenes;
-
-    for (auto& src : m.sources) {
-        bool isCatalogue = false;
-        for (auto& c : src.classes)
-            isCatalogue = isCatalogue || (m.IsA(c, "AudioManager") && c != "AudioManager");
-        std::vector<SoundCall> calls;
-        bool speaksColours = false;
-        int speakLine = 0;
-        for (std::size_t i = 0; i < src.lines.size(); ++i) {
-            const std::string& line = src.lines[i];
-            int n = static_cast<int>(i) + 1;
-            for (std::sregex_iterator it(line.begin(), line.end(), call), end; it != end; ++it) {
-                std::string receiver = (*it)[1];
-                Catalogue cat;
-                if (receiver.find("GlobalAudio::") != std::string::npos) {
-                    cat = Catalogue::Global;
-                } else {
-                    std::string type = DeclaredType(receiver, src.lines, src.header);
-                    if (type == "GlobalAudio" ||
-                        (type.empty() && Lower(receiver).find("global") != std::string::npos))
-                        cat = Catalogue::Global;
-                    else if ((!type.empty() && m.IsA(type, "AudioManager")) ||
-                             (type.empty() && Lower(receiver).find("audio") != std::string::npos))
-                        cat = Catalogue::Scene;
-                    else
-                        continue; // something else that plays (a sequence, an animation)
-                }
-                calls.push_back({n, (*it)[2], cat});
-            }
-            for (std::sregex_iterator it(line.begin(), line.end(), ending), end; it != end; ++it)
-                calls.push_back({n, (*it)[1], Catalogue::Scene});
-            if (isCatalogue)
-                for (std::sregex_iterator it(line.begin(), line.end(), own), end; it != end; ++it)
-                    calls.push_back({n, (*it)[1], Catalogue::Scene});
-            if (line.find("PlayColorByIndex(") != std::string::npos && !speaksColours) {
-                speaksColours = true;
-                speakLine = n;
-            }
-        }
-        if (isCatalogue) {
-            std::string text;
-            for (auto& l : src.lines)
-                text += l + "\n";
-            for (std::sregex_iterator it(text.begin(), text.end(), nameList), end; it != end; ++it) {
-                std::string list = (*it)[1];
-                int n = 1 + static_cast<int>(std::count(text.begin(), text.begin() + it->position(), '\n'));
-                for (std::sregex_iterator l(list.begin(), list.end(), literal), e; l != e; ++l)
-                    calls.push_back({n, (*l)[1], Catalogue::Scene});
-            }
-        }
-        if (calls.empty() && !speaksColours) continue;
-
-        // The scenes this code runs in: its game's scene, or every scene with one of its components.
-        std::vector<Model::SceneInfo*> scope;
-        if (std::string name = GameSceneOf(src.rel); !name.empty()) {
-            Model::SceneInfo* s = m.FindScene(name);
-            if (!s) {
-                std::string folder = src.rel.substr(0, src.rel.find('/', std::string("game/games/").size()));
-                if (missingScenes.insert(name).second)
-                    out.push_back(folder + ": scene " + name + " (scenes/" + name + ".json) is missing");
-                continue;
-            }
-            scope.push_back(s);
-        } else {
-            std::set<std::string> components = m.ComponentsOf(src);
-            for (auto& s : m.scenes)
-                for (auto& c : components)
-                    if (s.types.count(c)) {
-                        scope.push_back(&s);
-                        break;
-                    }
-        }
-        for (auto& call : calls) {
-            if (call.catalogue == Catalogue::Global) {
-                if (!scope.empty() && !m.globalNames.count(call.name))
-                    out.push_back(src.rel + ":" + std::to_string(call.line) + ": \"" + call.name +
-                                  "\" is not in the global catalogue");
-                continue;
-            }
-            for (Model::SceneInfo* s : scope) {
-                if (!s->loaded || s->catalogue.count(call.name)) continue;
-                bool silent = false;
-                for (auto& q : kSilent)
-                    silent = silent || (s->name == q.scene && call.name == q.name);
-                if (silent) continue;
-                out.push_back(
-                    src.rel + ":" + std::to_string(call.line) + ": \"" + call.name + "\" is not in " +
-                    (s->hasCatalogue ? "the catalogue of scene " : "scene (it has no AudioManager) ") +
-                    s->name);
-            }
-        }
-        if (speaksColours)
-            for (Model::SceneInfo* s : scope)
-                if (s->loaded && s->colors.empty())
-                    out.push_back(src.rel + ":" + std::to_string(speakLine) + ": scene " + s->name +
-                                  " has no ColorAudioManager to speak colours");
-    }
-
-    // The scene buttons play their authored sound on the global catalogue.
-    for (auto& s : m.scenes) {
-        // A game's music is the entry that loops and starts with the scene, so that it follows the music
-        // volume; the games fade it out by its name.
-        static const std::regex game(R"(^Game(\d+)$)");
-        if (std::regex_match(s.name, game) && s.loaded) {
-            std::string expected = s.name == "Game1" ? "MainTheme" : "Main";
-            const Sound* music = nullptr;
-            for (engine::SceneObject* o : s.objects)
-                for (auto& c : o->components())
-                    if (auto* a = dynamic_cast<const AudioManager*>(c.get()))
-                        for (auto& e : a->sounds)
-                            if (e.loop && e.playOnStart) music = &e;
-            if (!music || music->name != expected)
-                out.push_back(s.file + ": the music (the entry that loops and starts with the scene) is " +
-                              (music ? "\"" + music->name + "\"" : std::string("missing")) + ", expected \"" +
-                              expected + "\"");
-        }
-        if (Model::SceneInfo* world = m.FindScene("World"); world == &s && s.loaded && !s.hasGlobal)
-            out.push_back(s.file + ": no GlobalAudio; the first scene must bring the frame's sounds");
-        std::set<std::string> reported;
-        for (engine::SceneObject* o : s.objects)
-            for (auto& c : o->components()) {
-                std::string type = m.TypeName(*c);
-                // A pond animal makes its authored sound on the scene's catalogue.
-                if (type == "PondAnimal") {
-                    const std::string& sound = static_cast<const PondAnimal&>(*c).sound;
-                    if (!s.catalogue.count(sound))
-                        out.push_back(s.file + ": " + o->Path() + " makes the sound \"" + sound +
-                                      "\", which the scene's catalogue lacks");
-                    continue;
-                }
-                if (type != "ExitSceneButton" && type != "EnterSceneButton") continue;
-                engine::Json fields = m.registry.TypeOf(*c)->dump(*c);
-                if (!fields.contains("sound") || !fields["sound"].is_string()) continue;
-                std::string sound = fields["sound"];
-                if (sound.empty() || m.globalNames.count(sound)) continue;
-                std::string line =
-                    s.file + ": " + o->Path() + " plays \"" + sound + "\", which the global catalogue lacks";
-                if (reported.insert(line).second) out.push_back(line);
-            }
-    }
+    for (const auto& [folder, scene] : games)
+        if (!model().content->HasScene(scene))
+            out.push_back("game/games/" + folder + ": scene " + scene + " (scenes/" + scene +
+                          ".json) is missing");
     return out;
 }
 
@@ -654,7 +384,7 @@ std::vector<std::string> ContentChecker::ColorVoices() const {
                     std::string folder;
                     for (auto& [n, f] : kVoiceFolders)
                         if (n == name) folder = f;
-                    std::string expected = "voices/" + folder + "/" + Lower(kColorFields[i]);
+                    std::string expected = "voices/" + folder + "/" + kColorFields[i];
                     if (!folder.empty() && found->clip->id != expected)
                         out.push_back(where + ": " + kColorFields[i] + " in " + name + " speaks " +
                                       found->clip->id + ", expected " + expected);
@@ -665,85 +395,11 @@ std::vector<std::string> ContentChecker::ColorVoices() const {
     return out;
 }
 
-std::vector<std::string> ContentChecker::AnimationParameters() const {
-    Model& m = const_cast<Model&>(model());
-    std::vector<std::string> out;
-    static const std::regex set(R"((?:->|\.)\s*Set(Bool|Integer)\s*\(\s*"([^"]+)\")");
-    for (auto& src : m.sources) {
-        struct Call {
-            int line;
-            bool isBool;
-            std::string name;
-        };
-        std::vector<Call> calls;
-        for (std::size_t i = 0; i < src.lines.size(); ++i)
-            for (std::sregex_iterator it(src.lines[i].begin(), src.lines[i].end(), set), end; it != end; ++it)
-                calls.push_back({static_cast<int>(i) + 1, (*it)[1] == "Bool", (*it)[2]});
-        if (calls.empty()) continue;
-
-        std::set<std::string> components = m.ComponentsOf(src);
-        std::vector<Model::SceneInfo*> scope;
-        if (std::string name = GameSceneOf(src.rel); !name.empty()) {
-            if (Model::SceneInfo* s = m.FindScene(name)) scope.push_back(s);
-        } else {
-            for (auto& s : m.scenes)
-                for (auto& c : components)
-                    if (s.types.count(c)) {
-                        scope.push_back(&s);
-                        break;
-                    }
-        }
-        // The controllers of the objects that carry the file's components and of what they use; where the
-        // file drives no component of its own, every controller of its scenes.
-        std::set<const engine::AnimationController*> controllers;
-        for (Model::SceneInfo* s : scope) {
-            if (!s->loaded) continue;
-            std::vector<engine::SceneObject*> carriers;
-            for (engine::SceneObject* o : s->objects)
-                for (auto& c : o->components())
-                    if (components.count(m.TypeName(*c))) {
-                        carriers.push_back(o);
-                        break;
-                    }
-            std::vector<engine::SceneObject*> used = carriers.empty() ? s->objects : m.Reach(*s, carriers);
-            for (engine::SceneObject* o : used)
-                if (auto* a = o->GetComponent<engine::Animator>(); a && a->controller)
-                    controllers.insert(a->controller);
-        }
-        if (scope.empty()) continue;
-        for (auto& call : calls) {
-            bool found = false;
-            std::set<std::string> ids, otherKind;
-            for (auto* c : controllers) {
-                ids.insert(c->id);
-                int p = c->FindParameter(call.name);
-                if (p < 0) continue;
-                bool isBool = c->parameters[static_cast<std::size_t>(p)].type ==
-                              engine::AnimationController::ParamType::Bool;
-                if (isBool == call.isBool)
-                    found = true;
-                else
-                    otherKind.insert(c->id);
-            }
-            if (found) continue;
-            std::string where = src.rel + ":" + std::to_string(call.line) + ": ";
-            std::string kind = call.isBool ? "bool" : "int";
-            if (!otherKind.empty())
-                out.push_back(where + kind + " parameter \"" + call.name + "\" has the other kind in " +
-                              Join(otherKind));
-            else
-                out.push_back(where + kind + " parameter \"" + call.name +
-                              "\" is in none of the controllers it drives (" + Join(ids) + ")");
-        }
-    }
-    return out;
-}
-
 std::vector<std::string> ContentChecker::All() const {
     std::vector<std::string> out;
-    for (auto part :
-         {&ContentChecker::Pictures, &ContentChecker::Sounds, &ContentChecker::Loading,
-          &ContentChecker::SoundNames, &ContentChecker::ColorVoices, &ContentChecker::AnimationParameters})
+    for (auto part : {&ContentChecker::Pictures, &ContentChecker::Sounds, &ContentChecker::Loading,
+                      &ContentChecker::GameScenes, &ContentChecker::SoundNames, &ContentChecker::ColorVoices,
+                      &ContentChecker::AnimationParameters})
         for (auto& line : (this->*part)())
             out.push_back(line);
     return out;

@@ -3,11 +3,24 @@
 #include "ContentChecker.h"
 
 #include "TestApp.h"
+#include "TraceCapture.h"
+
+#include "audio/SoundNames.h"
+
+#include "engine/Animator.h"
+#include "engine/Fields.h"
+#include "engine/Registry.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/Fields.h"
+
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <ostream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,7 +35,7 @@ std::string Lines(const std::vector<std::string>& problems) {
 }
 
 const ContentChecker& GameContent() {
-    static const ContentChecker checker(TestApp::gameAssets(), BARNLARK_SOURCE_DIR);
+    static const ContentChecker checker(TestApp::gameAssets());
     return checker;
 }
 
@@ -30,10 +43,6 @@ struct Check {
     const char* name;
     std::vector<std::string> (ContentChecker::*run)() const;
 };
-
-void PrintTo(const Check& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class GameContentTest : public ::testing::TestWithParam<Check> {};
 
@@ -46,10 +55,43 @@ INSTANTIATE_TEST_SUITE_P(
     Content, GameContentTest,
     ::testing::Values(Check{"Pictures", &ContentChecker::Pictures}, Check{"Sounds", &ContentChecker::Sounds},
                       Check{"Loading", &ContentChecker::Loading},
+                      Check{"GameScenes", &ContentChecker::GameScenes},
                       Check{"SoundNames", &ContentChecker::SoundNames},
                       Check{"ColorVoices", &ContentChecker::ColorVoices},
                       Check{"AnimationParameters", &ContentChecker::AnimationParameters}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every name in a scene or template is lower camel case without a digit: no leading underscore, no
+// capital first letter, and a list where there would be numbered fields.
+TEST(GameContent, EveryFieldNameFollowsTheOneConvention) {
+    static const std::regex convention("[a-z][A-Za-z]*");
+    std::vector<std::string> odd;
+    std::function<void(const engine::Json&, const std::string&)> visit = [&](const engine::Json& j,
+                                                                             const std::string& file) {
+        if (j.is_object())
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                if (!std::regex_match(it.key(), convention)) odd.push_back(file + ": " + it.key());
+                visit(it.value(), file);
+            }
+        else if (j.is_array())
+            for (const auto& e : j)
+                visit(e, file);
+    };
+    int files = 0;
+    for (const char* folder : {"scenes", "templates"})
+        for (const auto& f :
+             std::filesystem::recursive_directory_iterator(TestApp::gameAssets() + "/" + folder)) {
+            if (f.path().extension() != ".json") continue;
+            std::ifstream in(f.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            visit(engine::Json::parse(text.str(), nullptr, true, /*ignore_comments=*/true),
+                  std::filesystem::relative(f.path(), TestApp::gameAssets()).generic_string());
+            ++files;
+        }
+    EXPECT_GT(files, 20);
+    EXPECT_TRUE(odd.empty()) << odd.size() << " names:\n" << Lines(odd);
+}
 
 // The effects that the ten games and the frame play, by the names the games use.
 TEST(GameContent, EveryEffectTheGamesPlayExists) {
@@ -98,41 +140,117 @@ TEST(GameContent, EveryEffectTheGamesPlayExists) {
         EXPECT_TRUE(std::filesystem::exists(TestApp::gameAssets() + "/sounds/sfx/" + name + ".ogg")) << name;
 }
 
+// Components of the fixture's own, each declaring the names it plays and sets as a game's would.
+class Hen : public engine::Component {
+public:
+    static constexpr engine::NameTable kSounds{"plop", "uhah"};
+    static constexpr engine::NameTable kGlobal{"click", "whistle"};
+    static constexpr engine::NameTable kMusic{"MainTheme"};
+    static constexpr engine::NameTable kBoolParams{"isWalking", "isWalkin"};
+    static constexpr engine::NameTable kIntParams{"color", "isWalking"};
+    static void Describe(engine::FieldSet<Hen>& f) {
+        f.Uses(kSceneSounds, kSounds);
+        f.Uses(kGlobalSounds, kGlobal);
+        f.Uses(kSceneMusic, kMusic);
+        f.Needs(kColourVoices);
+        f.Uses(engine::kBoolParameters, kBoolParams);
+        f.Uses(engine::kIntParameters, kIntParams);
+    }
+};
+class TestBalloon : public engine::Component {
+public:
+    static constexpr engine::NameTable kIntParams{"color", "colour"};
+    static void Describe(engine::FieldSet<TestBalloon>& f) { f.Uses(engine::kIntParameters, kIntParams); }
+};
+class Speaker : public engine::Component {
+public:
+    static constexpr engine::NameTable kSounds{"chirp"};
+    static void Describe(engine::FieldSet<Speaker>& f) {
+        f.Uses(kSceneSounds, kSounds);
+        f.Needs(kColourVoices);
+    }
+};
+
 // The fixture holds one fault of each kind; the checker must name each one, and nothing else. Its
-// balloon reaches a scene only through a spawner's template field, and only its own controller counts.
+// balloon reaches a scene only through a spawner's template field, and only its own controller counts;
+// there is no scene "World", so the global sounds of every scene count.
 TEST(ContentCheckerFixture, NamesEveryProblem) {
-    const std::string root = TestApp::fixtures() + "/content";
-    ContentChecker checker(root + "/assets", root);
+    ContentChecker checker(TestApp::fixtures() + "/content");
     checker.languages = {"English", "German"};
+    checker.games = {{"eggs", "Game1"}, {"garden", "Game2"}};
+    checker.extraComponents = [](engine::ComponentRegistry& registry) {
+        registry.Register<Hen>("Hen");
+        registry.Register<TestBalloon>("TestBalloon");
+        registry.Register<Speaker>("Speaker");
+    };
     const std::vector<std::string> expected = {
         "pictures/shared/fraction_gradient.svg: a gradient's coordinates in the shape's box must be "
-        "percentages "
-        "(\"100%\", not \"1\")",
+        "percentages (\"100%\", not \"1\")",
         "pictures/shared/label.svg: uses <text>, which the game's rasteriser does not draw",
         "pictures/shared/wide.svg: the viewBox size 100x100 differs from 200x100",
         "sounds/sfx/loud.ogg: peak -0.7 dBFS, not below -1 dBFS",
         "sounds/sfx/stereo.ogg: 2 channels, expected 1",
         "scenes/Broken.json: object \"AudioManager\": field \"AudioManager.sounds[0].clip\": sound "
-        "\"sfx/gone\": "
-        "missing or unreadable sounds/sfx/gone.ogg",
-        "game/games/eggs/Hen.cpp:12: \"uhah\" is not in the catalogue of scene Game1",
-        "game/games/eggs/Hen.cpp:13: \"whistle\" is not in the global catalogue",
-        "game/games/eggs/Hen.cpp:19: \"MainTheme\" is not in the catalogue of scene Game1",
+        "\"sfx/gone\": missing or unreadable sounds/sfx/gone.ogg",
         "game/games/garden: scene Game2 (scenes/Game2.json) is missing",
-        "scenes/Game1.json: the music (the entry that loops and starts with the scene) is \"Main\", expected "
-        "\"MainTheme\"",
-        "scenes/Game1.json: Frog makes the sound \"croak\", which the scene's catalogue lacks",
-        "scenes/Game1.json: ExitButton plays \"bump\", which the global catalogue lacks",
-        "scenes/Game1.json: ColorAudioManager: Blue in English speaks voices/en/green, expected "
+        "scenes/Balloons.json: object \"Spawner\": field \"Speaker.sounds\": sound \"chirp\": scene "
+        "Balloons has no sound catalogue (AudioManager)",
+        "scenes/Balloons.json: object \"Spawner\": field \"Speaker.colour voices\": scene Balloons has no "
+        "colour catalogue (ColorAudioManager)",
+        "scenes/Game1.json: object \"Hen\": field \"Hen.sounds\": sound \"uhah\" is in none of the sound "
+        "catalogues of scene Game1 (AudioManager)",
+        "scenes/Game1.json: object \"Hen\": field \"Hen.global sounds\": global sound \"whistle\" is in "
+        "none of the global catalogues of any scene (GlobalAudio)",
+        "scenes/Game1.json: object \"Hen\": field \"Hen.music\": music \"MainTheme\" is in none of the "
+        "music entries (catalogue entries that loop and start with it) of scene Game1 (AudioManager)",
+        "scenes/Game1.json: object \"Frog\": field \"PondAnimal.sound\": sound \"croak\" is in none of the sound "
+        "catalogues of scene Game1 (AudioManager)",
+        "scenes/Game1.json: object \"ExitButton\": field \"ExitSceneButton.sound\": global sound \"bump\" "
+        "is in none of the global catalogues of any scene (GlobalAudio)",
+        "scenes/Game1.json: ColorAudioManager: blue in English speaks voices/en/green, expected "
         "voices/en/blue",
-        "scenes/Game1.json: ColorAudioManager: Pink has no German voice",
-        "game/framework/Balloon.cpp:8: int parameter \"colour\" is in none of the controllers it drives "
-        "(shared/balloon)",
-        "game/games/eggs/Hen.cpp:16: bool parameter \"isWalkin\" is in none of the controllers it drives "
-        "(eggs/hen)",
-        "game/games/eggs/Hen.cpp:17: int parameter \"isWalking\" has the other kind in eggs/hen",
+        "scenes/Game1.json: ColorAudioManager: pink has no German voice",
+        "templates/shared/Balloon.json: object \"Balloon\": field \"TestBalloon.int parameters\": int "
+        "parameter \"colour\" is in none of the animation controllers it reaches (shared/balloon)",
+        "scenes/Game1.json: object \"Hen\": field \"Hen.bool parameters\": bool parameter \"isWalkin\" is "
+        "in none of the animation controllers it reaches (game1/hen)",
+        "scenes/Game1.json: object \"Hen\": field \"Hen.int parameters\": int parameter \"isWalking\" is a "
+        "bool parameter in game1/hen",
     };
     EXPECT_EQ(checker.All(), expected) << Lines(checker.All());
+}
+
+// The global catalogue that counts is the one of the scene the app starts in: another scene's, which
+// the app never keeps, does not answer for a sound played on it.
+class Whistler : public engine::Component {
+public:
+    static constexpr engine::NameTable kGlobal{"whistle"};
+    static void Describe(engine::FieldSet<Whistler>& f) { f.Uses(kGlobalSounds, kGlobal); }
+};
+
+TEST(ContentCheckerFixture, OnlyTheGlobalCatalogueOfTheStartSceneCounts) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.File("scenes"));
+    auto scene = [&](const char* name, const char* sound, const char* more) {
+        std::ofstream(folder.File(std::string("scenes/") + name + ".json"))
+            << R"({ "objects": [ { "name": "Global", "components": [ { "type": "GlobalAudio", "sounds": [ )"
+            << R"({ "name": ")" << sound << R"(" } ] } )" << more << " ] } ] }";
+    };
+    scene("Start", "click", "");
+    scene("Game", "whistle", R"(, { "type": "Whistler" })");
+    for (const char* start : {"Start", "Game"}) {
+        ContentChecker checker(folder.path());
+        checker.games.clear();
+        checker.appStartScene = start;
+        checker.extraComponents = [](engine::ComponentRegistry& r) { r.Register<Whistler>("Whistler"); };
+        std::vector<std::string> expected;
+        if (start == std::string("Start"))
+            expected.push_back(
+                "scenes/Game.json: object \"Global\": field \"Whistler.global sounds\": global sound "
+                "\"whistle\" is in none of the global catalogues of scene Start, where the app "
+                "starts (Global)");
+        EXPECT_EQ(checker.SoundNames(), expected) << start << ":\n" << Lines(checker.SoundNames());
+    }
 }
 
 } // namespace

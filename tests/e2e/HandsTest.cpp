@@ -172,8 +172,9 @@ const FarmCase kFarmCases[] = {
          app.Step();
      },
      [](TestApp& app) {
-         return !app.scene().FindFirst<MusicButton>()->activated() && GlobalSettings::_musicVolume < 0.4f &&
-                !GlobalSettings::_adjustMusicVolumeDown;
+         return !app.scene().FindFirst<MusicButton>()->activated() &&
+                GlobalSettings::Of(*app.engine)._musicVolume < 0.4f &&
+                !GlobalSettings::Of(*app.engine)._adjustMusicVolumeDown;
      }},
     {"OpensTheLanguageChooser", "World", [](TestApp& app) { Tap(app, 3.5f, 4.55f); },
      [](TestApp& app) { return app.scene().Find("LanguageOverlay")->activeSelf(); }},

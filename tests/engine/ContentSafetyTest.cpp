@@ -131,11 +131,124 @@ TEST(ContentSafety, SceneNamesAreCheckedAtLoadAndByTheContentCheck) {
     c.Scene("Home", button("Nowhere") + "," + button("Home"));
     TestApp checked(c.dir.path());
     std::string report;
-    EXPECT_EQ(checked.content->CheckAll(report), 1) << report;
+    EXPECT_EQ(checked.content->CheckLoading(report), 1) << report;
     EXPECT_NE(report.find("scenes/Home.json: object \"Door\": field \"EnterSceneButton.sceneName\": scene "
                           "\"Nowhere\" names no scene"),
               std::string::npos)
         << report;
+}
+
+// Content written before the fields took one convention stops the load and says which field it is;
+// no old name is read as its new one.
+TEST(ContentSafety, FieldNamesOfTheOldConventionsAreRefusedNamingFileObjectAndField) {
+    struct Case {
+        const char* component; // the component as content writes it, old field included
+        const char* field;     // as the error names it
+    };
+    const Case cases[] = {
+        {R"({ "type": "Cloud", "_cloudSpawner": null })", "Cloud._cloudSpawner"},
+        {R"({ "type": "AgeVerifier", "_quitButton": null })", "AgeVerifier._quitButton"},
+        {R"({ "type": "Droppable", "Mode": 0 })", "Droppable.Mode"},
+        {R"({ "type": "ColorAudioManager", "Red": [] })", "ColorAudioManager.Red"},
+        {R"({ "type": "LanguagePager", "languages": [ { "icon": null, "TwoLetterIso": "en" } ] })",
+         "LanguagePager.languages[0].TwoLetterIso"},
+        {R"({ "type": "CloudSpawner", "cloud1": null })", "CloudSpawner.cloud1"},
+        {R"({ "type": "Balloon", "sprite1": null })", "Balloon.sprite1"},
+        {R"({ "type": "Egg", "sprite10": null })", "Egg.sprite10"},
+        {R"({ "type": "Nest", "backSprite1": null })", "Nest.backSprite1"},
+        {R"({ "type": "GameManager", "nestTarget1": null })", "GameManager.nestTarget1"},
+        {R"({ "type": "NestTarget", "chickPosition1Offset": [0, 0] })", "NestTarget.chickPosition1Offset"},
+        {R"({ "type": "Item", "icon0Sprites": [] })", "Item.icon0Sprites"},
+        {R"({ "type": "Containers", "_container1": null })", "Containers._container1"},
+        {R"({ "type": "Chick8", "_toyPosition1": [0, 0] })", "Chick8._toyPosition1"},
+        {R"({ "type": "FruitManager", "fruit1Small": null })", "FruitManager.fruit1Small"},
+    };
+    for (const auto& k : cases) {
+        ContentFolder c;
+        c.Scene("Old", std::string(R"({ "name": "Farm", "children": [ { "name": "Thing", "components": [ )") +
+                           k.component + " ] } ] }");
+        TestApp app(c.dir.path());
+        const std::string error = c.LoadError(app, "Old");
+        EXPECT_NE(error.find("scenes/Old.json: object \"Farm/Thing\": field \"" + std::string(k.field) +
+                             "\": unknown field"),
+                  std::string::npos)
+            << k.field << ": " << (error.empty() ? "loaded" : error);
+    }
+}
+
+// Three places kept in three members, written in content as one list.
+struct Places : engine::Component {
+    engine::Vec3 first, second, third;
+    static void Describe(engine::FieldSet<Places>& f) {
+        f.List("places", {&Places::first, &Places::second, &Places::third});
+    }
+};
+
+TEST(ContentSafety, AListHeldByMembersTakesExactlyOneEntryPerMemberInOrder) {
+    struct Case {
+        const char* places;
+        const char* error; // nullptr: loads
+    };
+    const Case cases[] = {
+        {"[[1, 2], [3, 4], [5, 6]]", nullptr},
+        {"[[1, 2], [3, 4]]", "field \"Places.places\": expected an array of 3 entries"},
+        {"[[1, 2], [3, 4], [5, 6], [7, 8]]", "field \"Places.places\": expected an array of 3 entries"},
+        {"[1, 2, 3]", "field \"Places.places[0]\": expected [x, y] or [x, y, z]"},
+        {"[[1, 2], \"up\", [5, 6]]", "field \"Places.places[1]\": expected [x, y] or [x, y, z]"},
+        {"{ \"first\": [1, 2] }", "field \"Places.places\": expected an array of 3 entries"},
+    };
+    for (const auto& k : cases) {
+        ContentFolder c;
+        c.Scene("Field", std::string(R"({ "name": "Nest", "components": [ { "type": "Places", "places": )") +
+                             k.places + " } ] }");
+        TestApp app(c.dir.path());
+        app.registry.Register<Places>("Places");
+        const std::string error = c.LoadError(app, "Field");
+        if (!k.error) {
+            EXPECT_EQ(error, "") << k.places;
+            continue;
+        }
+        EXPECT_NE(error.find("scenes/Field.json: object \"Nest\": "), std::string::npos) << error;
+        EXPECT_NE(error.find(k.error), std::string::npos) << k.places << ": " << error;
+    }
+
+    ContentFolder c;
+    c.Scene("Field",
+            R"({ "name": "Nest", "components": [ { "type": "Places", "places": [[1, 2], [3, 4], [5, 6]] } ] })");
+    TestApp app(c.dir.path());
+    app.registry.Register<Places>("Places");
+    engine::Scene scene("Field");
+    app.content->LoadScene("Field", scene);
+    const auto* places = scene.Find("Nest")->GetComponent<Places>();
+    ASSERT_NE(places, nullptr);
+    EXPECT_EQ(places->second, (engine::Vec3{3, 4, 0}));
+    EXPECT_EQ(app.registry.Find("Places")->dump(*places)["places"],
+              engine::Json::parse("[[1, 2, 0], [3, 4, 0], [5, 6, 0]]"));
+}
+
+
+// Two boxes named by one list: the content check follows a list's references as a field's, so what
+// the boxes carry (their controllers) is what the component reaches.
+struct Boxes : engine::Component {
+    engine::SceneObject* left = nullptr;
+    engine::SceneObject* right = nullptr;
+    static void Describe(engine::FieldSet<Boxes>& f) { f.List("boxes", {&Boxes::left, &Boxes::right}); }
+};
+
+TEST(ContentSafety, AListOfObjectsNamesThemForTheContentCheck) {
+    ContentFolder c;
+    c.Scene("Boxes", R"({ "id": "a", "name": "A", "components": [] },
+                       { "id": "b", "name": "B", "components": [] },
+                       { "name": "Owner", "components": [ { "type": "Boxes", "boxes": ["@a", "@b"] } ] })");
+    TestApp app(c.dir.path());
+    app.registry.Register<Boxes>("Boxes");
+    engine::Scene scene("Boxes");
+    app.content->LoadScene("Boxes", scene);
+    const auto* boxes = scene.Find("Owner")->GetComponent<Boxes>();
+    ASSERT_NE(boxes, nullptr);
+    engine::FieldReferences refs;
+    app.registry.Find("Boxes")->refs(*boxes, refs);
+    EXPECT_EQ(refs.objects, (std::vector<const engine::SceneObject*>{scene.Find("A"), scene.Find("B")}));
 }
 
 } // namespace

@@ -29,7 +29,9 @@ EngineApp::EngineApp() : TestApp(EngineFixtures()) {
 }
 
 EngineApp::~EngineApp() {
-    engine.reset(); // components that write to the log end first
+    // Components that write to the log end first; the run's AppWide ends before its engine.
+    appWide.reset();
+    engine.reset();
     Recorder::log = nullptr;
 }
 

@@ -165,11 +165,11 @@ INSTANTIATE_TEST_SUITE_P(FrameOrder, SceneSwitch,
                                            SwitchCase{"FromAPressCallback", Switcher::From::Press}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FrameOrder, ASceneAskedForBetweenFramesIsActiveInTheNextFrameAndABackgroundLoadReportsDoneThen) {
+TEST(FrameOrder, ASceneAskedForBetweenFramesIsActiveInTheNextFrameAndItsWatchedSwitchReportsDoneThen) {
     EngineApp app;
     app.EmptyScene();
     app.Step();
-    auto load = app.engine->LoadSceneAsync("Second");
+    auto load = app.engine->LoadSceneAndWatch("Second");
     EXPECT_FALSE(load->isDone);
     EXPECT_EQ(app.scene().name(), "Test");
     app.Step();

@@ -56,7 +56,7 @@ struct Balloons : ::testing::Test {
         spawner = AddSpawner(scene, s);
         spawner->Initialize();
         spawner->OnBalloonPopped.Subscribe([this](int color, engine::Vec3 position) {
-            const GlobalAudio* global = GlobalAudio::instance();
+            const GlobalAudio* global = GlobalAudio::Running(*app.engine);
             bool playing = false;
             if (global)
                 for (const GlobalSound& g : global->sounds)

@@ -97,7 +97,7 @@ TEST(DarkPassage, AChangeFromABrightScreenShowsNoCover) {
     TestApp app;
     ASSERT_TRUE(app.Load("Game1"));
     app.Step();
-    SceneLoader::ReturnToMainScreen(); // the exit button: no fade before
+    SceneLoader::Of(*app.engine).ReturnToMainScreen(); // the exit button: no fade before
     app.Step();
     ASSERT_EQ(app.scene().name(), "Loading");
     EXPECT_FALSE(CoverShown(app, "DarkCover"));

@@ -66,11 +66,11 @@ struct Flow : ::testing::Test {
 
 TEST(SceneLoaderName, IsReadOnceThenWorld) {
     TestApp app{FlowFixtures()};
-    SceneLoader::ChangeScene("Game7");
-    EXPECT_EQ(SceneLoader::GetSceneToLoad(), "Game7");
-    EXPECT_EQ(SceneLoader::GetSceneToLoad(), "World");
-    SceneLoader::ChangeScene("");
-    EXPECT_EQ(SceneLoader::GetSceneToLoad(), "World") << "an empty name counts as none";
+    SceneLoader::Of(*app.engine).ChangeScene("Game7");
+    EXPECT_EQ(SceneLoader::Of(*app.engine).GetSceneToLoad(), "Game7");
+    EXPECT_EQ(SceneLoader::Of(*app.engine).GetSceneToLoad(), "World");
+    SceneLoader::Of(*app.engine).ChangeScene("");
+    EXPECT_EQ(SceneLoader::Of(*app.engine).GetSceneToLoad(), "World") << "an empty name counts as none";
 }
 
 TEST_F(Flow, EntryButtonOpensTheGameThroughOneFrameOfLoading) {
@@ -87,7 +87,7 @@ TEST_F(Flow, EntryButtonOpensTheGameThroughOneFrameOfLoading) {
     ASSERT_EQ(active(), "Loading");
     EXPECT_EQ(app.scene().FindFirst<LoadingScreen>()->sceneToLoad(), "Game");
     // The name was taken: a scene that opens "Loading" without one goes home.
-    EXPECT_EQ(SceneLoader::GetSceneToLoad(), "World");
+    EXPECT_EQ(SceneLoader::Of(*app.engine).GetSceneToLoad(), "World");
     app.Step();
     EXPECT_EQ(active(), "Game");
     const std::vector<std::pair<std::string, std::uint64_t>> expected = {
@@ -146,14 +146,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Flow, ClickFollowsTheLanguageAndSurvivesTheChange) {
-    GlobalSettings::SwitchLanguage("de");
+    GlobalSettings::Of(*app.engine).SwitchLanguage("de");
     ASSERT_TRUE(app.Load("World"));
     app.Step();
     app.TouchBegan(kOpenX, kOpenY);
     app.Step(3);
     ASSERT_EQ(active(), "Game");
     EXPECT_EQ(trace.Events("play global click"), std::vector<std::string>{"play global click de"});
-    GlobalAudio* global = GlobalAudio::instance();
+    GlobalAudio* global = GlobalAudio::Running(*app.engine);
     ASSERT_NE(global, nullptr);
     EXPECT_TRUE(global->sounds[1].source->isPlaying()) << "the click plays on while the next scene loads";
 }

@@ -43,7 +43,8 @@ TEST_F(CornerFixture, TheChooserHasItsElevenLanguagesAndItsButtonsInPlace) {
     std::set<std::string> codes;
     for (const LanguageButton& l : overlay.GetComponent<LanguagePager>()->languages) {
         EXPECT_TRUE(l.icon) << l.TwoLetterIso;
-        EXPECT_STRNE(GlobalSettings::CodeOf(GlobalSettings::ConvertStringToSystemLanguage(l.TwoLetterIso)),
+        EXPECT_STRNE(GlobalSettings::CodeOf(
+                         GlobalSettings::Of(*app->engine).ConvertStringToSystemLanguage(l.TwoLetterIso)),
                      "")
             << l.TwoLetterIso << " is not one of the game's codes";
         codes.insert(l.TwoLetterIso);

@@ -10,6 +10,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace barnlark::test {
 namespace {
@@ -31,6 +33,19 @@ struct ChooserTest : CornerFixture {
         return Find("Canvas/LanguageButton/Flag").GetComponent<engine::Sprite>()->picture->id;
     }
 };
+
+// The chooser offers the game's languages, in their order: the farm's content and the code's table
+// (GlobalSettings.h, tools/content/languages.py) name the same ones.
+TEST_F(ChooserTest, OffersTheGamesLanguagesInTheirOrder) {
+    const auto* pager = Find("LanguageOverlay").GetComponent<LanguagePager>();
+    ASSERT_NE(pager, nullptr);
+    std::vector<std::string> offered, table;
+    for (const LanguageButton& b : pager->languages)
+        offered.push_back(b.TwoLetterIso);
+    for (const GameLanguage& l : kGameLanguages)
+        table.push_back(l.code);
+    EXPECT_EQ(offered, table);
+}
 
 TEST_F(ChooserTest, ElevenLanguagesMakeTwoPagesAndTheArrowsShowWhereThereIsMore) {
     Tap("Canvas/LanguageButton");
@@ -69,7 +84,7 @@ TEST_F(ChooserTest, AChoiceSwitchesTheLanguageStoresItAndShowsInTheNextFrame) {
                     Find("LanguageOverlay/Slot3").WorldPosition().y);
     app->Step(); // the touch begins
     app->Step(); // the press is delivered: the language switches, the overlay closes
-    EXPECT_EQ(GlobalSettings::currentLanguage(), Language::French);
+    EXPECT_EQ(GlobalSettings::Of(*app->engine).currentLanguage(), Language::French);
     EXPECT_FALSE(Active("LanguageOverlay"));
     EXPECT_EQ(trace->Events("settings-write"), std::vector<std::string>{"settings-write language fr"});
     // The press arrives after this frame's updates: the flag follows in the next frame.
@@ -79,7 +94,7 @@ TEST_F(ChooserTest, AChoiceSwitchesTheLanguageStoresItAndShowsInTheNextFrame) {
     EXPECT_EQ(FlagShown(), "corner/flag_fr");
 
     Start(folder.path()); // a restart with the same store
-    EXPECT_EQ(GlobalSettings::currentLanguage(), Language::French);
+    EXPECT_EQ(GlobalSettings::Of(*app->engine).currentLanguage(), Language::French);
     EXPECT_EQ(FlagShown(), "corner/flag_fr");
 }
 
@@ -87,7 +102,7 @@ TEST_F(ChooserTest, TheCloseButtonChangesNothing) {
     Tap("Canvas/LanguageButton");
     Tap("LanguageOverlay/Close");
     EXPECT_FALSE(Active("LanguageOverlay"));
-    EXPECT_EQ(GlobalSettings::currentLanguage(), Language::English);
+    EXPECT_EQ(GlobalSettings::Of(*app->engine).currentLanguage(), Language::English);
     EXPECT_TRUE(trace->Events("settings-write").empty());
 }
 
@@ -99,7 +114,7 @@ TEST_F(ChooserTest, AChoiceHoldsForTheRunWhenTheStoreCannotBeWritten) {
     Tap("Canvas/LanguageButton");
     Tap("LanguageOverlay/Forward");
     Tap("LanguageOverlay/Slot2");
-    EXPECT_EQ(GlobalSettings::currentLanguage(), Language::Russian);
+    EXPECT_EQ(GlobalSettings::Of(*app->engine).currentLanguage(), Language::Russian);
     app->Step();
     EXPECT_EQ(FlagShown(), "corner/flag_ru");
 }

@@ -87,7 +87,7 @@ TEST_F(CornerFixture, TheStoreButtonDoesNotAnswerTheBackKey) {
 }
 
 // An analytics service that keeps its callbacks until the test answers.
-struct HeldAnalytics : engine::Analytics {
+struct HeldAnalytics : Analytics {
     std::function<void(const std::string&)> success, failure;
     int fetches = 0, refreshes = 0;
     void FetchPrivacyUrl(std::function<void(const std::string&)> s,
@@ -100,8 +100,9 @@ struct HeldAnalytics : engine::Analytics {
 };
 
 TEST_F(CornerFixture, PrivacyIgnoresPressesWhileItWaitsThenOpensAndRefreshesOnReturn) {
-    HeldAnalytics analytics;
-    app->engine->SetAnalytics(&analytics);
+    auto held = std::make_unique<HeldAnalytics>();
+    HeldAnalytics& analytics = *held;
+    app->appWide->SetAnalytics(std::move(held));
     auto& privacy = *Find("Canvas/PrivacyButton").GetComponent<PrivacyButton>();
     Tap("Canvas/PrivacyButton");
     Type("2020"); // too young: no request
@@ -128,8 +129,9 @@ TEST_F(CornerFixture, PrivacyIgnoresPressesWhileItWaitsThenOpensAndRefreshesOnRe
 }
 
 TEST_F(CornerFixture, APrivacyAddressThatCannotBeFetchedIsLoggedAndTheButtonWorksAgain) {
-    HeldAnalytics analytics;
-    app->engine->SetAnalytics(&analytics);
+    auto held = std::make_unique<HeldAnalytics>();
+    HeldAnalytics& analytics = *held;
+    app->appWide->SetAnalytics(std::move(held));
     auto& privacy = *Find("Canvas/PrivacyButton").GetComponent<PrivacyButton>();
     Tap("Canvas/PrivacyButton");
     Type("1990");
@@ -146,7 +148,7 @@ TEST_F(CornerFixture, APrivacyAddressThatCannotBeFetchedIsLoggedAndTheButtonWork
 
 TEST(LocalAnalytics, AnswersAtOnceWithTheShippedPageOfTheLanguageOrEnglish) {
     TestApp app;
-    LocalAnalytics analytics(TestApp::gameAssets());
+    LocalAnalytics analytics(TestApp::gameAssets(), GlobalSettings::Of(*app.engine));
     auto fetch = [&] {
         std::string url, reason;
         analytics.FetchPrivacyUrl([&](const std::string& u) { url = u; },
@@ -154,13 +156,13 @@ TEST(LocalAnalytics, AnswersAtOnceWithTheShippedPageOfTheLanguageOrEnglish) {
         EXPECT_TRUE(reason.empty()) << reason;
         return url;
     };
-    GlobalSettings::SwitchLanguage("pl");
+    GlobalSettings::Of(*app.engine).SwitchLanguage("pl");
     EXPECT_EQ(fetch(), OutsideLinks::PrivacyPageUrl(TestApp::gameAssets(), "pl"));
     app.platform.language = "ja";
-    GlobalSettings::SwitchLanguage("xx");
+    GlobalSettings::Of(*app.engine).SwitchLanguage("xx");
     EXPECT_EQ(fetch(), OutsideLinks::PrivacyPageUrl(TestApp::gameAssets(), "en"));
 
-    LocalAnalytics nowhere("/nonexistent");
+    LocalAnalytics nowhere("/nonexistent", GlobalSettings::Of(*app.engine));
     std::string reason;
     nowhere.FetchPrivacyUrl([](const std::string&) { ADD_FAILURE() << "an address without a page"; },
                             [&](const std::string& r) { reason = r; });

@@ -43,7 +43,7 @@ TEST_P(LanguageOfTheStore, GivesTheLanguageOfTheRun) {
     if (GetParam().bytes) WriteStore(folder, GetParam().bytes);
     TestApp app(TestApp::gameAssets(), folder.path());
     app.platform.language = "de";
-    EXPECT_EQ(GlobalSettings::currentLanguage(), GetParam().expected);
+    EXPECT_EQ(GlobalSettings::Of(*app.engine).currentLanguage(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,7 +70,7 @@ TEST(GlobalSettings, AStoreThatCannotBeReadGivesTheDeviceLanguage) {
     std::filesystem::create_directories(folder.File("settings.json")); // a folder where the file should be
     TestApp app(TestApp::gameAssets(), folder.path());
     app.platform.language = "pl";
-    EXPECT_EQ(GlobalSettings::currentLanguage(), Language::Polish);
+    EXPECT_EQ(GlobalSettings::Of(*app.engine).currentLanguage(), Language::Polish);
 }
 
 struct CodeCase {
@@ -89,7 +89,8 @@ TEST(GlobalSettings, TheElevenCodesAndNothingElse) {
         {"sv", Language::Japanese}, {"Fr", Language::Japanese}, {"", Language::Japanese},
         {"eng", Language::Japanese}};
     for (const CodeCase& c : cases) {
-        EXPECT_EQ(GlobalSettings::ConvertStringToSystemLanguage(c.code), c.language) << '"' << c.code << '"';
+        EXPECT_EQ(GlobalSettings::Of(*app.engine).ConvertStringToSystemLanguage(c.code), c.language)
+            << '"' << c.code << '"';
         if (c.language != Language::Japanese) {
             EXPECT_STREQ(GlobalSettings::CodeOf(c.language), c.code);
         }
@@ -103,7 +104,8 @@ TEST(GlobalSettings, TheDeviceLanguageComesByItsOwnCode) {
                               {"", Language::Unknown},     {"zz", Language::Unknown}};
     for (const CodeCase& c : cases) {
         app.platform.language = c.code;
-        EXPECT_EQ(GlobalSettings::ConvertStringToSystemLanguage("?"), c.language) << '"' << c.code << '"';
+        EXPECT_EQ(GlobalSettings::Of(*app.engine).ConvertStringToSystemLanguage("?"), c.language)
+            << '"' << c.code << '"';
     }
 }
 
@@ -113,15 +115,15 @@ TEST(GlobalSettings, AChosenLanguageIsStoredAndWinsAfterARestart) {
         TestApp app(TestApp::gameAssets(), folder.path());
         app.platform.language = "de";
         TraceCapture trace(*app.engine);
-        EXPECT_EQ(GlobalSettings::currentLanguage(), Language::German);
-        GlobalSettings::SwitchLanguage("fr");
-        EXPECT_EQ(GlobalSettings::currentLanguage(), Language::French);
+        EXPECT_EQ(GlobalSettings::Of(*app.engine).currentLanguage(), Language::German);
+        GlobalSettings::Of(*app.engine).SwitchLanguage("fr");
+        EXPECT_EQ(GlobalSettings::Of(*app.engine).currentLanguage(), Language::French);
         EXPECT_EQ(StoredLanguage(folder), "fr");
         EXPECT_EQ(trace.Events("settings-write"), std::vector<std::string>{"settings-write language fr"});
     }
     TestApp restarted(TestApp::gameAssets(), folder.path());
     restarted.platform.language = "de";
-    EXPECT_EQ(GlobalSettings::currentLanguage(), Language::French);
+    EXPECT_EQ(GlobalSettings::Of(*restarted.engine).currentLanguage(), Language::French);
 }
 
 TEST(GlobalSettings, TheVoicesOfTheLanguageAreAskedForWhenItIsFirstReadAndWhenItChanges) {
@@ -130,11 +132,11 @@ TEST(GlobalSettings, TheVoicesOfTheLanguageAreAskedForWhenItIsFirstReadAndWhenIt
     TestApp app(TestApp::gameAssets(), folder.path());
     app.platform.language = "de";
     EXPECT_TRUE(app.platform.preparedVoices.empty()) << "asked before the language was read";
-    EXPECT_EQ(GlobalSettings::currentLanguage(), Language::Italian);
-    EXPECT_EQ(GlobalSettings::currentLanguage(), Language::Italian);
-    GlobalSettings::SwitchLanguage("dk");
-    GlobalSettings::SwitchLanguage("xx"); // no code: the device's language, German
-    GlobalSettings::PrepareVoices();
+    EXPECT_EQ(GlobalSettings::Of(*app.engine).currentLanguage(), Language::Italian);
+    EXPECT_EQ(GlobalSettings::Of(*app.engine).currentLanguage(), Language::Italian);
+    GlobalSettings::Of(*app.engine).SwitchLanguage("dk");
+    GlobalSettings::Of(*app.engine).SwitchLanguage("xx"); // no code: the device's language, German
+    GlobalSettings::Of(*app.engine).PrepareVoices();
     EXPECT_EQ(app.platform.preparedVoices, (std::vector<std::string>{"it", "dk", "de", "de"}));
 }
 
@@ -143,14 +145,14 @@ TEST(GlobalSettings, AnUnknownChoiceIsStoredAsGivenAndGivesTheDeviceLanguage) {
     {
         TestApp app(TestApp::gameAssets(), folder.path());
         app.platform.language = "it";
-        GlobalSettings::SwitchLanguage("fr");
-        GlobalSettings::SwitchLanguage("xx");
-        EXPECT_EQ(GlobalSettings::currentLanguage(), Language::Italian);
+        GlobalSettings::Of(*app.engine).SwitchLanguage("fr");
+        GlobalSettings::Of(*app.engine).SwitchLanguage("xx");
+        EXPECT_EQ(GlobalSettings::Of(*app.engine).currentLanguage(), Language::Italian);
         EXPECT_EQ(StoredLanguage(folder), "xx");
     }
     TestApp restarted(TestApp::gameAssets(), folder.path());
     restarted.platform.language = "nl";
-    EXPECT_EQ(GlobalSettings::currentLanguage(), Language::Dutch);
+    EXPECT_EQ(GlobalSettings::Of(*restarted.engine).currentLanguage(), Language::Dutch);
 }
 
 TEST(GlobalSettings, AFailedWriteStillChangesTheLanguageForThisRun) {
@@ -158,25 +160,26 @@ TEST(GlobalSettings, AFailedWriteStillChangesTheLanguageForThisRun) {
     std::ofstream(folder.File("blocker")) << "a file, not a folder";
     TestApp app(TestApp::gameAssets(), folder.File("blocker") + "/store");
     app.platform.language = "de";
-    GlobalSettings::SwitchLanguage("ru");
-    EXPECT_EQ(GlobalSettings::currentLanguage(), Language::Russian);
+    GlobalSettings::Of(*app.engine).SwitchLanguage("ru");
+    EXPECT_EQ(GlobalSettings::Of(*app.engine).currentLanguage(), Language::Russian);
 }
 
 TEST(GlobalSettings, MusicFieldsStartAfreshEveryRunAndSurviveTheFirstLanguageRead) {
+    TestApp app;
     {
-        TestApp app;
-        EXPECT_FLOAT_EQ(GlobalSettings::_musicVolume, 0.5f);
-        EXPECT_TRUE(GlobalSettings::_adjustMusicVolumeDown);
+        GlobalSettings& settings = GlobalSettings::Of(*app.engine);
+        EXPECT_FLOAT_EQ(settings._musicVolume, 0.5f);
+        EXPECT_TRUE(settings._adjustMusicVolumeDown);
         // The music button may write these before anything has asked for the language.
-        GlobalSettings::_musicVolume = 0.2f;
-        GlobalSettings::_adjustMusicVolumeDown = false;
-        GlobalSettings::currentLanguage();
-        EXPECT_FLOAT_EQ(GlobalSettings::_musicVolume, 0.2f);
-        EXPECT_FALSE(GlobalSettings::_adjustMusicVolumeDown);
+        settings._musicVolume = 0.2f;
+        settings._adjustMusicVolumeDown = false;
+        settings.currentLanguage();
+        EXPECT_FLOAT_EQ(settings._musicVolume, 0.2f);
+        EXPECT_FALSE(settings._adjustMusicVolumeDown);
     }
-    TestApp next;
-    EXPECT_FLOAT_EQ(GlobalSettings::_musicVolume, 0.5f);
-    EXPECT_TRUE(GlobalSettings::_adjustMusicVolumeDown);
+    app.appWide = std::make_unique<AppWide>(*app.engine); // the next run, on the same engine
+    EXPECT_FLOAT_EQ(GlobalSettings::Of(*app.engine)._musicVolume, 0.5f);
+    EXPECT_TRUE(GlobalSettings::Of(*app.engine)._adjustMusicVolumeDown);
 }
 
 } // namespace

@@ -32,7 +32,7 @@ const engine::Picture* PictureOf(Language language) {
 struct ImageRig {
     engine::Sprite* sprite = nullptr;
     ImageRig(TestApp& app, const std::vector<Language>& languages, const std::string& current) {
-        GlobalSettings::SwitchLanguage(current);
+        GlobalSettings::Of(*app.engine).SwitchLanguage(current);
         engine::SceneObject* o = app.EmptyScene().CreateObject("Flag");
         o->SetActive(false);
         sprite = o->AddComponent<engine::Sprite>();
@@ -72,11 +72,12 @@ TEST(LocalizedImage, FollowsALanguageChangeInTheNextFrameWithoutAFallback) {
     ImageRig rig(app, {Language::French, Language::German}, "fr");
     app.Step();
     EXPECT_EQ(rig.shown(), "fr");
-    GlobalSettings::SwitchLanguage("de");
+    GlobalSettings::Of(*app.engine).SwitchLanguage("de");
     EXPECT_EQ(rig.shown(), "fr") << "changed before the frame";
     app.Step();
     EXPECT_EQ(rig.shown(), "de");
-    GlobalSettings::SwitchLanguage("it"); // no Italian version: German stays, English is not taken
+    GlobalSettings::Of(*app.engine)
+        .SwitchLanguage("it"); // no Italian version: German stays, English is not taken
     app.Step(3);
     EXPECT_EQ(rig.shown(), "de");
 }
@@ -85,7 +86,7 @@ TEST(LocalizedImage, AnEmptyListNeverTouchesThePicture) {
     TestApp app;
     ImageRig rig(app, {}, "fr");
     app.Step();
-    GlobalSettings::SwitchLanguage("de");
+    GlobalSettings::Of(*app.engine).SwitchLanguage("de");
     app.Step();
     EXPECT_EQ(rig.shown(), "authored");
 }
@@ -104,10 +105,10 @@ TEST(LocalizedTexts, ChoosesLikeThePicturesAndChangesTheLabel) {
     EXPECT_EQ(label->text, "Year of birth"); // Japanese device: English
     app.Step();
     EXPECT_EQ(label->text, "Year of birth"); // the first frame finds no Japanese and leaves it
-    GlobalSettings::SwitchLanguage("pl");
+    GlobalSettings::Of(*app.engine).SwitchLanguage("pl");
     app.Step();
     EXPECT_EQ(label->text, "Rok urodzenia");
-    GlobalSettings::SwitchLanguage("ru");
+    GlobalSettings::Of(*app.engine).SwitchLanguage("ru");
     app.Step();
     EXPECT_EQ(label->text, "Rok urodzenia");
 }

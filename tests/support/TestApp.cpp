@@ -8,10 +8,11 @@ TestApp::TestApp(const std::string& assets, const std::string& settingsDir) : se
     RegisterAllComponents(registry);
     content = std::make_unique<engine::ContentLibrary>(assets, registry);
     engine = std::make_unique<engine::Engine>(backend, platform, *content, settings);
-    ResetAppWideState(*engine);
+    appWide = std::make_unique<AppWide>(*engine);
 }
 
 TestApp::~TestApp() {
+    appWide.reset();
     engine.reset();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A headless engine for tests: the real component registry, a fixed frame step, a settings store in
 // memory (or a folder), and content from the test fixtures or from the game's own assets.
+#include "AppWide.h"
+
 #include "engine/Content.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -105,6 +107,8 @@ struct TestApp {
     engine::Settings settings;
     std::unique_ptr<engine::ContentLibrary> content;
     std::unique_ptr<engine::Engine> engine;
+    // What outlives a scene; a test that wants a new run's state makes a new one.
+    std::unique_ptr<AppWide> appWide;
 
 private:
     void Queue(engine::InputEvent::Kind kind, float x, float y, int finger);

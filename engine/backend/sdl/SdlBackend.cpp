@@ -125,10 +125,6 @@ SdlBackend::Stats SdlBackend::stats() const {
 
 // ---- web addresses ----
 
-bool SdlBackend::OpenUrl(const std::string& url) {
-    return OpenUrlWithSdl(url);
-}
-
 bool SdlBackend::OpenUrlWithSdl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
     std::fprintf(stderr, "barnlark: cannot open %s: %s\n", url.c_str(), SDL_GetError());

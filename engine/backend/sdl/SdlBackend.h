@@ -56,9 +56,8 @@ public:
     void PreloadClip(const AudioClip& clip) override;
     // Writes the last drawn frame as a PNG.
     bool SaveScreenshot(const std::string& path) override;
-    // Through SDL's URL opener (no shell); see OpenUrlWithSdl.
-    bool OpenUrl(const std::string& url) override;
-    // SDL's URL opener needs no window: on Linux it starts xdg-open with the address as its one
+    // Hands a web address to the system's browser through SDL's URL opener (no shell), for the
+    // desktop platform. It needs no window: on Linux it starts xdg-open with the address as its one
     // argument, in a child that it reaps itself. False when SDL reports a failure.
     static bool OpenUrlWithSdl(const std::string& url);
     bool headless() const override { return false; }

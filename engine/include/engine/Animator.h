@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Assets.h"
 #include "engine/Component.h"
+#include "engine/Names.h"
 
 #include <string>
 #include <vector>
@@ -8,6 +9,16 @@
 namespace engine {
 
 class SceneObject;
+
+// The parameters of the controller an animator plays, as names that components set (see Names.h):
+// looked for among the controllers of what the setting component reaches.
+inline constexpr char kAnimationParameterFamily = 0;
+inline constexpr NameKind kBoolParameters{"bool parameter",       "bool parameters",
+                                          "animation controller", "animation controllers",
+                                          NameReach::Object,      &kAnimationParameterFamily};
+inline constexpr NameKind kIntParameters{"int parameter",        "int parameters",
+                                         "animation controller", "animation controllers",
+                                         NameReach::Object,      &kAnimationParameterFamily};
 
 // Plays the states of an animation controller and applies their tracks to the object and its
 // descendants once per frame. Setting a parameter applies the transitions at once, so the length of

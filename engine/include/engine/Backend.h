@@ -38,8 +38,6 @@ public:
     virtual void SetVoiceVolume(int voice, float volume) = 0;
     virtual void PreloadClip(const AudioClip& /*clip*/) {}
     virtual bool SaveScreenshot(const std::string& /*path*/) { return false; }
-    // Hands a web address to the system's browser; false when this backend cannot (headless).
-    virtual bool OpenUrl(const std::string& /*url*/) { return false; }
     virtual bool headless() const = 0;
 };
 

@@ -46,10 +46,14 @@ public:
     // Builds a copy of a template (no creation steps yet). Throws ContentError.
     SceneObject* BuildTemplate(const Template& t, Scene& scene, SceneObject* parent);
 
+    // Loads every scene and template and reports the errors (CheckLoading), then those of the names
+    // that code and content share (see NameCheck.h), for an app that starts in `appStartScene`;
+    // returns the number of errors.
+    int CheckAll(std::string& report, const std::string& appStartScene);
     // Loads every scene and template and reports the errors; returns the number of errors. A scene name
     // given in content that names no scene is an error here too.
-    int CheckAll(std::string& report);
-    // A scene name met while loading content, with where it stands, for CheckAll.
+    int CheckLoading(std::string& report);
+    // A scene name met while loading content, with where it stands, for CheckLoading.
     void NoteSceneName(std::string where, std::string name);
 
     // Objects may nest this deep in a scene or template; deeper is a content error, found before the

@@ -16,7 +16,6 @@
 // Objects made during a frame start in the next one; a scene switch requested during a frame (press
 // callbacks of step 2 included) is carried out at step 3 of the next frame; one requested between
 // frames at step 3 of the coming frame.
-#include "engine/Analytics.h"
 #include "engine/Backend.h"
 #include "engine/Content.h"
 #include "engine/Input.h"
@@ -41,8 +40,8 @@ class Scene;
 class SoundSource;
 class Sprite;
 
-// A background scene load; done once the new scene has replaced the old one.
-struct SceneLoad {
+// A scene switch that was asked for; done once the new scene has replaced the old one.
+struct PendingScene {
     std::string name;
     bool isDone = false;
 };
@@ -63,19 +62,27 @@ public:
     Random& random() { return _random; }
     Trace& trace() { return _trace; }
     Scheduler& scheduler() { return _scheduler; }
-    // The analytics service, or nullptr when the app has none.
-    Analytics* analytics() const { return _analytics; }
-    void SetAnalytics(Analytics* analytics) { _analytics = analytics; }
+    // The app's own object for the run, where the game keeps what outlives a scene; components reach
+    // it through their engine. The engine never looks inside: it hands the object back only as the
+    // type it was given, and nullptr as any other (or when none was given).
+    template <class T> void SetAppObject(T* object) {
+        _appObject = object;
+        _appObjectType = object ? &kAppObjectTag<T> : nullptr;
+    }
+    template <class T> T* appObject() const {
+        return _appObjectType == &kAppObjectTag<T> ? static_cast<T*>(_appObject) : nullptr;
+    }
 
     // The active scene (never null after the first Step) and the one that holds surviving objects.
     Scene* activeScene() const { return _scene.get(); }
     Scene& persistentScene() { return *_persistent; }
     Camera& mainCamera();
 
-    // Replaces the active scene at the next frame's switch step.
+    // Replaces the active scene at the next frame's switch step (step 3), where the new scene is read
+    // and built all at once: nothing loads in the background.
     void LoadScene(const std::string& name);
-    // The same, as a background load: `isDone` turns true once the new scene is active.
-    std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
+    // The same, with a handle to watch: `isDone` turns true in that switch step.
+    std::shared_ptr<PendingScene> LoadSceneAndWatch(const std::string& name);
     // Loads a scene now (used for the first scene and by tests). Returns false on a content error.
     bool LoadSceneNow(const std::string& name);
     // Replaces the active scene by an empty one (tests that build their objects in code).
@@ -93,8 +100,14 @@ public:
     // one made last), or nullptr.
     Collider* OverlapPoint(Vec2 worldPoint) const;
 
-    // Sorting layers, back to front.
+    // The sorting layers, back to front, as the app names them; a name not among them sorts with
+    // `unnamed`. Until the app gives them, every name sorts as one layer.
+    void SetSortingLayers(std::vector<std::string> backToFront, const std::string& unnamed);
     int LayerIndex(const std::string& layer) const;
+
+    // The scene a switch loads instead when the scene asked for cannot be loaded (a content error);
+    // none until the app names one, and then the active scene stays.
+    void SetFallbackScene(std::string name) { _fallbackScene = std::move(name); }
 
     // Registration of components that the frame drives directly.
     void Register(Collider* c);
@@ -112,6 +125,9 @@ public:
     void NoteStructureChanged() { ++_structureVersion; }
 
 private:
+    // One address per type, the same in every file: the type of the app's object without RTTI.
+    template <class T> static constexpr char kAppObjectTag = 0;
+
     void SwitchScene(const std::string& name);
     void RoutePresses();
     void RunStarts();
@@ -131,12 +147,13 @@ private:
     Random _random;
     Trace _trace;
     Scheduler _scheduler;
-    Analytics* _analytics = nullptr;
+    void* _appObject = nullptr;
+    const void* _appObjectType = nullptr;
     std::unique_ptr<Scene> _persistent;
     std::unique_ptr<Scene> _scene;
     std::string _pendingScene;
     std::uint64_t _pendingFrame = 0; // the frame in which the switch was asked for
-    std::shared_ptr<SceneLoad> _pendingLoad;
+    std::shared_ptr<PendingScene> _pendingLoad;
     SceneObject* _pressed = nullptr;
     std::uint32_t _pressedSerial = 0;
     std::uint32_t _objectSerial = 0;
@@ -152,7 +169,9 @@ private:
     std::vector<DrawItem> _drawItems;
     std::vector<std::pair<Collider*, Collider*>> _contacts;
     std::vector<std::pair<Collider*, Collider*>> _newContacts;
-    std::vector<std::string> _layers{"Background", "Default", "Foreground", "UI"};
+    std::vector<std::string> _layers;
+    int _unnamedLayer = 0;
+    std::string _fallbackScene;
 };
 
 } // namespace engine

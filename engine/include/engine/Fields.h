@@ -11,10 +11,12 @@
 #include "engine/Assets.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Names.h"
 
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -55,7 +57,15 @@ struct SceneName {
     std::string name;
 };
 
-// Converts one kind of value between content JSON and memory.
+// What fields name besides plain values: other objects and templates to copy. The content check
+// follows them to find what a component reaches.
+struct FieldReferences {
+    std::vector<const SceneObject*> objects;
+    std::vector<const Template*> templates;
+};
+
+// Converts one kind of value between content JSON and memory. A kind of value that names objects or
+// templates also lists them (Refs).
 template <class T, class Enable = void> struct FieldTraits;
 
 template <class S> class FieldSet;
@@ -64,6 +74,10 @@ namespace detail {
 template <class T, class = void> struct HasDescribe : std::false_type {};
 template <class T>
 struct HasDescribe<T, std::void_t<decltype(T::Describe(std::declval<FieldSet<T>&>()))>> : std::true_type {};
+template <class T, class = void> struct HasRefs : std::false_type {};
+template <class T>
+struct HasRefs<T, std::void_t<decltype(FieldTraits<T>::Refs(
+                      std::declval<const T&>(), std::declval<FieldReferences&>()))>> : std::true_type {};
 } // namespace detail
 
 template <class S> class FieldSet {
@@ -72,18 +86,99 @@ public:
         std::string name;
         std::function<void(S&, const Json&, LoadContext&)> load;
         std::function<Json(const S&)> dump;
+        std::function<void(const S&, FieldReferences&)> refs; // empty for plain values
     };
 
     template <class M, class Base> void Field(const char* name, M Base::*member) {
         static_assert(std::is_base_of_v<Base, S>);
         M S::*m = member;
-        _entries.push_back(Entry{
+        Entry e{
             name,
             [m](S& s, const Json& j, LoadContext& ctx) { FieldTraits<M>::Load(s.*m, j, ctx); },
             [m](const S& s) { return FieldTraits<M>::Dump(s.*m); },
-        });
+            nullptr,
+        };
+        if constexpr (detail::HasRefs<M>::value)
+            e.refs = [m](const S& s, FieldReferences& r) { FieldTraits<M>::Refs(s.*m, r); };
+        _entries.push_back(std::move(e));
+    }
+    // One list in content held by separate members, one an entry, in order:
+    //   f.List("sprites", {&Egg::sprite1, &Egg::sprite2});   reads   "sprites": ["chars/egg_red", "chars/egg_orange"]
+    // The array has exactly one entry per member, so a missing colour is found at load.
+    template <class M, class Base> void List(const char* name, std::initializer_list<M Base::*> members) {
+        static_assert(std::is_base_of_v<Base, S>);
+        std::vector<M S::*> ms(members.begin(), members.end());
+        Entry e{
+            name,
+            [ms](S& s, const Json& j, LoadContext& ctx) {
+                if (!j.is_array() || j.size() != ms.size())
+                    ctx.Fail("expected an array of " + std::to_string(ms.size()) + " entries");
+                std::string saved = ctx.field;
+                for (std::size_t i = 0; i < ms.size(); ++i) {
+                    ctx.field = saved + "[" + std::to_string(i) + "]";
+                    FieldTraits<M>::Load(s.*ms[i], j[i], ctx);
+                }
+                ctx.field = saved;
+            },
+            [ms](const S& s) {
+                Json a = Json::array();
+                for (M S::*m : ms)
+                    a.push_back(FieldTraits<M>::Dump(s.*m));
+                return a;
+            },
+            nullptr,
+        };
+        // The objects and templates the entries name, as a Field's are: the content check follows them.
+        if constexpr (detail::HasRefs<M>::value)
+            e.refs = [ms](const S& s, FieldReferences& r) {
+                for (M S::*m : ms)
+                    FieldTraits<M>::Refs(s.*m, r);
+            };
+        _entries.push_back(std::move(e));
     }
     const std::vector<Entry>& entries() const { return _entries; }
+
+    // Names shared with content (see Names.h). A use: the names of a table, of `kind`.
+    template <std::size_t N> void Uses(const NameKind& kind, const NameTable<N>& table) {
+        std::vector<std::string> names(table.begin(), table.end());
+        _uses.push_back(Use{&kind, kind.field, false, [names](const S&, std::vector<std::string>& out) {
+                                out.insert(out.end(), names.begin(), names.end());
+                            }});
+    }
+    // A use of the name in an authored text field (a button's sound), when it is not empty.
+    template <class Base> void Uses(const NameKind& kind, const char* field, std::string Base::*member) {
+        static_assert(std::is_base_of_v<Base, S>);
+        std::string S::*m = member;
+        _uses.push_back(Use{&kind, field, false, [m](const S& s, std::vector<std::string>& out) {
+                                if (!(s.*m).empty()) out.push_back(s.*m);
+                            }});
+    }
+    // Something of `kind` must be offered, whatever its names (a colour catalogue to speak colours).
+    void Needs(const NameKind& kind) { _uses.push_back(Use{&kind, kind.field, true, nullptr}); }
+    // The names of `kind` that a component offers: `offer(component, NameOffer&)` fills them in and
+    // answers false when the component offers nothing (an animator without a controller).
+    template <class F> void Offers(const NameKind& kind, F offer) {
+        _offers.push_back(Offer{&kind, [offer](const S& s, NameOffer& o) { return offer(s, o); }});
+    }
+
+    struct Use {
+        const NameKind* kind;
+        std::string field;
+        bool needsOffer; // Needs: an offer of the kind, no names
+        std::function<void(const S&, std::vector<std::string>&)> names;
+    };
+    struct Offer {
+        const NameKind* kind;
+        std::function<bool(const S&, NameOffer&)> offer;
+    };
+    const std::vector<Use>& uses() const { return _uses; }
+    const std::vector<Offer>& offers() const { return _offers; }
+
+    // The objects and templates that the fields of `s` name.
+    void Refs(const S& s, FieldReferences& r) const {
+        for (auto& e : _entries)
+            if (e.refs) e.refs(s, r);
+    }
     const Entry* Find(const std::string& name) const {
         for (auto& e : _entries)
             if (e.name == name) return &e;
@@ -112,6 +207,8 @@ public:
 
 private:
     std::vector<Entry> _entries;
+    std::vector<Use> _uses;
+    std::vector<Offer> _offers;
 };
 
 // --- value kinds -----------------------------------------------------------------------------
@@ -186,6 +283,9 @@ template <> struct FieldTraits<const AnimationController*> {
 template <> struct FieldTraits<const Template*> {
     static void Load(const Template*& v, const Json& j, LoadContext& ctx);
     static Json Dump(const Template* v) { return v ? Json(v->id) : Json(nullptr); }
+    static void Refs(const Template* v, FieldReferences& r) {
+        if (v) r.templates.push_back(v);
+    }
 };
 
 namespace detail {
@@ -206,6 +306,9 @@ template <> struct FieldTraits<SceneObject*> {
             j, ctx, [target = &v](SceneObject& o, const LoadContext&, const std::string&) { *target = &o; });
     }
     static Json Dump(const SceneObject* v) { return v ? Json(detail::PathOf(v)) : Json(nullptr); }
+    static void Refs(const SceneObject* v, FieldReferences& r) {
+        if (v) r.objects.push_back(v);
+    }
 };
 
 // A reference to a component: the id of the object that carries it.
@@ -222,6 +325,9 @@ template <class C> struct FieldTraits<C*, std::enable_if_t<std::is_base_of_v<Com
                               });
     }
     static Json Dump(const C* v) { return v ? Json(detail::PathOf(&v->gameObject())) : Json(nullptr); }
+    static void Refs(const C* v, FieldReferences& r) {
+        if (v) r.objects.push_back(&v->gameObject());
+    }
 };
 
 template <class T> struct FieldTraits<std::vector<T>> {
@@ -247,6 +353,11 @@ template <class T> struct FieldTraits<std::vector<T>> {
             a.push_back(FieldTraits<T>::Dump(x));
         return a;
     }
+    static void Refs(const std::vector<T>& v, FieldReferences& r) {
+        if constexpr (detail::HasRefs<T>::value)
+            for (const T& x : v)
+                FieldTraits<T>::Refs(x, r);
+    }
 };
 
 // Plain records that describe themselves.
@@ -262,6 +373,7 @@ struct FieldTraits<S, std::enable_if_t<detail::HasDescribe<S>::value && !std::is
     }
     static void Load(S& v, const Json& j, LoadContext& ctx) { Set().Load(v, j, ctx, ""); }
     static Json Dump(const S& v) { return Set().Dump(v); }
+    static void Refs(const S& v, FieldReferences& r) { Set().Refs(v, r); }
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -16,6 +17,20 @@ public:
         std::function<void(Component&, const Json&, LoadContext&)> load;
         std::function<Json(const Component&)> dump;
         std::function<bool(const Component&)> is;
+        // What its fields name, and the names it shares with content (see Names.h).
+        std::function<void(const Component&, FieldReferences&)> refs;
+        struct Use {
+            const NameKind* kind;
+            std::string field;
+            bool needsOffer;
+            std::function<void(const Component&, std::vector<std::string>&)> names;
+        };
+        struct Offer {
+            const NameKind* kind;
+            std::function<bool(const Component&, NameOffer&)> offer;
+        };
+        std::vector<Use> uses;
+        std::vector<Offer> offers;
     };
 
     // T describes its fields with `static void Describe(FieldSet<T>&)`.
@@ -33,6 +48,19 @@ public:
         };
         t.dump = [set](const Component& c) { return set->Dump(static_cast<const T&>(c)); };
         t.is = [](const Component& c) { return typeid(c) == typeid(T); };
+        t.refs = [set](const Component& c, FieldReferences& r) { set->Refs(static_cast<const T&>(c), r); };
+        for (const auto& u : set->uses()) {
+            Type::Use use{u.kind, u.field, u.needsOffer, nullptr};
+            if (u.names)
+                use.names = [n = u.names](const Component& c, std::vector<std::string>& out) {
+                    n(static_cast<const T&>(c), out);
+                };
+            t.uses.push_back(std::move(use));
+        }
+        for (const auto& o : set->offers())
+            t.offers.push_back(Type::Offer{o.kind, [f = o.offer](const Component& c, NameOffer& out) {
+                                               return f(static_cast<const T&>(c), out);
+                                           }});
         _types[name] = std::move(t);
     }
     const Type* Find(const std::string& name) const {

@@ -17,9 +17,7 @@ constexpr int kThirdToyOrder = 9;
 } // namespace
 
 void Chick8::Describe(engine::FieldSet<Chick8>& f) {
-    f.Field("_toyPosition1", &Chick8::_toyPosition1);
-    f.Field("_toyPosition2", &Chick8::_toyPosition2);
-    f.Field("_toyPosition3", &Chick8::_toyPosition3);
+    f.List("toyPositions", {&Chick8::_toyPosition1, &Chick8::_toyPosition2, &Chick8::_toyPosition3});
 }
 
 void Chick8::OnCreate() {

@@ -4,8 +4,7 @@
 //
 // Children by index: 0 the number (a sprite), 1 the shadow, 2 3 4 the groups of one, two and three
 // toy pictures. Content:
-//   { "type": "Chick8", "_toyPosition1": [-5.59, -0.95, 0], "_toyPosition2": [-3.59, -0.95, 0],
-//     "_toyPosition3": [-4.59, -1.3, 0] }
+//   { "type": "Chick8", "toyPositions": [[-5.59, -0.95, 0], [-3.59, -0.95, 0], [-4.59, -1.3, 0]] }
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Math.h"

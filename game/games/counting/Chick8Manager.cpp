@@ -1,6 +1,7 @@
 #include "games/counting/Chick8Manager.h"
 
 #include "audio/AudioManager.h"
+#include "audio/SoundNames.h"
 #include "framework/ListHelper.h"
 #include "framework/MotionHelper.h"
 #include "games/counting/Chick8.h"
@@ -24,20 +25,21 @@ constexpr int kChicksPerLevel = 3;
 
 const char* NumberWord(int numberOfItems) {
     switch (numberOfItems) {
-    case 1: return "one";
-    case 2: return "two";
-    case 3: return "three";
+    case 1: return Chick8Manager::kSounds("one");
+    case 2: return Chick8Manager::kSounds("two");
+    case 3: return Chick8Manager::kSounds("three");
     default: return nullptr;
     }
 }
 } // namespace
 
 void Chick8Manager::Describe(engine::FieldSet<Chick8Manager>& f) {
-    f.Field("_chickJump", &Chick8Manager::_chickJump);
-    f.Field("_chickWingsClosed", &Chick8Manager::_chickWingsClosed);
-    f.Field("_chickWingsOpen", &Chick8Manager::_chickWingsOpen);
-    f.Field("_numbers", &Chick8Manager::_numbers);
-    f.Field("_toys", &Chick8Manager::_toys);
+    f.Field("chickJump", &Chick8Manager::_chickJump);
+    f.Field("chickWingsClosed", &Chick8Manager::_chickWingsClosed);
+    f.Field("chickWingsOpen", &Chick8Manager::_chickWingsOpen);
+    f.Field("numbers", &Chick8Manager::_numbers);
+    f.Field("toys", &Chick8Manager::_toys);
+    f.Uses(kSceneSounds, kSounds);
 }
 
 void Chick8Manager::OnCreate() {
@@ -83,12 +85,12 @@ engine::Sequence Chick8Manager::JumpTo(Chick8* chick, engine::Vec3 target, float
     if (!chick) co_return;
     engine::SceneObject* o = &chick->gameObject();
     o->SetActive(true);
-    if (_audioManager) _audioManager->PlayDelayed("springy", 0);
+    if (_audioManager) _audioManager->PlayDelayed(kSounds("springy"), 0);
     if (_motionHelper) co_await _motionHelper->ArcGameObjectTowardsTarget(o, target, amplitude, duration);
     // The arc ends a little below its target, by a different bit for each jump; the chicks sit level
     // on their places, so that their bubbles line up.
     o->SetWorldPosition(target);
-    if (_audioManager) _audioManager->PlayDelayed("jump", 0);
+    if (_audioManager) _audioManager->PlayDelayed(kSounds("jump"), 0);
     chick->ActivateShadow(true);
     chick->Hide(_chickWingsClosed);
     co_await engine::NextFrame();
@@ -99,7 +101,7 @@ engine::Sequence Chick8Manager::JumpFrom(Chick8* chick, float amplitude, float d
     engine::SceneObject* o = &chick->gameObject();
     chick->ActivateShadow(false);
     chick->Hide(_chickJump);
-    if (_audioManager) _audioManager->PlayDelayed("jump", 0);
+    if (_audioManager) _audioManager->PlayDelayed(kSounds("jump"), 0);
     if (_motionHelper)
         co_await _motionHelper->ArcGameObjectTowardsTarget(o, kChickStartposition, amplitude, duration);
     else
@@ -134,9 +136,9 @@ engine::Sequence Chick8Manager::DisplayChick(Chick8* chick, int numberOfItems, i
     if (chick)
         chick->Display(numberOfItems, _chickWingsOpen, NumberPicture(numberOfItems), ToyPicture(toyIndex));
     if (_audioManager) {
-        _audioManager->PlayDelayed("bell", 0);
+        _audioManager->PlayDelayed(kSounds("bell"), 0);
         if (const char* word = NumberWord(numberOfItems))
-            _audioManager->Play(word, GlobalSettings::currentLanguage());
+            _audioManager->Play(word, GlobalSettings::Of(engine()).currentLanguage());
     }
     co_await engine::WaitSeconds(kDisplayWait);
 }

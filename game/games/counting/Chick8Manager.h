@@ -64,6 +64,9 @@ public:
     Chick8* chick3() const { return _chick3; }
     const std::vector<int>& availableToys() const { return _availableToys; }
 
+    // The names it plays on the scene's catalogue (see audio/SoundNames.h, engine/Names.h).
+    static constexpr engine::NameTable kSounds{"bell", "jump", "springy", "one", "two", "three"};
+
     static void Describe(engine::FieldSet<Chick8Manager>& f);
 
 protected:

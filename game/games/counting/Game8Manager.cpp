@@ -1,6 +1,7 @@
 #include "games/counting/Game8Manager.h"
 
 #include "audio/AudioManager.h"
+#include "audio/SoundNames.h"
 #include "framework/BalloonSpawner.h"
 #include "games/counting/Chick8Manager.h"
 #include "games/counting/ToyManager.h"
@@ -21,6 +22,7 @@ constexpr float kBetweenLevels = 2;
 void Game8Manager::Describe(engine::FieldSet<Game8Manager>& f) {
     DescribeBase(f);
     f.Field("balloonSpawner", &Game8Manager::balloonSpawner);
+    f.Uses(kSceneSounds, kSounds);
 }
 
 void Game8Manager::OnCreate() {
@@ -42,13 +44,13 @@ void Game8Manager::InitDoor() {
 
 engine::Sequence Game8Manager::OpenDoor() {
     co_await engine::WaitSeconds(kDoorWait);
-    if (audioManager) audioManager->Play("door-open");
+    if (audioManager) audioManager->Play(kSounds("door-open"));
     if (_door) _door->SetActive(true);
 }
 
 engine::Sequence Game8Manager::CloseDoor() {
     co_await engine::WaitSeconds(kDoorWait);
-    if (audioManager) audioManager->Play("door-closed");
+    if (audioManager) audioManager->Play(kSounds("door-closed"));
     if (_door) _door->SetActive(false);
 }
 
@@ -67,7 +69,7 @@ engine::Sequence Game8Manager::GameLoop() {
                                             _chickManager->_chick2ToyIndex, _chickManager->_chick3ToyIndex);
             while (_toyManager->_droppedToys < kToysPerLevel)
                 co_await engine::NextFrame();
-            if (audioManager) audioManager->Play("applause");
+            if (audioManager) audioManager->Play(kSounds("applause"));
             _toyManager->FreezeToys();
             co_await engine::WaitSeconds(kBeforeBurst);
             _toyManager->ExplodeToys();

@@ -35,6 +35,9 @@ public:
     int levelIndex() const { return _levelIndex; }
     engine::SceneObject* door() const { return _door; }
 
+    // The names it plays on the scene's catalogue (see audio/SoundNames.h, engine/Names.h).
+    static constexpr engine::NameTable kSounds{"door-closed", "door-open", "applause"};
+
     static void Describe(engine::FieldSet<Game8Manager>& f);
 
 protected:

@@ -1,6 +1,7 @@
 #include "games/counting/ToyManager.h"
 
 #include "audio/AudioManager.h"
+#include "audio/SoundNames.h"
 #include "framework/Droppable.h"
 #include "framework/Explosion.h"
 #include "framework/HelpingHand.h"
@@ -44,8 +45,9 @@ Chick8* ChickOf(const Droppable& toy) {
 } // namespace
 
 void ToyManager::Describe(engine::FieldSet<ToyManager>& f) {
-    f.Field("_toySprites", &ToyManager::_toySprites);
+    f.Field("toySprites", &ToyManager::_toySprites);
     f.Field("helpingHand", &ToyManager::helpingHand);
+    f.Uses(kSceneSounds, kSounds);
 }
 
 void ToyManager::OnCreate() {
@@ -131,20 +133,20 @@ engine::Sequence ToyManager::SpawnToys(int nrToy1, int nrToy2, int nrToy3, int s
     _droppedToys = 0;
     configureToys(nrToy1, nrToy2, nrToy3, spriteIndex1, spriteIndex2, spriteIndex3);
     OpenChest(true);
-    if (_audioManager) _audioManager->Play("chest-open");
+    if (_audioManager) _audioManager->Play(kSounds("chest-open"));
     co_await engine::WaitSeconds(kChestWait);
     for (std::size_t i = 0; i < _toys.size(); ++i) {
         engine::SceneObject* toy = _toys[i];
         const engine::Vec3 end = i < _toyEndPositions.size() ? _toyEndPositions[i] : kToysPosition;
         toy->SetActive(true);
-        if (_audioManager) _audioManager->Play("springy");
+        if (_audioManager) _audioManager->Play(kSounds("springy"));
         if (i + 1 == _toys.size()) {
             if (_motionHelper)
                 co_await _motionHelper->ArcGameObjectTowardsTarget(toy, end, kLastAmplitude, kLastDuration);
         } else if (_motionHelper) {
             co_await _motionHelper->ArcGameObjectTowardsTarget(toy, end + kOvershoot, kHighAmplitude,
                                                                kHighDuration);
-            if (_audioManager) _audioManager->Play("jump");
+            if (_audioManager) _audioManager->Play(kSounds("jump"));
             co_await _motionHelper->ArcGameObjectTowardsTarget(toy, end, kHopAmplitude, kHopDuration);
         }
         // The arc ends a little below the landing place; the toy lies on it, where it goes back to.
@@ -153,12 +155,12 @@ engine::Sequence ToyManager::SpawnToys(int nrToy1, int nrToy2, int nrToy3, int s
             d->UpdateInitialPosition();
             d->active = true;
         }
-        if (_audioManager) _audioManager->Play("jump");
+        if (_audioManager) _audioManager->Play(kSounds("jump"));
     }
     ActivateHelpingHand();
     co_await engine::WaitSeconds(kChestWait);
     OpenChest(false);
-    if (_audioManager) _audioManager->Play("chest");
+    if (_audioManager) _audioManager->Play(kSounds("chest"));
 }
 
 void ToyManager::FreezeToys() {
@@ -169,7 +171,7 @@ void ToyManager::FreezeToys() {
 }
 
 void ToyManager::ExplodeToys() {
-    if (_audioManager) _audioManager->Play("air");
+    if (_audioManager) _audioManager->Play(kSounds("air"));
     for (engine::SceneObject* toy : _toys) {
         if (auto* sprite = toy->GetComponent<engine::Sprite>()) sprite->enabled = false;
         engine::SceneObject* puff = toy->Child(0);
@@ -201,16 +203,16 @@ void ToyManager::Droppable_OnDrop(Droppable& toy, int status) {
     if (status == 1) {
         Chick8* chick = ChickOf(toy);
         if (chick && chick->AddToy(toy)) {
-            if (_audioManager) _audioManager->Play("plop");
+            if (_audioManager) _audioManager->Play(kSounds("plop"));
             ++_droppedToys;
         } else {
             // A spare toy on its own, already full chick goes back and can still be dragged.
             toy.active = true;
             toy.ReturnToInitialPosition();
-            if (_audioManager) _audioManager->Play("uhah");
+            if (_audioManager) _audioManager->Play(kSounds("uhah"));
         }
     } else if (status == 0) {
-        if (_audioManager) _audioManager->Play("uhah");
+        if (_audioManager) _audioManager->Play(kSounds("uhah"));
     }
     ActivateHelpingHand();
 }

@@ -66,6 +66,10 @@ public:
     const std::vector<engine::Vec3>& toyEndPositions() const { return _toyEndPositions; }
     engine::SceneObject* toyChest() const { return _toyChest; }
 
+    // The names it plays on the scene's catalogue (see audio/SoundNames.h, engine/Names.h).
+    static constexpr engine::NameTable kSounds{"air",  "chest",   "chest-open", "jump",
+                                               "plop", "springy", "uhah"};
+
     static void Describe(engine::FieldSet<ToyManager>& f);
 
 protected:

@@ -1,6 +1,7 @@
 #include "games/eggs/Egg.h"
 
 #include "audio/ColorAudioManager.h"
+#include "audio/SoundNames.h"
 #include "framework/MotionHelper.h"
 #include "games/eggs/Game1Audio.h"
 #include "games/eggs/NestTarget.h"
@@ -23,18 +24,14 @@ constexpr float kJumpTime = 1;
 void Egg::Describe(engine::FieldSet<Egg>& f) {
     f.Field("chick", &Egg::chick);
     f.Field("hatchedChickYOffset", &Egg::hatchedChickYOffset);
-    f.Field("sprite1", &Egg::sprite1);
-    f.Field("sprite2", &Egg::sprite2);
-    f.Field("sprite3", &Egg::sprite3);
-    f.Field("sprite4", &Egg::sprite4);
-    f.Field("sprite5", &Egg::sprite5);
-    f.Field("sprite6", &Egg::sprite6);
-    f.Field("sprite7", &Egg::sprite7);
-    f.Field("sprite8", &Egg::sprite8);
-    f.Field("sprite9", &Egg::sprite9);
-    f.Field("sprite10", &Egg::sprite10);
+    f.List("sprites", {&Egg::sprite1, &Egg::sprite2, &Egg::sprite3, &Egg::sprite4, &Egg::sprite5,
+                       &Egg::sprite6, &Egg::sprite7, &Egg::sprite8, &Egg::sprite9, &Egg::sprite10});
     f.Field("droppedYOffset", &Egg::droppedYOffset);
     f.Field("hatchDelay", &Egg::hatchDelay);
+    f.Uses(kSceneSounds, kSounds);
+    f.Uses(engine::kBoolParameters, kBoolParams);
+    f.Uses(engine::kIntParameters, kIntParams);
+    f.Needs(kColourVoices);
 }
 
 void Egg::OnCreate() {
@@ -87,16 +84,16 @@ engine::Sequence Egg::HatchEgg() {
     if (hatched) {
         hatched->SetWorldPosition(gameObject().WorldPosition() + engine::Vec3{0, hatchedChickYOffset, 0});
         hatched->SetActive(true);
-        if (chickAnimator) chickAnimator->SetInteger("chickIdle", _colorIndex);
+        if (chickAnimator) chickAnimator->SetInteger(kIntParams("chickIdle"), _colorIndex);
     }
     co_await engine::WaitSeconds(hatchDelay);
 
-    if (_audioManager) _audioManager->PlayDelayed("shake", 0);
+    if (_audioManager) _audioManager->PlayDelayed(kSounds("shake"), 0);
     gameObject().localRotation = 0;
     float hatching = 0;
     if (_animator) {
         _animator->enabled = true;
-        _animator->SetInteger("hatching", _colorIndex);
+        _animator->SetInteger(kIntParams("hatching"), _colorIndex);
         hatching = _animator->GetCurrentStateLength();
     }
     co_await engine::WaitSeconds(hatching);
@@ -104,13 +101,13 @@ engine::Sequence Egg::HatchEgg() {
     NestTarget* target = _nestTarget ? _nestTarget->GetComponent<NestTarget>() : nullptr;
     if (hatched && target && !hatched->IsDestroyed()) {
         const engine::Vec3 place = target->GetChickPosition();
-        if (_audioManager) _audioManager->PlayDelayed("jump", 0);
-        if (chickAnimator) chickAnimator->SetBool("jump", true);
+        if (_audioManager) _audioManager->PlayDelayed(kSounds("jump"), 0);
+        if (chickAnimator) chickAnimator->SetBool(kBoolParams("jump"), true);
         if (_motionHelper)
             co_await _motionHelper->ArcGameObjectTowardsTarget(hatched, place, kJumpHeight, kJumpTime);
         else
             hatched->SetWorldPosition(place);
-        if (chickAnimator && !hatched->IsDestroyed()) chickAnimator->SetBool("jump", false);
+        if (chickAnimator && !hatched->IsDestroyed()) chickAnimator->SetBool(kBoolParams("jump"), false);
     }
     if (_audioManager) _audioManager->PlayChickSounds();
     // The shell goes; the manager still counts the egg as dropped.

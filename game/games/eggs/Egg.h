@@ -55,6 +55,11 @@ public:
     // The chick made for this egg; it shows from the moment hatching begins.
     engine::SceneObject* hatchedChick() const { return _hatchedChick; }
 
+    // The names it plays and sets (see audio/SoundNames.h, engine/Names.h).
+    static constexpr engine::NameTable kSounds{"jump", "plop", "shake", "uhah"};
+    static constexpr engine::NameTable kBoolParams{"jump"};
+    static constexpr engine::NameTable kIntParams{"chickIdle", "hatching"};
+
     static void Describe(engine::FieldSet<Egg>& f);
 
 protected:

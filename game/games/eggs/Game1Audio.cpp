@@ -1,15 +1,20 @@
 #include "games/eggs/Game1Audio.h"
 
+#include "audio/SoundNames.h"
+
 #include "engine/Audio.h"
 
 namespace barnlark {
 
 namespace {
-constexpr const char* kChickVoices[] = {"chick1", "chick2", "chick3"};
+constexpr const char* kChickVoices[] = {Game1Audio::kSounds("chick1"), Game1Audio::kSounds("chick2"),
+                                        Game1Audio::kSounds("chick3")};
 }
 
 void Game1Audio::Describe(engine::FieldSet<Game1Audio>& f) {
     f.Field("sounds", &Game1Audio::sounds);
+    DescribeOffers(f);
+    f.Uses(kSceneSounds, kSounds);
 }
 
 void Game1Audio::PlayChickSounds() {
@@ -28,7 +33,7 @@ void Game1Audio::StopChickSounds() {
 }
 
 engine::Sequence Game1Audio::PlayNestImpacts(float startDelay, float pause) {
-    Sound* springy = Find("springy");
+    Sound* springy = Find(kSounds("springy"));
     co_await engine::WaitSeconds(startDelay);
     for (int landing = 0; landing < 3; ++landing) {
         if (springy) Start(*springy);

@@ -19,6 +19,9 @@ public:
     engine::Sequence PlayNestImpacts(float startDelay, float pause);
 
     static void Describe(engine::FieldSet<Game1Audio>& f);
+
+    // Its own entries that it plays (see audio/SoundNames.h).
+    static constexpr engine::NameTable kSounds{"chick1", "chick2", "chick3", "springy"};
 };
 
 } // namespace barnlark

@@ -1,5 +1,6 @@
 #include "games/eggs/GameManager.h"
 
+#include "audio/SoundNames.h"
 #include "framework/BalloonSpawner.h"
 #include "framework/ListHelper.h"
 #include "framework/MotionHelper.h"
@@ -45,9 +46,7 @@ void GameManager::Describe(engine::FieldSet<GameManager>& f) {
     f.Field("explosion", &GameManager::explosion);
     f.Field("helpingHand", &GameManager::helpingHand);
     f.Field("helpingHandOffset", &GameManager::helpingHandOffset);
-    f.Field("nestTarget1", &GameManager::nestTarget1);
-    f.Field("nestTarget2", &GameManager::nestTarget2);
-    f.Field("nestTarget3", &GameManager::nestTarget3);
+    f.List("nestTargets", {&GameManager::nestTarget1, &GameManager::nestTarget2, &GameManager::nestTarget3});
     f.Field("balloonSpawner", &GameManager::balloonSpawner);
     f.Field("gameSpeedMultiplier", &GameManager::gameSpeedMultiplier);
     f.Field("nestDropTime", &GameManager::nestDropTime);
@@ -61,6 +60,8 @@ void GameManager::Describe(engine::FieldSet<GameManager>& f) {
     f.Field("eggOffset", &GameManager::eggOffset);
     f.Field("chickFlightTime", &GameManager::chickFlightTime);
     f.Field("chickFlightY", &GameManager::chickFlightY);
+    f.Uses(kSceneSounds, kSounds);
+    f.Uses(engine::kBoolParameters, kBoolParams);
 }
 
 void GameManager::OnCreate() {
@@ -219,13 +220,13 @@ engine::Sequence GameManager::GameLoop() {
         co_await DropNests();
         // The level is done once every one of its eggs has been laid and put into its nest.
         co_await SpawnChickens();
-        if (_game1Audio) _game1Audio->Play("applause");
+        if (_game1Audio) _game1Audio->Play(kSounds("applause"));
         co_await engine::WaitSeconds(delayBeforeFlying);
         co_await FlyAway();
         co_await ExplodeNests();
     }
     // The scene's catalogue is its Game1Audio. Like every game it comes home through the dark.
-    co_await FinishGame({.balloons = balloonSpawner, .music = "MainTheme"});
+    co_await FinishGame({.balloons = balloonSpawner, .music = kMusic("MainTheme")});
 }
 
 engine::Sequence GameManager::DropNests() {
@@ -312,15 +313,15 @@ engine::Sequence GameManager::SpawnChicken(int eggColorIndex) {
     hen->SetActive(true);
     const engine::Vec3 layPoint{engine().random().Range(minXEggLayPosition, maxXEggLayPosition), spawn.y, 0};
     engine::Animator* animator = AnimatorOf(hen);
-    if (animator) animator->SetBool("isWalking", true);
-    if (_game1Audio) _game1Audio->Play("chicken-clucking");
+    if (animator) animator->SetBool(kBoolParams("isWalking"), true);
+    if (_game1Audio) _game1Audio->Play(kSounds("chicken-clucking"));
     co_await WalkTo(hen, layPoint);
 
-    if (animator) animator->SetBool("isWalking", false);
+    if (animator) animator->SetBool(kBoolParams("isWalking"), false);
     co_await engine::NextFrame();
     if (_game1Audio) {
-        _game1Audio->Stop("chicken-clucking");
-        _game1Audio->Play("chicken-laying");
+        _game1Audio->Stop(kSounds("chicken-clucking"));
+        _game1Audio->Play(kSounds("chicken-laying"));
     }
     const float half = animator ? animator->GetCurrentStateLength() / 2 : 0;
     co_await engine::WaitSeconds(half);
@@ -334,10 +335,10 @@ engine::Sequence GameManager::SpawnChicken(int eggColorIndex) {
     }
     co_await engine::WaitSeconds(half);
 
-    if (_game1Audio) _game1Audio->Play("chicken-clucking");
-    if (animator) animator->SetBool("isWalking", true);
+    if (_game1Audio) _game1Audio->Play(kSounds("chicken-clucking"));
+    if (animator) animator->SetBool(kBoolParams("isWalking"), true);
     co_await WalkTo(hen, {chickenEndXPosition, hen->WorldPosition().y, 0});
-    if (_game1Audio) _game1Audio->Stop("chicken-clucking");
+    if (_game1Audio) _game1Audio->Stop(kSounds("chicken-clucking"));
     hen->SetActive(false);
 }
 
@@ -345,7 +346,7 @@ engine::Sequence GameManager::FlyAway() {
     _flyingChicks.clear();
     scene().FindObjectsWithTag("chick", _flyingChicks);
     for (engine::SceneObject* chick : _flyingChicks) {
-        if (engine::Animator* animator = AnimatorOf(chick)) animator->SetBool("fly", true);
+        if (engine::Animator* animator = AnimatorOf(chick)) animator->SetBool(kBoolParams("fly"), true);
         const engine::Vec3 away{static_cast<float>(engine().random().Range(kFlightMinX, kFlightMaxX)),
                                 chickFlightY, 0};
         if (motionHelper)
@@ -360,9 +361,9 @@ engine::Sequence GameManager::FlyAway() {
 
 engine::Sequence GameManager::ExplodeNests() {
     for (engine::SceneObject* e : _explosions)
-        if (engine::Animator* animator = AnimatorOf(e)) animator->SetBool("explode", true);
+        if (engine::Animator* animator = AnimatorOf(e)) animator->SetBool(kBoolParams("explode"), true);
     co_await engine::NextFrame();
-    if (_game1Audio) _game1Audio->Play("burst");
+    if (_game1Audio) _game1Audio->Play(kSounds("burst"));
     engine::Animator* first = AnimatorOf(_explosions[0]);
     const float half = first ? first->GetCurrentStateLength() / 2 : 0;
     co_await engine::WaitSeconds(half);
@@ -370,7 +371,7 @@ engine::Sequence GameManager::ExplodeNests() {
     ResetNests();
     co_await engine::WaitSeconds(half);
     for (engine::SceneObject* e : _explosions)
-        if (engine::Animator* animator = AnimatorOf(e)) animator->SetBool("explode", false);
+        if (engine::Animator* animator = AnimatorOf(e)) animator->SetBool(kBoolParams("explode"), false);
 }
 
 } // namespace barnlark

@@ -75,6 +75,11 @@ public:
     // The place of the nest of that colour in the current level; a colour of no nest there gets the third.
     engine::SceneObject* GetNestTarget(int colorIndex) const;
 
+    // Its music and the names it plays and sets (see audio/SoundNames.h, engine/Names.h).
+    static constexpr engine::NameTable kMusic{"MainTheme"};
+    static constexpr engine::NameTable kSounds{"applause", "burst", "chicken-clucking", "chicken-laying"};
+    static constexpr engine::NameTable kBoolParams{"explode", "fly", "isWalking"};
+
     static void Describe(engine::FieldSet<GameManager>& f);
 
 protected:

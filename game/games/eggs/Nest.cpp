@@ -6,26 +6,13 @@
 namespace barnlark {
 
 void Nest::Describe(engine::FieldSet<Nest>& f) {
-    f.Field("backSprite1", &Nest::backSprite1);
-    f.Field("frontSprite1", &Nest::frontSprite1);
-    f.Field("backSprite2", &Nest::backSprite2);
-    f.Field("frontSprite2", &Nest::frontSprite2);
-    f.Field("backSprite3", &Nest::backSprite3);
-    f.Field("frontSprite3", &Nest::frontSprite3);
-    f.Field("backSprite4", &Nest::backSprite4);
-    f.Field("frontSprite4", &Nest::frontSprite4);
-    f.Field("backSprite5", &Nest::backSprite5);
-    f.Field("frontSprite5", &Nest::frontSprite5);
-    f.Field("backSprite6", &Nest::backSprite6);
-    f.Field("frontSprite6", &Nest::frontSprite6);
-    f.Field("backSprite7", &Nest::backSprite7);
-    f.Field("frontSprite7", &Nest::frontSprite7);
-    f.Field("backSprite8", &Nest::backSprite8);
-    f.Field("frontSprite8", &Nest::frontSprite8);
-    f.Field("backSprite9", &Nest::backSprite9);
-    f.Field("frontSprite9", &Nest::frontSprite9);
-    f.Field("backSprite10", &Nest::backSprite10);
-    f.Field("frontSprite10", &Nest::frontSprite10);
+    f.List("backSprites", {&Nest::backSprite1, &Nest::backSprite2, &Nest::backSprite3, &Nest::backSprite4,
+                           &Nest::backSprite5, &Nest::backSprite6, &Nest::backSprite7, &Nest::backSprite8,
+                           &Nest::backSprite9, &Nest::backSprite10});
+    f.List("frontSprites",
+           {&Nest::frontSprite1, &Nest::frontSprite2, &Nest::frontSprite3, &Nest::frontSprite4,
+            &Nest::frontSprite5, &Nest::frontSprite6, &Nest::frontSprite7, &Nest::frontSprite8,
+            &Nest::frontSprite9, &Nest::frontSprite10});
 }
 
 void Nest::OnCreate() {

@@ -7,9 +7,8 @@ namespace barnlark {
 void NestTarget::Describe(engine::FieldSet<NestTarget>& f) {
     f.Field("dropTargetRadius", &NestTarget::dropTargetRadius);
     f.Field("dropTargetOffset", &NestTarget::dropTargetOffset);
-    f.Field("chickPosition1Offset", &NestTarget::chickPosition1Offset);
-    f.Field("chickPosition2Offset", &NestTarget::chickPosition2Offset);
-    f.Field("chickPosition3Offset", &NestTarget::chickPosition3Offset);
+    f.List("chickPositionOffsets", {&NestTarget::chickPosition1Offset, &NestTarget::chickPosition2Offset,
+                                    &NestTarget::chickPosition3Offset});
 }
 
 engine::Vec3 NestTarget::GetChickPosition() {

@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/ColorAudioManager.h"
+#include "audio/SoundNames.h"
 #include "framework/BalloonSpawner.h"
 #include "framework/ListHelper.h"
 #include "framework/MotionHelper.h"
@@ -40,6 +41,8 @@ void Game2Manager::Describe(engine::FieldSet<Game2Manager>& f) {
     f.Field("colorNotifierDelay", &Game2Manager::colorNotifierDelay);
     f.Field("colorNotifierTime", &Game2Manager::colorNotifierTime);
     f.Field("colorTime", &Game2Manager::colorTime);
+    f.Uses(kSceneSounds, kSounds);
+    f.Needs(kColourVoices);
 }
 
 int Game2Manager::ChooseColorAfter(int previous, engine::Random& random) {
@@ -145,7 +148,7 @@ engine::Sequence Game2Manager::ChooseNewColor() {
             _balloonSprite->picture = PictureAt(balloonNotifierSprites, _colorIndex);
             _balloonSprite->tint = {1, 1, 1, 1};
         }
-        if (audioManager) audioManager->Play("bell");
+        if (audioManager) audioManager->Play(kSounds("bell"));
         if (_colorAudioManager) _colorAudioManager->PlayColorByIndex(_colorIndex);
         // A balloon of the colour comes up soon, so that every request can be answered.
         if (balloonSpawner) balloonSpawner->AskForColor(_colorIndex, kAskedBalloonWithin);
@@ -176,19 +179,19 @@ void Game2Manager::BalloonPopped(int balloonColor, engine::Vec3 balloonPosition)
 
 engine::Sequence Game2Manager::DropBean(engine::SceneObject* b, int balloonColor,
                                         engine::Vec3 balloonPosition, engine::SceneObject* flower) {
-    if (audioManager) audioManager->Play("springy");
+    if (audioManager) audioManager->Play(kSounds("springy"));
     const engine::Vec3 end = flower->WorldPosition();
     const engine::Vec3 beside = end + BeanSideOffset(end, balloonPosition);
     if (motionHelper)
         co_await motionHelper->ArcGameObjectTowardsTarget(b, beside, kFirstHopAmplitude, kFirstHopTime);
     else
         b->SetWorldPosition(beside);
-    if (audioManager) audioManager->Play("plop");
+    if (audioManager) audioManager->Play(kSounds("plop"));
     if (motionHelper)
         co_await motionHelper->ArcGameObjectTowardsTarget(b, end, kSecondHopAmplitude, kSecondHopTime);
     else
         b->SetWorldPosition(end);
-    if (audioManager) audioManager->Play("plop");
+    if (audioManager) audioManager->Play(kSounds("plop"));
     // Back into the pool.
     b->SetActive(false);
     co_await SpawnFlower(balloonColor, flower);
@@ -205,7 +208,7 @@ engine::Sequence Game2Manager::SpawnFlower(int spriteIndex, engine::SceneObject*
     const float rise = y0 - startY;
     flower->localPosition = {flower->localPosition.x, startY, 0};
     flower->localScale = {0, 0, 0};
-    if (audioManager) audioManager->Play("grow");
+    if (audioManager) audioManager->Play(kSounds("grow"));
     float scale = 0;
     // Thirty-one steps in single precision: the flower ends at scale 1.55, half a rise above its spot.
     while (flower->localScale.x < kFlowerGrowthLimit) {

@@ -61,6 +61,9 @@ public:
     float colorNotifierTime = 0;
     float colorTime = 0;
 
+    // The names it plays on the scene's catalogue (see audio/SoundNames.h, engine/Names.h).
+    static constexpr engine::NameTable kSounds{"applause", "bell", "grow", "plop", "springy"};
+
     static void Describe(engine::FieldSet<Game2Manager>& f);
 
     // The colour of the next request: any of colours 0 to 8 but `previous`, drawn uniformly.

@@ -7,7 +7,7 @@ namespace barnlark {
 void Fruit::Describe(engine::FieldSet<Fruit>& f) {
     f.Field("dropTarget", &Droppable::dropTarget);
     f.Field("invalidTargets", &Droppable::invalidTargets);
-    f.Field("Mode", &Droppable::Mode);
+    f.Field("mode", &Droppable::Mode);
     f.Field("active", &Droppable::active);
     f.Field("dropLocation", &Fruit::dropLocation);
 }

@@ -2,7 +2,7 @@
 // One fruit of the juice game. On the tree it only reports touches; once it has fallen and grown it
 // is dragged like any droppable, towards the juicer opening of its size.
 //
-//   { "type": "Fruit", "dropLocation": [4.2, -3.9, 0], "Mode": 1, "active": false }
+//   { "type": "Fruit", "dropLocation": [4.2, -3.9, 0], "mode": 1, "active": false }
 #include "framework/Droppable.h"
 
 #include "engine/Fields.h"

@@ -1,6 +1,7 @@
 #include "games/juice/FruitManager.h"
 
 #include "audio/AudioManager.h"
+#include "audio/SoundNames.h"
 #include "framework/Droppable.h"
 #include "framework/ListHelper.h"
 #include "framework/MotionHelper.h"
@@ -38,21 +39,19 @@ engine::CircleCollider* ColliderOf(Fruit& fruit) {
 } // namespace
 
 void FruitManager::Describe(engine::FieldSet<FruitManager>& f) {
-    f.Field("_fruitsContainer", &FruitManager::_fruitsContainer);
-    f.Field("_dropTargetSmall", &FruitManager::_dropTargetSmall);
-    f.Field("_dropTargetMedium", &FruitManager::_dropTargetMedium);
-    f.Field("_dropTargetLarge", &FruitManager::_dropTargetLarge);
-    f.Field("fruit1Small", &FruitManager::fruit1Small);
-    f.Field("fruit1Big", &FruitManager::fruit1Big);
-    f.Field("fruit2Small", &FruitManager::fruit2Small);
-    f.Field("fruit2Big", &FruitManager::fruit2Big);
-    f.Field("fruit3Small", &FruitManager::fruit3Small);
-    f.Field("fruit3Big", &FruitManager::fruit3Big);
+    f.Field("fruitsContainer", &FruitManager::_fruitsContainer);
+    f.Field("dropTargetSmall", &FruitManager::_dropTargetSmall);
+    f.Field("dropTargetMedium", &FruitManager::_dropTargetMedium);
+    f.Field("dropTargetLarge", &FruitManager::_dropTargetLarge);
+    f.List("smallFruits",
+           {&FruitManager::fruit1Small, &FruitManager::fruit2Small, &FruitManager::fruit3Small});
+    f.List("bigFruits", {&FruitManager::fruit1Big, &FruitManager::fruit2Big, &FruitManager::fruit3Big});
     f.Field("fruitMinScale", &FruitManager::fruitMinScale);
     f.Field("fruitMaxScale", &FruitManager::fruitMaxScale);
     f.Field("fruitSmallColliderRadius", &FruitManager::fruitSmallColliderRadius);
     f.Field("fruitMediumColliderRadius", &FruitManager::fruitMediumColliderRadius);
     f.Field("fruitLargeColliderRadius", &FruitManager::fruitLargeColliderRadius);
+    f.Uses(kSceneSounds, kSounds);
 }
 
 void FruitManager::Init() {
@@ -129,7 +128,7 @@ engine::Sequence FruitManager::ShowFruits() {
         ListHelper::ShuffleList(_fruits, static_cast<int>(_fruits.size()), engine().random());
     for (Fruit* fruit : order) {
         co_await engine::WaitSeconds(kShowInterval);
-        if (_audioManager) _audioManager->Play("plop");
+        if (_audioManager) _audioManager->Play(kSounds("plop"));
         fruit->gameObject().SetActive(true);
     }
 }
@@ -161,7 +160,7 @@ engine::Sequence FruitManager::DropFruit(Fruit* fruit) {
     engine::SceneObject& o = fruit->gameObject();
     engine::Sprite* sprite = SpriteOf(*fruit);
     engine::CircleCollider* collider = ColliderOf(*fruit);
-    if (_audioManager) _audioManager->Play("plop");
+    if (_audioManager) _audioManager->Play(kSounds("plop"));
     if (sprite) sprite->picture = BigPicture();
     o.localScale = {fruitMinScale, fruitMinScale, 0};
 
@@ -195,7 +194,7 @@ engine::Sequence FruitManager::DropFruit(Fruit* fruit) {
     const engine::Vec3 spot = fruit->dropLocation;
     const float side = fruit->startPosition.x < spot.x ? -1.f : 1.f;
     auto jump = [this](engine::SceneObject*) {
-        if (_audioManager) _audioManager->Play("jump");
+        if (_audioManager) _audioManager->Play(kSounds("jump"));
     };
     if (_motionHelper) {
         co_await _motionHelper->ArcGameObjectTowardsTarget(&o, spot + engine::Vec3{side, 0, 0},
@@ -215,7 +214,7 @@ void FruitManager::Fruit_OnDrag(Fruit& fruit) {
 
 void FruitManager::Fruit_OnDrop(Fruit& fruit, int status) {
     if (status == 1) {
-        if (_audioManager) _audioManager->Play("plop");
+        if (_audioManager) _audioManager->Play(kSounds("plop"));
         engine::SceneObject& o = fruit.gameObject();
         const engine::Vec3 mouth =
             fruit.dropTarget ? fruit.dropTarget->gameObject().WorldPosition() : o.WorldPosition();
@@ -233,7 +232,7 @@ void FruitManager::Fruit_OnDrop(Fruit& fruit, int status) {
         OnFruitDroppedIntoFunnel.Raise(fruit, true);
         return;
     }
-    if (status == 0 && _audioManager) _audioManager->Play("uhah");
+    if (status == 0 && _audioManager) _audioManager->Play(kSounds("uhah"));
     OnFruitDroppedIntoFunnel.Raise(fruit, false);
 }
 

@@ -76,6 +76,9 @@ public:
     int currentLevel() const { return _currentLevel; }
     int remaining(Size size) const;
 
+    // The names it plays on the scene's catalogue (see audio/SoundNames.h, engine/Names.h).
+    static constexpr engine::NameTable kSounds{"jump", "plop", "uhah"};
+
     static void Describe(engine::FieldSet<FruitManager>& f);
 
 private:

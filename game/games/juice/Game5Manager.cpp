@@ -1,6 +1,7 @@
 #include "games/juice/Game5Manager.h"
 
 #include "audio/AudioManager.h"
+#include "audio/SoundNames.h"
 #include "framework/BalloonSpawner.h"
 #include "framework/HelpingHand.h"
 #include "framework/MotionHelper.h"
@@ -21,6 +22,8 @@ void Game5Manager::Describe(engine::FieldSet<Game5Manager>& f) {
     f.Field("balloonSpawner", &Game5Manager::balloonSpawner);
     f.Field("chicken", &Game5Manager::chicken);
     f.Field("helpingHand", &Game5Manager::helpingHand);
+    f.Uses(kSceneSounds, kSounds);
+    f.Uses(engine::kBoolParameters, kBoolParams);
 }
 
 void Game5Manager::OnCreate() {
@@ -106,15 +109,15 @@ engine::Sequence Game5Manager::Chicken() {
     if (!chicken) co_return;
     engine::Animator* animator = chicken->GetComponent<engine::Animator>();
     chicken->SetWorldPosition(kChickenStart);
-    if (animator) animator->SetBool("isWalking", true);
-    if (audioManager) audioManager->Play("chicken-clucking");
+    if (animator) animator->SetBool(kBoolParams("isWalking"), true);
+    if (audioManager) audioManager->Play(kSounds("chicken-clucking"));
 
     auto atStraw = [this, animator](engine::SceneObject*) {
         AdjustChickenSortingOrder(true);
-        if (animator) animator->SetBool("idle", true);
+        if (animator) animator->SetBool(kBoolParams("idle"), true);
         if (audioManager) {
-            audioManager->Stop("chicken-clucking");
-            audioManager->Play("gulp");
+            audioManager->Stop(kSounds("chicken-clucking"));
+            audioManager->Play(kSounds("gulp"));
         }
         if (_glassManager) StartSequence(_glassManager->Empty());
     };
@@ -127,11 +130,11 @@ engine::Sequence Game5Manager::Chicken() {
     co_await engine::WaitSeconds(kDrinkTime);
 
     if (audioManager) {
-        audioManager->Stop("gulp");
-        audioManager->Play("chicken-clucking");
-        audioManager->Play("applause");
+        audioManager->Stop(kSounds("gulp"));
+        audioManager->Play(kSounds("chicken-clucking"));
+        audioManager->Play(kSounds("applause"));
     }
-    if (animator) animator->SetBool("idle", false);
+    if (animator) animator->SetBool(kBoolParams("idle"), false);
     AdjustChickenSortingOrder(false);
     if (motionHelper) {
         co_await motionHelper->MoveGameObjectTowardsTarget(chicken, kChickenStepBack, kStepBackTime);
@@ -139,7 +142,7 @@ engine::Sequence Game5Manager::Chicken() {
     } else {
         chicken->SetWorldPosition(kChickenEnd);
     }
-    if (audioManager) StartSequence(audioManager->FadeOut("chicken-clucking", kCluckFadeOut));
+    if (audioManager) StartSequence(audioManager->FadeOut(kSounds("chicken-clucking"), kCluckFadeOut));
 }
 
 void Game5Manager::_fruitManager_OnFruitDroppedFromTree(Fruit& fruit) {

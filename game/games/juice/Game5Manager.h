@@ -67,6 +67,10 @@ public:
     // Child 6 of the chicken goes behind the straw ("Background", 8) or back in front ("Foreground", 5).
     void AdjustChickenSortingOrder(bool behindStraw);
 
+    // The names it plays and sets (see audio/SoundNames.h, engine/Names.h).
+    static constexpr engine::NameTable kSounds{"applause", "chicken-clucking", "gulp"};
+    static constexpr engine::NameTable kBoolParams{"idle", "isWalking"};
+
     static void Describe(engine::FieldSet<Game5Manager>& f);
 
 protected:

@@ -1,6 +1,7 @@
 #include "games/juice/GlassManager.h"
 
 #include "audio/AudioManager.h"
+#include "audio/SoundNames.h"
 #include "framework/Explosion.h"
 #include "framework/MotionHelper.h"
 
@@ -26,8 +27,9 @@ void Tint(engine::SceneObject* o, engine::Color color) {
 } // namespace
 
 void GlassManager::Describe(engine::FieldSet<GlassManager>& f) {
-    f.Field("_glass", &GlassManager::_glass);
-    f.Field("_explosion", &GlassManager::_explosion);
+    f.Field("glass", &GlassManager::_glass);
+    f.Field("explosion", &GlassManager::_explosion);
+    f.Uses(kSceneSounds, kSounds);
 }
 
 void GlassManager::Init() {
@@ -64,7 +66,7 @@ void GlassManager::SetColor(engine::Color color) {
 // that it stands where the straw and the hen's beak expect it whatever the frame rate.
 void GlassManager::Landed() {
     if (_glass) _glass->SetWorldPosition(_glassPosition);
-    if (_audioManager) _audioManager->Play("glass-impact");
+    if (_audioManager) _audioManager->Play(kSounds("glass-impact"));
     if (_glass) Show(_glass->Child(1), true);
     if (_contentTop) _contentTopStartPosition = _contentTop->WorldPosition();
     if (_contentMiddle) _contentMiddleStartPosition = _contentMiddle->WorldPosition();
@@ -75,7 +77,7 @@ engine::Sequence GlassManager::Drop() {
         co_await _motionHelper->ArcGameObjectTowardsTarget(_glass, {kFirstTouchDownX, _glassPosition.y, 0}, 3,
                                                            1, [this](engine::SceneObject*) {
                                                                if (_audioManager)
-                                                                   _audioManager->Play("glass-impact");
+                                                                   _audioManager->Play(kSounds("glass-impact"));
                                                            });
         co_await _motionHelper->ArcGameObjectTowardsTarget(_glass, _glassPosition, 1, 0.5f,
                                                            [this](engine::SceneObject*) { Landed(); });
@@ -91,7 +93,7 @@ engine::Sequence GlassManager::Drop() {
     // The straw, too, is put exactly in its place at the end of its fall: its tip is where the hen drinks.
     auto springy = [this](engine::SceneObject* s) {
         s->SetWorldPosition(_strawPosition);
-        if (_audioManager) _audioManager->Play("springy");
+        if (_audioManager) _audioManager->Play(kSounds("springy"));
     };
     if (_straw && _motionHelper)
         co_await _motionHelper->ArcGameObjectTowardsTarget(_straw, _strawPosition, 3, 1, springy);
@@ -147,7 +149,7 @@ engine::Sequence GlassManager::Empty() {
 }
 
 engine::Sequence GlassManager::Explode() {
-    if (_audioManager) _audioManager->Play("air");
+    if (_audioManager) _audioManager->Play(kSounds("air"));
     Show(_glass, false);
     Explosion* explosion = _explosion ? _explosion->GetComponent<Explosion>() : nullptr;
     if (explosion) co_await explosion->Explode();

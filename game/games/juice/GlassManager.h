@@ -61,6 +61,9 @@ public:
     engine::Vec3 contentTopStartPosition() const { return _contentTopStartPosition; }
     engine::Vec3 contentMiddleStartPosition() const { return _contentMiddleStartPosition; }
 
+    // The names it plays on the scene's catalogue (see audio/SoundNames.h, engine/Names.h).
+    static constexpr engine::NameTable kSounds{"air", "glass-impact", "springy"};
+
     static void Describe(engine::FieldSet<GlassManager>& f);
 
 private:

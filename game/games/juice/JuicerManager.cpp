@@ -1,6 +1,7 @@
 #include "games/juice/JuicerManager.h"
 
 #include "audio/AudioManager.h"
+#include "audio/SoundNames.h"
 #include "framework/Explosion.h"
 #include "framework/MotionHelper.h"
 
@@ -25,8 +26,10 @@ void Show(engine::SceneObject* o, bool shown) {
 } // namespace
 
 void JuicerManager::Describe(engine::FieldSet<JuicerManager>& f) {
-    f.Field("_juicer", &JuicerManager::_juicer);
-    f.Field("_explosion", &JuicerManager::_explosion);
+    f.Field("juicer", &JuicerManager::_juicer);
+    f.Field("explosion", &JuicerManager::_explosion);
+    f.Uses(kSceneSounds, kSounds);
+    f.Uses(engine::kBoolParameters, kBoolParams);
 }
 
 void JuicerManager::Init() {
@@ -77,15 +80,15 @@ void JuicerManager::SetColor(engine::Color color) {
 // its end and rest, ready for the next pulse.
 void JuicerManager::PlayImpact(engine::Animator* impact) {
     if (!impact) return;
-    impact->SetBool("hit", true);
-    impact->SetBool("hit", false);
+    impact->SetBool(kBoolParams("hit"), true);
+    impact->SetBool(kBoolParams("hit"), false);
 }
 
 engine::Sequence JuicerManager::Drop() {
-    if (_audioManager) StartSequence(_audioManager->FadeIn("bombwhistle", kWhistleFadeIn));
+    if (_audioManager) StartSequence(_audioManager->FadeIn(kSounds("bombwhistle"), kWhistleFadeIn));
     co_await engine::WaitSeconds(kWhistleTime);
     auto landed = [this](engine::SceneObject*) {
-        if (_audioManager) _audioManager->Play("thud");
+        if (_audioManager) _audioManager->Play(kSounds("thud"));
         PlayImpact(_impactLeft);
         PlayImpact(_impactRight);
         Show(_shadow, true);
@@ -99,22 +102,22 @@ engine::Sequence JuicerManager::Drop() {
 
 engine::Sequence JuicerManager::Activate() {
     ShowMasks(true);
-    if (_audioManager) StartSequence(_audioManager->FadeOut("machine", 3));
+    if (_audioManager) StartSequence(_audioManager->FadeOut(kSounds("machine"), 3));
     co_await engine::WaitSeconds(1.5f);
 
-    if (_audioManager) _audioManager->Play("rumble");
+    if (_audioManager) _audioManager->Play(kSounds("rumble"));
     if (_animator) {
         _animator->enabled = true;
-        _animator->SetBool("press", true);
-        _animator->SetBool("press", false);
+        _animator->SetBool(kBoolParams("press"), true);
+        _animator->SetBool(kBoolParams("press"), false);
     }
     co_await engine::WaitSeconds(0.5f);
 
     Show(_flow, true);
-    if (_audioManager) _audioManager->Play("waterpour");
+    if (_audioManager) _audioManager->Play(kSounds("waterpour"));
     co_await engine::WaitSeconds(1);
 
-    if (_audioManager) StartSequence(_audioManager->FadeOut("rumble", 1));
+    if (_audioManager) StartSequence(_audioManager->FadeOut(kSounds("rumble"), 1));
     ShowMasks(false);
     co_await engine::WaitSeconds(2);
 
@@ -122,7 +125,7 @@ engine::Sequence JuicerManager::Activate() {
 }
 
 engine::Sequence JuicerManager::Explode() {
-    if (_audioManager) _audioManager->Play("thud");
+    if (_audioManager) _audioManager->Play(kSounds("thud"));
     Show(_juicer, false);
     Explosion* explosion = _explosion ? _explosion->GetComponent<Explosion>() : nullptr;
     if (explosion) co_await explosion->Explode();

@@ -47,6 +47,10 @@ public:
     engine::SceneObject* mask(int size) const;
     engine::Vec3 juicerPosition() const { return _juicerPosition; }
 
+    // The names it plays and sets (see audio/SoundNames.h, engine/Names.h).
+    static constexpr engine::NameTable kSounds{"bombwhistle", "machine", "rumble", "thud", "waterpour"};
+    static constexpr engine::NameTable kBoolParams{"hit", "press"};
+
     static void Describe(engine::FieldSet<JuicerManager>& f);
 
 private:

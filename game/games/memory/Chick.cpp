@@ -39,12 +39,12 @@ void Chick::SetState(States s) {
     default: inPlay = false; break;
     }
     if (_animator) {
-        _animator->SetInteger("colorIndex", _colorIndex);
-        _animator->SetBool("falling", falling);
-        _animator->SetBool("wingsopen", open);
-        _animator->SetBool("flying", flying);
+        _animator->SetInteger(kIntParams("colorIndex"), _colorIndex);
+        _animator->SetBool(kBoolParams("falling"), falling);
+        _animator->SetBool(kBoolParams("wingsopen"), open);
+        _animator->SetBool(kBoolParams("flying"), flying);
         // Out of play the chick looks neutral, while its colour field keeps the level's colour.
-        if (!inPlay) _animator->SetInteger("colorIndex", -1);
+        if (!inPlay) _animator->SetInteger(kIntParams("colorIndex"), -1);
     }
     if (open && _iconSprite) _iconSprite->enabled = true;
 }

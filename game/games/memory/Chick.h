@@ -6,6 +6,7 @@
 // The template carries a Sprite and an Animator (integer "colorIndex": 0 to 9 a game colour, -1 the
 // neutral look; booleans "falling", "wingsopen" and "flying") on its own object, a 2D collider that
 // takes the touches, and child 0 with the Sprite of the picture.
+#include "engine/Animator.h"
 #include "engine/Assets.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -38,7 +39,14 @@ public:
     // The picture sprite, shown only while the wings are open.
     const engine::Sprite* iconSprite() const { return _iconSprite; }
 
-    static void Describe(engine::FieldSet<Chick>&) {}
+    // The names it sets on its controllers (see engine/Names.h).
+    static constexpr engine::NameTable kBoolParams{"falling", "flying", "wingsopen"};
+    static constexpr engine::NameTable kIntParams{"colorIndex"};
+
+    static void Describe(engine::FieldSet<Chick>& f) {
+        f.Uses(engine::kBoolParameters, kBoolParams);
+        f.Uses(engine::kIntParameters, kIntParams);
+    }
 
 protected:
     void OnCreate() override;

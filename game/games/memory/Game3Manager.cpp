@@ -1,6 +1,7 @@
 #include "games/memory/Game3Manager.h"
 
 #include "audio/AudioManager.h"
+#include "audio/SoundNames.h"
 #include "framework/BalloonSpawner.h"
 #include "framework/ListHelper.h"
 #include "framework/MotionHelper.h"
@@ -24,6 +25,7 @@ void Game3Manager::Describe(engine::FieldSet<Game3Manager>& f) {
     f.Field("chickDropDelay", &Game3Manager::chickDropDelay);
     f.Field("chickDropTime", &Game3Manager::chickDropTime);
     f.Field("chickFlyTime", &Game3Manager::chickFlyTime);
+    f.Uses(kSceneSounds, kSounds);
 }
 
 void Game3Manager::OnCreate() {
@@ -103,16 +105,16 @@ void Game3Manager::Play(const char* sound) {
 }
 
 void Game3Manager::StartSqueeks() {
-    Play("squeek1");
-    Play("squeek2");
-    Play("squeek3");
+    Play(kSounds("squeek1"));
+    Play(kSounds("squeek2"));
+    Play(kSounds("squeek3"));
 }
 
 void Game3Manager::StopSqueeks() {
     if (!audioManager) return;
-    audioManager->Stop("squeek1");
-    audioManager->Stop("squeek2");
-    audioManager->Stop("squeek3");
+    audioManager->Stop(kSounds("squeek1"));
+    audioManager->Stop(kSounds("squeek2"));
+    audioManager->Stop(kSounds("squeek3"));
 }
 
 engine::Sequence Game3Manager::GameLoop() {
@@ -173,13 +175,13 @@ engine::Sequence Game3Manager::DropChicks(const Level& level) {
             chick->gameObject().SetWorldPosition(places[k]);
             ChickLanded(chick);
         }
-        Play("drop");
+        Play(kSounds("drop"));
         co_await engine::WaitSeconds(chickDropDelay);
     }
 }
 
 void Game3Manager::ChickLanded(Chick* chick) {
-    Play("springy");
+    Play(kSounds("springy"));
     chick->SetState(Chick::States::WingsClosed);
     // Every landing starts the peeping afresh.
     StartSqueeks();
@@ -198,16 +200,16 @@ void Game3Manager::OnOpenWingsRequest(Chick* chick) {
     if (open >= 2) return;
 
     chick->SetState(Chick::States::WingsOpen);
-    Play("plop");
+    Play(kSounds("plop"));
     if (!_previouslyOpenedChick) {
         _previouslyOpenedChick = chick;
         return;
     }
     if (chick->GetIconIndex() == _previouslyOpenedChick->GetIconIndex()) {
-        Play("applause");
+        Play(kSounds("applause"));
         StartSequence(FlyAwayChicks(chick));
     } else {
-        Play("uhah");
+        Play(kSounds("uhah"));
         StartSequence(CloseAllWings());
     }
 }
@@ -243,7 +245,7 @@ void Game3Manager::FlyAwayChick(Chick* c) {
 
 engine::Sequence Game3Manager::CloseAllWings() {
     co_await engine::WaitSeconds(kShowPairTime);
-    Play("plop");
+    Play(kSounds("plop"));
     // Every chick still in the level, also one of an earlier pair that is still flying away.
     for (Chick* c : _activeChicks)
         c->SetState(Chick::States::WingsClosed);

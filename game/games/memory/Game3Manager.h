@@ -58,6 +58,10 @@ public:
     const Chick* previouslyOpenedChick() const { return _previouslyOpenedChick; }
     int levelIndex() const { return _levelIndex; }
 
+    // The names it plays on the scene's catalogue (see audio/SoundNames.h, engine/Names.h).
+    static constexpr engine::NameTable kSounds{"applause", "drop",    "plop",    "springy",
+                                               "squeek1",  "squeek2", "squeek3", "uhah"};
+
     static void Describe(engine::FieldSet<Game3Manager>& f);
 
 protected:

@@ -1,6 +1,7 @@
 #include "games/orchard/AppleManager.h"
 
 #include "audio/AudioManager.h"
+#include "audio/SoundNames.h"
 #include "framework/Droppable.h"
 #include "framework/MotionHelper.h"
 
@@ -17,8 +18,9 @@
 namespace barnlark {
 
 void AppleManager::Describe(engine::FieldSet<AppleManager>& f) {
-    f.Field("_applesContainer", &AppleManager::_applesContainer);
-    f.Field("_applesPerTree", &AppleManager::_applesPerTree);
+    f.Field("applesContainer", &AppleManager::_applesContainer);
+    f.Field("applesPerTree", &AppleManager::_applesPerTree);
+    f.Uses(kSceneSounds, kSounds);
 }
 
 void AppleManager::OnCreate() {
@@ -106,12 +108,12 @@ void AppleManager::Apple_OnTouch(Droppable& apple) {
     if (ColorOf(apple.gameObject()) == _currentColorIndex) {
         StartSequence(DropApple(apple));
     } else if (_audioManager) {
-        _audioManager->PlayDelayed("uhah", 0);
+        _audioManager->PlayDelayed(kSounds("uhah"), 0);
     }
 }
 
 void AppleManager::PlayJump(engine::SceneObject*) {
-    if (_audioManager) _audioManager->PlayDelayed("jump", 0);
+    if (_audioManager) _audioManager->PlayDelayed(kSounds("jump"), 0);
 }
 
 engine::Sequence AppleManager::DropApple(Droppable& apple) {
@@ -119,7 +121,7 @@ engine::Sequence AppleManager::DropApple(Droppable& apple) {
     // The drop owns the apple from the first touch on: a second touch while it falls would start a
     // second pair of hops that fights this one over the apple's position.
     apple.active = false;
-    if (_audioManager) _audioManager->PlayDelayed("plop", 0);
+    if (_audioManager) _audioManager->PlayDelayed(kSounds("plop"), 0);
     // Two units on, but never past the right edge of the view: an apple tapped near the edge lands
     // where the child sees it.
     float landX = o->WorldPosition().x + kDropOffsetX;

@@ -8,7 +8,7 @@
 // child 0 of each holder is the apple: a sprite, a circle collider and a Droppable in touch mode.
 //
 // Content:
-//   { "type": "AppleManager", "_applesContainer": "@apples", "_applesPerTree": 3 }
+//   { "type": "AppleManager", "applesContainer": "@apples", "applesPerTree": 3 }
 #include "engine/Assets.h"
 #include "engine/Component.h"
 #include "engine/Fields.h"
@@ -52,6 +52,9 @@ public:
     // The colour an apple shows, by its picture; -1 for none of the nine.
     int ColorOf(const engine::SceneObject& apple) const;
     const std::vector<const engine::Picture*>& appleSprites() const { return _appleSprites; }
+
+    // The names it plays on the scene's catalogue (see audio/SoundNames.h, engine/Names.h).
+    static constexpr engine::NameTable kSounds{"jump", "plop", "uhah"};
 
     static void Describe(engine::FieldSet<AppleManager>& f);
 

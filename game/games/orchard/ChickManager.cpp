@@ -9,7 +9,9 @@
 namespace barnlark {
 
 void ChickManager::Describe(engine::FieldSet<ChickManager>& f) {
-    f.Field("_chicksContainer", &ChickManager::_chicksContainer);
+    f.Field("chicksContainer", &ChickManager::_chicksContainer);
+    f.Uses(engine::kBoolParameters, kBoolParams);
+    f.Uses(engine::kIntParameters, kIntParams);
 }
 
 void ChickManager::OnCreate() {
@@ -38,8 +40,8 @@ engine::Sequence ChickManager::ActivateChick(int colorIndex, engine::Vec3 positi
     chick->SetWorldPosition(position);
     chick->SetActive(true);
     if (auto* animator = chick->GetComponent<engine::Animator>()) {
-        animator->SetInteger("chickIdle", colorIndex);
-        animator->SetBool("fly", true);
+        animator->SetInteger(kIntParams("chickIdle"), colorIndex);
+        animator->SetBool(kBoolParams("fly"), true);
     }
     co_await engine::NextFrame();
     StartRandomFlight(colorIndex, chick);

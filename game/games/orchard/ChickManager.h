@@ -8,7 +8,7 @@
 // for the look, boolean "fly").
 //
 // Content:
-//   { "type": "ChickManager", "_chicksContainer": "@chicks" }
+//   { "type": "ChickManager", "chicksContainer": "@chicks" }
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Math.h"
@@ -48,6 +48,10 @@ public:
 
     const std::array<engine::Vec3, kChickCount>& randomDestinations() const { return _randomDestinations; }
     bool IsFlying(int colorIndex) const;
+
+    // The names it sets on its controllers (see engine/Names.h).
+    static constexpr engine::NameTable kBoolParams{"fly"};
+    static constexpr engine::NameTable kIntParams{"chickIdle"};
 
     static void Describe(engine::FieldSet<ChickManager>& f);
 

@@ -14,8 +14,9 @@ const engine::Picture* PictureAt(const std::vector<const engine::Picture*>& pict
 } // namespace
 
 void Game7Egg::Describe(engine::FieldSet<Game7Egg>& f) {
-    f.Field("_sprites", &Game7Egg::_sprites);
-    f.Field("_chickSprites", &Game7Egg::_chickSprites);
+    f.Field("sprites", &Game7Egg::_sprites);
+    f.Field("chickSprites", &Game7Egg::_chickSprites);
+    f.Uses(engine::kIntParameters, kIntParams);
 }
 
 void Game7Egg::OnCreate() {
@@ -38,7 +39,7 @@ engine::Sequence Game7Egg::Hatch() {
     gameObject().localRotation = 0;
     if (_animator) {
         _animator->enabled = true;
-        _animator->SetInteger("hatching", _colorIndex);
+        _animator->SetInteger(kIntParams("hatching"), _colorIndex);
     }
     if (_chick) _chick->SetActive(true);
     const float length = _animator ? _animator->GetCurrentStateLength() : 0.f;

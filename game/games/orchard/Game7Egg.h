@@ -7,7 +7,7 @@
 // colour, and as child 0 the chick inside (a sprite, drawn behind the shell).
 //
 // Content:
-//   { "type": "Game7Egg", "_sprites": ["chars/egg_red", …], "_chickSprites": ["chars/chick_red_idle_0", …] }
+//   { "type": "Game7Egg", "sprites": ["chars/egg_red", …], "chickSprites": ["chars/chick_red_idle_0", …] }
 #include "engine/Assets.h"
 #include "engine/Component.h"
 #include "engine/Fields.h"
@@ -36,6 +36,9 @@ public:
 
     int colorIndex() const { return _colorIndex; }
     engine::SceneObject* chick() const { return _chick; }
+
+    // The names it sets on its controllers (see engine/Names.h).
+    static constexpr engine::NameTable kIntParams{"hatching"};
 
     static void Describe(engine::FieldSet<Game7Egg>& f);
 

@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/ColorAudioManager.h"
+#include "audio/SoundNames.h"
 #include "framework/BalloonSpawner.h"
 #include "framework/MotionHelper.h"
 #include "framework/SceneLoader.h"
@@ -37,13 +38,16 @@ constexpr float kBeforeHatchingSeconds = 1;
 
 void Game7Manager::Describe(engine::FieldSet<Game7Manager>& f) {
     DescribeBase(f);
-    f.Field("_balloonSpawner", &Game7Manager::_balloonSpawner);
-    f.Field("_notification", &Game7Manager::_notification);
-    f.Field("_parallaxRunner", &Game7Manager::_parallaxRunner);
-    f.Field("_chicken", &Game7Manager::_chicken);
-    f.Field("_egg", &Game7Manager::_egg);
-    f.Field("_appleSprites", &Game7Manager::_appleSprites);
-    f.Field("_maxOfEachColor", &Game7Manager::_maxOfEachColor);
+    f.Field("balloonSpawner", &Game7Manager::_balloonSpawner);
+    f.Field("notification", &Game7Manager::_notification);
+    f.Field("parallaxRunner", &Game7Manager::_parallaxRunner);
+    f.Field("chicken", &Game7Manager::_chicken);
+    f.Field("egg", &Game7Manager::_egg);
+    f.Field("appleSprites", &Game7Manager::_appleSprites);
+    f.Field("maxOfEachColor", &Game7Manager::_maxOfEachColor);
+    f.Uses(kSceneSounds, kSounds);
+    f.Uses(engine::kBoolParameters, kBoolParams);
+    f.Needs(kColourVoices);
 }
 
 void Game7Manager::OnCreate() {
@@ -60,7 +64,7 @@ void Game7Manager::OnCreate() {
     _chickManager = gameObject().GetComponent<ChickManager>();
     if (_chicken) {
         _chickenAnimator = _chicken->GetComponent<engine::Animator>();
-        if (_chickenAnimator) _chickenAnimator->SetBool("isWalking", true);
+        if (_chickenAnimator) _chickenAnimator->SetBool(kBoolParams("isWalking"), true);
         if (auto* collider = _chicken->GetComponent<CustomCollider>())
             collider->OnCollision.Subscribe(
                 [this](engine::SceneObject& o) { _chickenCollider_OnCollision(o); });
@@ -155,11 +159,11 @@ void Game7Manager::_chickenCollider_OnCollision(engine::SceneObject& apple) {
 }
 
 engine::Sequence Game7Manager::ChickenEat(engine::SceneObject* apple, int eggColor) {
-    if (_chickenAnimator) _chickenAnimator->SetBool("eating", true);
+    if (_chickenAnimator) _chickenAnimator->SetBool(kBoolParams("eating"), true);
     co_await engine::NextFrame();
     co_await engine::WaitSeconds(_chickenAnimator ? _chickenAnimator->GetCurrentStateLength() : 0.f);
-    if (audioManager) audioManager->Play("apple");
-    if (_chickenAnimator) _chickenAnimator->SetBool("eating", false);
+    if (audioManager) audioManager->Play(kSounds("apple"));
+    if (_chickenAnimator) _chickenAnimator->SetBool(kBoolParams("eating"), false);
     if (_appleManager) _appleManager->HideApple(apple);
     co_await engine::NextFrame();
     _collided = false;
@@ -174,10 +178,10 @@ engine::Sequence Game7Manager::ChickenEat(engine::SceneObject* apple, int eggCol
 engine::Sequence Game7Manager::ChickenLayEgg(int eggColor) {
     co_await engine::WaitSeconds(kBeforeLayingSeconds);
     if (_parallaxRunner) _parallaxRunner->_pause = true;
-    if (_chickenAnimator) _chickenAnimator->SetBool("isWalking", false);
+    if (_chickenAnimator) _chickenAnimator->SetBool(kBoolParams("isWalking"), false);
     if (audioManager) {
-        audioManager->Stop("chicken-clucking");
-        audioManager->Play("chicken-egg");
+        audioManager->Stop(kSounds("chicken-clucking"));
+        audioManager->Play(kSounds("chicken-egg"));
     }
     if (_chickenAnimator) _chickenAnimator->speed = kLayingSpeed;
     co_await engine::NextFrame();
@@ -195,8 +199,8 @@ engine::Sequence Game7Manager::ChickenLayEgg(int eggColor) {
     co_await engine::WaitSeconds(length * 0.5f);
 
     if (_chickenAnimator) _chickenAnimator->speed = 1;
-    if (audioManager) audioManager->Play("chicken-clucking");
-    if (_chickenAnimator) _chickenAnimator->SetBool("isWalking", true);
+    if (audioManager) audioManager->Play(kSounds("chicken-clucking"));
+    if (_chickenAnimator) _chickenAnimator->SetBool(kBoolParams("isWalking"), true);
     if (_parallaxRunner) _parallaxRunner->_pause = false;
     ChooseNewColor();
     if (_wait) ResetNotifier();
@@ -205,20 +209,20 @@ engine::Sequence Game7Manager::ChickenLayEgg(int eggColor) {
 
 engine::Sequence Game7Manager::HatchEgg(int eggColor) {
     co_await engine::WaitSeconds(kBeforeHatchingSeconds);
-    if (audioManager) audioManager->Play("shake");
+    if (audioManager) audioManager->Play(kSounds("shake"));
     if (_eggComponent) co_await _eggComponent->Hatch();
     if (_chickManager && _egg) co_await _chickManager->ActivateChick(eggColor, _egg->WorldPosition());
     ++_numberOfChicksActivated;
     if (audioManager) {
-        if (_numberOfChicksActivated == 1) audioManager->Play("chick1");
-        if (_numberOfChicksActivated == 2) audioManager->Play("chick2");
-        if (_numberOfChicksActivated == 3) audioManager->Play("chick3");
-        audioManager->Play("applause");
+        if (_numberOfChicksActivated == 1) audioManager->Play(kSounds("chick1"));
+        if (_numberOfChicksActivated == 2) audioManager->Play(kSounds("chick2"));
+        if (_numberOfChicksActivated == 3) audioManager->Play(kSounds("chick3"));
+        audioManager->Play(kSounds("applause"));
     }
 }
 
 engine::Sequence Game7Manager::GameLoop() {
-    if (audioManager) audioManager->Play("chicken-clucking");
+    if (audioManager) audioManager->Play(kSounds("chicken-clucking"));
     ChooseNewColor();
     // The apples answer to no colour until it is first called: a tap before then does nothing.
     if (_appleManager) _appleManager->_currentColorIndex = -1;
@@ -241,10 +245,10 @@ engine::Sequence Game7Manager::GameLoop() {
     }
 
     if (audioManager) {
-        audioManager->Stop("chicken-clucking");
-        audioManager->Stop("chick1");
-        audioManager->Stop("chick2");
-        audioManager->Stop("chick3");
+        audioManager->Stop(kSounds("chicken-clucking"));
+        audioManager->Stop(kSounds("chick1"));
+        audioManager->Stop(kSounds("chick2"));
+        audioManager->Stop(kSounds("chick3"));
     }
     co_await FinishGame({.applause = Ending::Applause::None, .balloons = _balloonSpawner});
 }

@@ -67,6 +67,11 @@ public:
     // Calls one of the colours still short of apples, or ends the game when none is left.
     void ChooseNewColor();
 
+    // The names it plays and sets (see audio/SoundNames.h, engine/Names.h).
+    static constexpr engine::NameTable kSounds{
+        "applause", "apple", "chick1", "chick2", "chick3", "chicken-clucking", "chicken-egg", "shake"};
+    static constexpr engine::NameTable kBoolParams{"eating", "isWalking"};
+
     static void Describe(engine::FieldSet<Game7Manager>& f);
 
 protected:

@@ -16,9 +16,9 @@ ParallaxRunner::Layer::Layer(engine::SceneObject* layer, float frameWidth) : _la
 }
 
 void ParallaxRunner::Describe(engine::FieldSet<ParallaxRunner>& f) {
-    f.Field("_speedMultiplier", &ParallaxRunner::_speedMultiplier);
-    f.Field("_frameWidth", &ParallaxRunner::_frameWidth);
-    f.Field("_pause", &ParallaxRunner::_pause);
+    f.Field("speedMultiplier", &ParallaxRunner::_speedMultiplier);
+    f.Field("frameWidth", &ParallaxRunner::_frameWidth);
+    f.Field("pause", &ParallaxRunner::_pause);
 }
 
 void ParallaxRunner::OnCreate() {

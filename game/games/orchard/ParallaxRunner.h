@@ -8,7 +8,7 @@
 // picture beyond the end, the apples): only the layer's direct children count as frames.
 //
 // Content:
-//   { "type": "ParallaxRunner", "_speedMultiplier": 1, "_frameWidth": 19.2, "_pause": false }
+//   { "type": "ParallaxRunner", "speedMultiplier": 1, "frameWidth": 19.2, "pause": false }
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Fields.h"

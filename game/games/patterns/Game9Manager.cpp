@@ -1,6 +1,7 @@
 #include "games/patterns/Game9Manager.h"
 
 #include "audio/AudioManager.h"
+#include "audio/SoundNames.h"
 #include "framework/BalloonSpawner.h"
 #include "framework/Droppable.h"
 #include "framework/Explosion.h"
@@ -30,9 +31,11 @@ engine::Sprite* SpriteOf(const engine::SceneObject* o) {
 
 void Game9Manager::Describe(engine::FieldSet<Game9Manager>& f) {
     DescribeBase(f);
-    f.Field("_fruitSprites", &Game9Manager::_fruitSprites);
+    f.Field("fruitSprites", &Game9Manager::_fruitSprites);
     f.Field("helpingHand", &Game9Manager::helpingHand);
     f.Field("balloonSpawner", &Game9Manager::balloonSpawner);
+    f.Uses(kSceneSounds, kSounds);
+    f.Uses(engine::kBoolParameters, kBoolParams);
 }
 
 Game9Manager::GameConfig Game9Manager::BuildGameConfig() {
@@ -196,7 +199,7 @@ void Game9Manager::ThawTreeFruits() {
 }
 
 void Game9Manager::ExplodeTreeFruits() {
-    if (audioManager) audioManager->Play("air");
+    if (audioManager) audioManager->Play(kSounds("air"));
     for (Droppable* fruit : _treeFruits) {
         engine::SceneObject& o = fruit->gameObject();
         if (!o.activeSelf()) continue;
@@ -242,12 +245,12 @@ void Game9Manager::TreeFruit_OnDrop(Droppable& fruit, int success) {
             place.SetActive(true);
             fruit.ReturnToInitialPosition();
             fruit.gameObject().SetActive(false);
-            if (audioManager) audioManager->Play("jump");
+            if (audioManager) audioManager->Play(kSounds("jump"));
             _currentSequenceIndex = (_currentSequenceIndex + 1) % length;
             ++_currentDropTargetIndex;
             UpdateDropTarget();
         } else {
-            if (audioManager) audioManager->Play("uhah");
+            if (audioManager) audioManager->Play(kSounds("uhah"));
             fruit.ReturnToInitialPosition();
             fruit.active = true;
         }
@@ -275,7 +278,7 @@ engine::Sequence Game9Manager::GameLoop() {
             co_await engine::NextFrame();
         FreezeTreeFruits();
         if (helpingHand) helpingHand->Abort();
-        if (audioManager) audioManager->Play("applause");
+        if (audioManager) audioManager->Play(kSounds("applause"));
         co_await engine::WaitSeconds(2);
         co_await PlayPeerMan();
         ExplodeTreeFruits();
@@ -288,7 +291,7 @@ engine::Sequence Game9Manager::GameLoop() {
 engine::Sequence Game9Manager::PopinTreeFruits() {
     for (Droppable* fruit : _treeFruits) {
         fruit->gameObject().SetActive(true);
-        if (audioManager) audioManager->Play("plop");
+        if (audioManager) audioManager->Play(kSounds("plop"));
         co_await engine::WaitSeconds(0.1f);
     }
 }
@@ -298,20 +301,20 @@ engine::Sequence Game9Manager::PopinGroundFruits(const std::vector<int>& fruitSe
     for (std::size_t i = 0; i < shown; ++i) {
         co_await engine::WaitSeconds(1);
         _groundFruits[i]->SetActive(true);
-        if (audioManager) audioManager->Play("springy");
+        if (audioManager) audioManager->Play(kSounds("springy"));
     }
 }
 
 engine::Sequence Game9Manager::PlayPeerMan() {
     if (audioManager) {
-        audioManager->Play("bite");
-        audioManager->Play("springy-loop");
+        audioManager->Play(kSounds("bite"));
+        audioManager->Play(kSounds("springy-loop"));
     }
     if (_peerMan && motionHelper)
         co_await motionHelper->MoveGameObjectTowardsTarget(_peerMan, kPeerManEnd, kPeerManCrossing);
     if (audioManager) {
-        audioManager->Stop("bite");
-        audioManager->Stop("springy-loop");
+        audioManager->Stop(kSounds("bite"));
+        audioManager->Stop(kSounds("springy-loop"));
     }
 }
 
@@ -335,7 +338,8 @@ engine::Sequence Game9Manager::PeermanSmall() {
 }
 
 engine::Sequence Game9Manager::Chicken() {
-    if (auto* animator = _chicken->GetComponent<engine::Animator>()) animator->SetBool("isWalking", true);
+    if (auto* animator = _chicken->GetComponent<engine::Animator>())
+        animator->SetBool(kBoolParams("isWalking"), true);
     for (;;) {
         co_await engine::WaitSeconds(static_cast<float>(engine().random().Range(2, 8)));
         if (_chickenRight) {

@@ -84,6 +84,11 @@ public:
     // The first shown tree fruit of the kind expected next, or none.
     Droppable* FindValidActiveFruit() const;
 
+    // The names it plays and sets (see audio/SoundNames.h, engine/Names.h).
+    static constexpr engine::NameTable kSounds{"air",  "applause", "bite",         "jump",
+                                               "plop", "springy",  "springy-loop", "uhah"};
+    static constexpr engine::NameTable kBoolParams{"isWalking"};
+
     static void Describe(engine::FieldSet<Game9Manager>& f);
 
 protected:

@@ -9,8 +9,9 @@
 namespace barnlark {
 
 void Game6Chick::OnStart() {
-    if (auto* audio = scene().FindFirst<AudioManager>()) audio->Play("chick");
-    if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->SetInteger("chickIdle", 7);
+    if (auto* audio = scene().FindFirst<AudioManager>()) audio->Play(kSounds("chick"));
+    if (auto* animator = gameObject().GetComponent<engine::Animator>())
+        animator->SetInteger(kIntParams("chickIdle"), 7);
 }
 
 } // namespace barnlark

@@ -17,8 +17,8 @@ void Game6Chicken::OnCreate() {
 }
 
 void Game6Chicken::OnStart() {
-    if (_animator) _animator->SetBool("isWalking", true);
-    if (auto* audio = scene().FindFirst<AudioManager>()) audio->Play("chicken-clucking");
+    if (_animator) _animator->SetBool(kBoolParams("isWalking"), true);
+    if (auto* audio = scene().FindFirst<AudioManager>()) audio->Play(kSounds("chicken-clucking"));
     if (!_motionHelper) return;
     const float y = gameObject().WorldPosition().y;
     StartSequence(_motionHelper->MoveGameObjectTowardsTarget(

@@ -2,8 +2,10 @@
 // The chicken of the farm picture: when she appears she clucks and walks off to the left, out of the
 // picture, and from then on paces across the farm and back, ten seconds each way. Her picture looks
 // left; it is mirrored while she walks right.
+#include "audio/SoundNames.h"
 #include "framework/CameraManager.h"
 
+#include "engine/Animator.h"
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Sequence.h"
@@ -24,7 +26,14 @@ public:
     static constexpr float kFirstWalk = 4;
     static constexpr float kPaceWalk = 10;
 
-    static void Describe(engine::FieldSet<Game6Chicken>&) {}
+    // The names it plays and sets (see audio/SoundNames.h, engine/Names.h).
+    static constexpr engine::NameTable kSounds{"chicken-clucking"};
+    static constexpr engine::NameTable kBoolParams{"isWalking"};
+
+    static void Describe(engine::FieldSet<Game6Chicken>& f) {
+        f.Uses(kSceneSounds, kSounds);
+        f.Uses(engine::kBoolParameters, kBoolParams);
+    }
 
 protected:
     void OnCreate() override;

@@ -1,6 +1,7 @@
 #include "games/picture/Game6Manager.h"
 
 #include "audio/AudioManager.h"
+#include "audio/SoundNames.h"
 #include "framework/BalloonSpawner.h"
 #include "framework/Droppable.h"
 #include "framework/HelpingHand.h"
@@ -22,10 +23,11 @@ constexpr int kLift = 2;
 
 void Game6Manager::Describe(engine::FieldSet<Game6Manager>& f) {
     DescribeBase(f);
-    f.Field("_objects", &Game6Manager::_objects);
-    f.Field("_notifier", &Game6Manager::_notifier);
-    f.Field("_balloonSpawner", &Game6Manager::_balloonSpawner);
+    f.Field("objects", &Game6Manager::_objects);
+    f.Field("notifier", &Game6Manager::_notifier);
+    f.Field("balloonSpawner", &Game6Manager::_balloonSpawner);
     f.Field("helpingHand", &Game6Manager::helpingHand);
+    f.Uses(kSceneSounds, kSounds);
 }
 
 void Game6Manager::OnCreate() {
@@ -70,7 +72,7 @@ engine::Sequence Game6Manager::GameLoop() {
         co_await engine::WaitSeconds(stage == 0 ? kFirstPause : kLaterPause);
         co_await PopInPlaceHoldersAndIcons();
         co_await engine::WaitSeconds(kBeforeBell);
-        if (audioManager) audioManager->Play("bell");
+        if (audioManager) audioManager->Play(kSounds("bell"));
         if (_notifier) {
             _notifier->SetActive(true);
             const bool left = IsLeftNotifier();
@@ -88,7 +90,7 @@ engine::Sequence Game6Manager::PopInPlaceHoldersAndIcons() {
     // Checked once, here: content with too few place holders leaves a stage that never ends.
     if (!_objects || _objectIndex >= static_cast<int>(_objects->ChildCount())) co_return;
     for (int k = 0; k < kPerStage; ++k) {
-        if (audioManager) audioManager->Play("jump");
+        if (audioManager) audioManager->Play(kSounds("jump"));
         const auto index = static_cast<std::size_t>(_objectIndex);
         if (engine::SceneObject* holder = _objects->Child(index)) holder->SetActive(true);
         engine::SceneObject* icon = _notifier ? _notifier->Child(index + kFirstIcon) : nullptr;
@@ -112,14 +114,14 @@ void Game6Manager::Droppable_OnDrop(Droppable& icon, int status) {
             marker.SetActive(false);
         }
         icon.gameObject().SetActive(false);
-        if (audioManager) audioManager->Play("springy");
+        if (audioManager) audioManager->Play(kSounds("springy"));
         if (helpingHand) helpingHand->Abort();
         if (engine::SceneObject* next = GetActiveIconInNotifier())
             ShowHintFor(next);
         else
             _wait = false;
     } else if (status == 0) {
-        if (audioManager) audioManager->Play("uhah");
+        if (audioManager) audioManager->Play(kSounds("uhah"));
         if (helpingHand) helpingHand->Reset();
     } else if (helpingHand) {
         helpingHand->Reset();

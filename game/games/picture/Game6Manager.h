@@ -42,6 +42,9 @@ public:
     int objectIndex() const { return _objectIndex; }
     bool waiting() const { return _wait; }
 
+    // The names it plays on the scene's catalogue (see audio/SoundNames.h, engine/Names.h).
+    static constexpr engine::NameTable kSounds{"applause", "bell", "jump", "springy", "uhah"};
+
     static void Describe(engine::FieldSet<Game6Manager>& f);
 
 protected:

@@ -9,6 +9,7 @@ namespace barnlark {
 void PondAnimal::Describe(engine::FieldSet<PondAnimal>& f) {
     f.Field("cue", &PondAnimal::cue);
     f.Field("sound", &PondAnimal::sound);
+    f.Uses(kSceneSounds, "sound", &PondAnimal::sound);
 }
 
 void PondAnimal::OnStart() {

@@ -4,6 +4,8 @@
 // sound then.
 //
 // Content: { "type": "PondAnimal", "cue": "Quack", "sound": "frog" }
+#include "audio/SoundNames.h"
+
 #include "engine/Component.h"
 #include "engine/Fields.h"
 

@@ -1,6 +1,7 @@
 #include "games/sizes/Game10Manager.h"
 
 #include "audio/AudioManager.h"
+#include "audio/SoundNames.h"
 #include "framework/BalloonSpawner.h"
 #include "framework/Droppable.h"
 #include "framework/HelpingHand.h"
@@ -32,7 +33,8 @@ constexpr std::array<engine::Vec3, Game10Manager::kSizeCount> kChickStart = {
     engine::Vec3{7, 8, 0}, engine::Vec3{-12, 8, 0}, engine::Vec3{12, 8, 0}};
 constexpr std::array<engine::Vec3, Game10Manager::kSizeCount> kChickPlace = {
     engine::Vec3{-5.71f, 1.14f, 0}, engine::Vec3{0.7f, 0.3f, 0}, engine::Vec3{6.04f, 0, 0}};
-const std::array<const char*, Game10Manager::kSizeCount> kChickSounds = {"chick1", "chick2", "chick3"};
+const std::array<const char*, Game10Manager::kSizeCount> kChickSounds = {
+    Game10Manager::kSounds("chick1"), Game10Manager::kSounds("chick2"), Game10Manager::kSounds("chick3")};
 constexpr float kChickDropTime = 2;
 constexpr float kChickDropGap = 0.8f;
 constexpr float kItemStartHeight = 8;
@@ -48,7 +50,10 @@ void Game10Manager::Describe(engine::FieldSet<Game10Manager>& f) {
     DescribeBase(f);
     f.Field("balloonSpawner", &Game10Manager::balloonSpawner);
     f.Field("helpingHand", &Game10Manager::helpingHand);
-    f.Field("_itemSprites", &Game10Manager::_itemSprites);
+    f.Field("itemSprites", &Game10Manager::_itemSprites);
+    f.Uses(kSceneSounds, kSounds);
+    f.Uses(engine::kBoolParameters, kBoolParams);
+    f.Uses(engine::kIntParameters, kIntParams);
 }
 
 float Game10Manager::ItemScale(Size size, std::size_t pictureIndex) {
@@ -122,8 +127,8 @@ void Game10Manager::SetItemSpritesAndScale() {
 
 void Game10Manager::AnimateChick(engine::SceneObject* chick) {
     if (auto* animator = chick->GetComponent<engine::Animator>()) {
-        animator->SetInteger("colorIndex", 3);
-        animator->SetBool("idle", true);
+        animator->SetInteger(kIntParams("colorIndex"), 3);
+        animator->SetBool(kBoolParams("idle"), true);
     }
 }
 
@@ -147,7 +152,7 @@ void Game10Manager::Item_OnDrag(Droppable& /*item*/) {
 
 void Game10Manager::Item_OnDrop(Droppable& item, int status) {
     if (status == 1) {
-        if (audioManager) audioManager->Play("springy");
+        if (audioManager) audioManager->Play(kSounds("springy"));
         if (item.dropTarget)
             if (engine::SceneObject* worn = item.dropTarget->gameObject().Child(_currentItemIndex))
                 worn->SetActive(true);
@@ -156,7 +161,7 @@ void Game10Manager::Item_OnDrop(Droppable& item, int status) {
             _items.begin(), _items.end(), [](const engine::SceneObject* o) { return o && o->activeSelf(); });
         if (allPlaced) _wait = false;
     } else if (status == 0) {
-        if (audioManager) audioManager->Play("uhah");
+        if (audioManager) audioManager->Play(kSounds("uhah"));
     }
     ActivateHelpingHand();
 }
@@ -177,7 +182,7 @@ engine::Sequence Game10Manager::GameLoop() {
 }
 
 engine::Sequence Game10Manager::DropChicks() {
-    if (audioManager) audioManager->Play("falling");
+    if (audioManager) audioManager->Play(kSounds("falling"));
     for (std::size_t s = 0; s < kSizeCount; ++s) {
         engine::SceneObject* c = _chicks[s];
         if (!c) continue;
@@ -229,15 +234,15 @@ engine::Sequence Game10Manager::DropItem(engine::SceneObject* item, engine::Vec3
     item->SetActive(true);
     item->SetWorldPosition({position.x + 6, StartHeight(item), 0});
     if (droppable) droppable->active = false;
-    if (audioManager) audioManager->Play("falling");
+    if (audioManager) audioManager->Play(kSounds("falling"));
     if (motionHelper) {
         co_await motionHelper->ArcGameObjectTowardsTarget(item, position + engine::Vec3{2, 0, 0}, 5, 1.5f);
-        if (audioManager) audioManager->Play("jump");
+        if (audioManager) audioManager->Play(kSounds("jump"));
         co_await motionHelper->ArcGameObjectTowardsTarget(item, position, 3, 0.8f);
     } else {
         item->SetWorldPosition(position);
     }
-    if (audioManager) audioManager->Play("jump");
+    if (audioManager) audioManager->Play(kSounds("jump"));
     if (droppable) droppable->UpdateInitialPosition();
 }
 

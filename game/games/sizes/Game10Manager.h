@@ -58,6 +58,12 @@ public:
     // The first of the large, medium and small droppables that can be dragged now; none when none can.
     Droppable* FindValidActiveItem() const;
 
+    // The names it plays and sets (see audio/SoundNames.h, engine/Names.h).
+    static constexpr engine::NameTable kSounds{"applause", "falling", "jump",   "springy",
+                                               "uhah",     "chick1",  "chick2", "chick3"};
+    static constexpr engine::NameTable kBoolParams{"idle"};
+    static constexpr engine::NameTable kIntParams{"colorIndex"};
+
     static void Describe(engine::FieldSet<Game10Manager>& f);
 
 protected:

@@ -1,6 +1,7 @@
 #include "games/sorting/Containers.h"
 
 #include "audio/AudioManager.h"
+#include "audio/SoundNames.h"
 #include "framework/Explosion.h"
 #include "framework/MotionHelper.h"
 
@@ -25,14 +26,14 @@ engine::Animator* AnimatorOf(engine::SceneObject* o) {
 } // namespace
 
 void Containers::Describe(engine::FieldSet<Containers>& f) {
-    f.Field("_container1", &Containers::_container1);
-    f.Field("_container2", &Containers::_container2);
-    f.Field("_container3", &Containers::_container3);
-    f.Field("_containerSprites", &Containers::_containerSprites);
-    f.Field("_chainSprite", &Containers::_chainSprite);
-    f.Field("_chainHoistSprite", &Containers::_chainHoistSprite);
-    f.Field("_icons", &Containers::_icons);
-    f.Field("_startY", &Containers::_startY);
+    f.List("containers", {&Containers::_container1, &Containers::_container2, &Containers::_container3});
+    f.Field("containerSprites", &Containers::_containerSprites);
+    f.Field("chainSprite", &Containers::_chainSprite);
+    f.Field("chainHoistSprite", &Containers::_chainHoistSprite);
+    f.Field("icons", &Containers::_icons);
+    f.Field("startY", &Containers::_startY);
+    f.Uses(kSceneSounds, kSounds);
+    f.Uses(engine::kBoolParameters, kBoolParams);
 }
 
 engine::SceneObject* Containers::container(int k) const {
@@ -108,8 +109,8 @@ void Containers::Reset(const std::array<int, kCount>& iconIndexes, int container
 // the next landing can start it again.
 void Containers::PlayImpact(engine::Animator* impact) {
     if (!impact) return;
-    impact->SetBool("impact", true);
-    impact->SetBool("impact", false);
+    impact->SetBool(kBoolParams("impact"), true);
+    impact->SetBool(kBoolParams("impact"), false);
 }
 
 void Containers::ContainerLanded(int k) {
@@ -134,10 +135,10 @@ void Containers::SetChains() {
 }
 
 engine::Sequence Containers::Drop() {
-    if (_audioManager) StartSequence(_audioManager->FadeIn("bombwhistle", kWhistleFadeIn));
+    if (_audioManager) StartSequence(_audioManager->FadeIn(kSounds("bombwhistle"), kWhistleFadeIn));
     co_await engine::WaitSeconds(kFirstFallDelay);
     for (int k = 0; k < kCount; ++k) {
-        if (_audioManager) _audioManager->Play("thud");
+        if (_audioManager) _audioManager->Play(kSounds("thud"));
         engine::SceneObject* c = container(k);
         const engine::Vec3 rest = _restingPositions[static_cast<std::size_t>(k)];
         if (c && _motionHelper)
@@ -153,7 +154,7 @@ engine::Sequence Containers::Drop() {
 }
 
 engine::Sequence Containers::ShowContainerIcon(engine::SceneObject* container) {
-    if (_audioManager) _audioManager->Play("air");
+    if (_audioManager) _audioManager->Play(kSounds("air"));
     ActivateChild(container, kIcon, true);
     engine::SceneObject* puff = container ? container->Child(kPuff) : nullptr;
     if (auto* explosion = puff ? puff->GetComponent<Explosion>() : nullptr) co_await explosion->Explode();
@@ -168,7 +169,7 @@ engine::Sequence Containers::ShowIcons() {
 }
 
 engine::Sequence Containers::Hoist() {
-    if (_audioManager) _audioManager->Play("machine");
+    if (_audioManager) _audioManager->Play(kSounds("machine"));
     const engine::Vec3 dip{0, -kChainOvershoot, 0};
     engine::SequenceHandle last;
     for (std::size_t i = 0; i < _chains.size(); ++i)

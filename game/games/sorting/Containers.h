@@ -78,6 +78,10 @@ public:
     engine::Vec3 restingPosition(int k) const { return _restingPositions[static_cast<std::size_t>(k)]; }
     engine::Vec3 chainHoistPosition(int k) const { return _chainHoistPositions[static_cast<std::size_t>(k)]; }
 
+    // The names it plays and sets (see audio/SoundNames.h, engine/Names.h).
+    static constexpr engine::NameTable kSounds{"air", "bombwhistle", "machine", "thud"};
+    static constexpr engine::NameTable kBoolParams{"impact"};
+
     static void Describe(engine::FieldSet<Containers>& f);
 
 private:

@@ -1,6 +1,7 @@
 #include "games/sorting/Game4Manager.h"
 
 #include "audio/AudioManager.h"
+#include "audio/SoundNames.h"
 #include "framework/BalloonSpawner.h"
 #include "framework/Droppable.h"
 #include "framework/HelpingHand.h"
@@ -42,6 +43,7 @@ void Game4Manager::Describe(engine::FieldSet<Game4Manager>& f) {
     f.Field("maxDropX", &Game4Manager::maxDropX);
     f.Field("minDropY", &Game4Manager::minDropY);
     f.Field("maxDropY", &Game4Manager::maxDropY);
+    f.Uses(kSceneSounds, kSounds);
 }
 
 void Game4Manager::OnCreate() {
@@ -133,7 +135,7 @@ engine::Sequence Game4Manager::GameLoop() {
             co_await engine::NextFrame();
         float applause = 0;
         if (audioManager) {
-            if (Sound* s = audioManager->Play("applause"); s && s->clip) applause = s->clip->length;
+            if (Sound* s = audioManager->Play(kSounds("applause")); s && s->clip) applause = s->clip->length;
         }
         co_await engine::WaitSeconds(applause / 2);
         if (_containers) co_await _containers->Hoist();
@@ -158,7 +160,7 @@ void Game4Manager::OnBalloonPopped(int /*colorIndex*/, engine::Vec3 balloonPosit
     // The pool holds three times a level's share per container, and a level starts only when every item
     // is back in it, so it cannot run dry; should it all the same, the pop releases nothing.
     if (free == _items.end()) return;
-    if (audioManager) audioManager->Play("jump");
+    if (audioManager) audioManager->Play(kSounds("jump"));
     const int iconIndex =
         _candidates[static_cast<std::size_t>(random.Range(0, static_cast<int>(_candidates.size())))];
     engine::SceneObject* o = *free;
@@ -198,13 +200,13 @@ engine::Sequence Game4Manager::DropItem(engine::SceneObject* o, engine::Vec3 bal
     const engine::Vec3 touchDown = FirstTouchDown(balloonPosition, landing);
     if (motionHelper) {
         co_await motionHelper->ArcGameObjectTowardsTarget(o, touchDown, kFallAmplitude, kFallTime);
-        if (audioManager) audioManager->Play("glass-impact");
+        if (audioManager) audioManager->Play(kSounds("glass-impact"));
         co_await motionHelper->ArcGameObjectTowardsTarget(o, landing, kBounceAmplitude, kBounceTime);
     } else {
         o->SetWorldPosition(landing);
-        if (audioManager) audioManager->Play("glass-impact");
+        if (audioManager) audioManager->Play(kSounds("glass-impact"));
     }
-    if (audioManager) audioManager->Play("glass-impact");
+    if (audioManager) audioManager->Play(kSounds("glass-impact"));
     item->ActivateShadow(true);
     SetCollidable(o, true);
     item->UpdateInitialPosition();
@@ -226,8 +228,9 @@ void Game4Manager::OnItemDrop(Droppable& droppable, int result) {
     if (result == 1) {
         droppable.gameObject().SetActive(false);
         if (audioManager) {
-            audioManager->Play("plop");
-            audioManager->Play(engine().random().Range(0.f, 1.f) < 0.5f ? "glass1" : "glass2");
+            audioManager->Play(kSounds("plop"));
+            audioManager->Play(engine().random().Range(0.f, 1.f) < 0.5f ? kSounds("glass1")
+                                                                        : kSounds("glass2"));
         }
         // The hint moves on to an item on the ground; one still in the air starts it when it lands.
         auto next = std::find_if(_items.begin(), _items.end(), [](const engine::SceneObject* o) {
@@ -241,7 +244,7 @@ void Game4Manager::OnItemDrop(Droppable& droppable, int result) {
         return;
     }
     if (helpingHand) helpingHand->Reset();
-    if (result == 0 && audioManager) audioManager->Play("uhah");
+    if (result == 0 && audioManager) audioManager->Play(kSounds("uhah"));
 }
 
 } // namespace barnlark

@@ -77,6 +77,10 @@ public:
     // half a unit short of the landing point, on the balloon's side.
     static engine::Vec3 FirstTouchDown(engine::Vec3 balloonPosition, engine::Vec3 landing);
 
+    // The names it plays on the scene's catalogue (see audio/SoundNames.h, engine/Names.h).
+    static constexpr engine::NameTable kSounds{"applause", "glass-impact", "jump",  "plop",
+                                               "uhah",     "glass1",       "glass2"};
+
     static void Describe(engine::FieldSet<Game4Manager>& f);
 
 protected:

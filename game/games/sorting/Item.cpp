@@ -9,17 +9,11 @@ namespace barnlark {
 void Item::Describe(engine::FieldSet<Item>& f) {
     f.Field("dropTarget", &Droppable::dropTarget);
     f.Field("invalidTargets", &Droppable::invalidTargets);
-    f.Field("Mode", &Droppable::Mode);
+    f.Field("mode", &Droppable::Mode);
     f.Field("active", &Droppable::active);
-    f.Field("icon0Sprites", &Item::icon0Sprites);
-    f.Field("icon1Sprites", &Item::icon1Sprites);
-    f.Field("icon2Sprites", &Item::icon2Sprites);
-    f.Field("icon3Sprites", &Item::icon3Sprites);
-    f.Field("icon4Sprites", &Item::icon4Sprites);
-    f.Field("icon5Sprites", &Item::icon5Sprites);
-    f.Field("icon6Sprites", &Item::icon6Sprites);
-    f.Field("icon7Sprites", &Item::icon7Sprites);
-    f.Field("icon8Sprites", &Item::icon8Sprites);
+    f.List("iconSprites", {&Item::icon0Sprites, &Item::icon1Sprites, &Item::icon2Sprites, &Item::icon3Sprites,
+                           &Item::icon4Sprites, &Item::icon5Sprites, &Item::icon6Sprites, &Item::icon7Sprites,
+                           &Item::icon8Sprites});
 }
 
 // The droppable's own creation step only warns about a missing drop target; an item gets its targets

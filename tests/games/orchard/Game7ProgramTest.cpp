@@ -33,7 +33,7 @@ std::size_t LastIndexOf(const std::vector<std::string>& events, const std::strin
 int ApplesPerColour() {
     auto run = RunProgram({"--scene", "Game7", "--frames", "1", "--dump-scene"}, "", false);
     std::smatch m;
-    static const std::regex field("\"_maxOfEachColor\":\\s*([0-9]+)");
+    static const std::regex field("\"maxOfEachColor\":\\s*([0-9]+)");
     return std::regex_search(run.out, m, field) ? std::stoi(m[1]) : 0;
 }
 

@@ -268,7 +268,7 @@ TEST(Game10Content, AListOfMorePicturesThanTheSizeTableIsRefusedAtLoadNamingTheF
         const std::string what = e.what();
         EXPECT_NE(what.find("TwelvePictures"), std::string::npos) << what;
         EXPECT_NE(what.find("GameManager"), std::string::npos) << what;
-        EXPECT_NE(what.find("_itemSprites"), std::string::npos) << what;
+        EXPECT_NE(what.find("itemSprites"), std::string::npos) << what;
         EXPECT_NE(what.find("12"), std::string::npos) << what;
     }
     engine::Scene eleven("ElevenPictures");

@@ -553,7 +553,7 @@ def apple_holders():
         apple = obj("Apple", [0, 0, 0], [
             sprite("orchard/apple_red", "Default", 2),
             {"type": "CircleCollider", "radius": APPLE_TOUCH_R},
-            {"type": "Droppable", "Mode": 1},
+            {"type": "Droppable", "mode": 1},
         ])
         holders.append(obj(f"Place{i}", [x, y, 0], [], [apple]))
     return obj("Apples", [0, 0, 0], [], holders, id="apples")
@@ -565,8 +565,8 @@ def egg():
     return obj("Egg", [EGG_X, EGG_Y, 0], [
         sprite("chars/egg_red", "Default", 6),
         {"type": "Animator", "controller": "orchard/egg", "enabled": False},
-        {"type": "Game7Egg", "_sprites": [f"chars/egg_{c}" for c in COLOURS],
-         "_chickSprites": [f"chars/chick_{c}_idle_0" for c in COLOURS]},
+        {"type": "Game7Egg", "sprites": [f"chars/egg_{c}" for c in COLOURS],
+         "chickSprites": [f"chars/chick_{c}_idle_0" for c in COLOURS]},
     ], [chick], id="egg", scale=[EGG_SCALE, EGG_SCALE])
 
 
@@ -581,7 +581,7 @@ def scene():
     # runner's own x marks where the egg lands.
     lx = -RUNNER_X
     runner = obj("Background", [RUNNER_X, 0, 0], [
-        {"type": "ParallaxRunner", "_speedMultiplier": 1, "_frameWidth": FRAME_W, "_pause": False},
+        {"type": "ParallaxRunner", "speedMultiplier": 1, "frameWidth": FRAME_W, "pause": False},
     ], [
         obj("Orchard", [lx - ORCHARD_START, 0, 0], [{"type": "ParallaxLayer", "speed": ORCHARD_SPEED}], orchard),
         obj("Hills", [lx, 0, 0], [{"type": "ParallaxLayer", "speed": HILLS_SPEED}], hills),
@@ -637,12 +637,12 @@ def scene():
 
     manager = obj("GameManager", None, [
         {"type": "MotionHelper"},
-        {"type": "AppleManager", "_applesContainer": "@apples", "_applesPerTree": APPLES_PER_TREE},
-        {"type": "ChickManager", "_chicksContainer": "@chicks"},
+        {"type": "AppleManager", "applesContainer": "@apples", "applesPerTree": APPLES_PER_TREE},
+        {"type": "ChickManager", "chicksContainer": "@chicks"},
         {"type": "Game7Manager", "screenFade": "@fade", "fadeOutDelay": 3, "fadeTime": 1.5,
-         "_balloonSpawner": "@spawner", "_notification": "@bubble", "_parallaxRunner": "@runner",
-         "_chicken": "@chicken", "_egg": "@egg", "_appleSprites": [f"orchard/apple_{c}" for c in COLOURS],
-         "_maxOfEachColor": MAX_OF_EACH_COLOR},
+         "balloonSpawner": "@spawner", "notification": "@bubble", "parallaxRunner": "@runner",
+         "chicken": "@chicken", "egg": "@egg", "appleSprites": [f"orchard/apple_{c}" for c in COLOURS],
+         "maxOfEachColor": MAX_OF_EACH_COLOR},
     ])
 
     exit_button = obj("ExitButton", [-8.7, 4.5, 0], [

@@ -372,7 +372,7 @@ def icon(k, name, picture):
         sprite(picture, "UI", 22, size=[round(w * f, 3), round(h * f, 3)]),
         {"type": "BoxCollider", "size": [DISC, DISC]},
         {"type": "Droppable", "dropTarget": "@mark_" + name, "invalidTargets": ["@mark_" + o for o in others],
-         "Mode": 0, "active": True}],
+         "mode": 0, "active": True}],
         "children": [{"name": "Disc", "components": [sprite("picture/icon_disc", "UI", 21, size=[DISC, DISC])]}]}
 
 
@@ -419,12 +419,12 @@ def scene():
             {"name": "GameManager", "components": [
                 {"type": "MotionHelper"},
                 {"type": "Game6Manager", "screenFade": "@fade", "fadeOutDelay": 3, "fadeTime": 1.5,
-                 "_objects": "@objects", "_notifier": "@notifier", "_balloonSpawner": "@spawner",
+                 "objects": "@objects", "notifier": "@notifier", "balloonSpawner": "@spawner",
                  "helpingHand": "@hand"}]},
             {"id": "hand", "name": "HelpingHand", "components": [
                 sprite("shared/hand", "UI", 30), {"type": "MotionHelper"},
-                {"type": "HelpingHand", "_startImmediately": False, "_timeOut": 6, "_animateTime": 1.8,
-                 "_pauseTime": 0.8, "_offset": [0.28, -0.53, 0]}]},
+                {"type": "HelpingHand", "startImmediately": False, "timeOut": 6, "animateTime": 1.8,
+                 "pauseTime": 0.8, "offset": [0.28, -0.53, 0]}]},
             {"name": "ExitButton", "position": [-8.7, 4.5, 0], "components": [
                 sprite("shared/exit_button", "UI", 10), {"type": "BoxCollider", "size": [1.4, 1.4]},
                 {"type": "ExitSceneButton", "sound": "click", "quit": False},

@@ -393,7 +393,7 @@ def item(name, target, wrong):
         sprite("sizes/hat", order=30),
         {"type": "BoxCollider", "size": [2.4, 2.4]},
         {"type": "Droppable", "dropTarget": "@" + target, "invalidTargets": ["@" + w for w in wrong],
-         "Mode": 0, "active": False}]}
+         "mode": 0, "active": False}]}
 
 
 def scene():
@@ -402,7 +402,7 @@ def scene():
                    {"type": "MotionHelper"},
                    {"type": "Game10Manager", "screenFade": "@fade", "fadeOutDelay": 3, "fadeTime": 1.5,
                     "balloonSpawner": "@spawner", "helpingHand": "@hand",
-                    "_itemSprites": [f"sizes/{t}" for t, _ in THINGS]}],
+                    "itemSprites": [f"sizes/{t}" for t, _ in THINGS]}],
                "children": [chick(*c) for c in CHICKS]
                + [{"name": "Items", "children": [item(*i) for i in ITEMS]}]}
     sounds = [
@@ -430,8 +430,8 @@ def scene():
             manager,
             {"id": "hand", "name": "HelpingHand", "components": [
                 sprite("shared/hand", "UI", 5), {"type": "MotionHelper"},
-                {"type": "HelpingHand", "_startImmediately": False, "_timeOut": 5, "_animateTime": 1.6,
-                 "_pauseTime": 0.8, "_offset": [0.28, -0.53, 0]}]},
+                {"type": "HelpingHand", "startImmediately": False, "timeOut": 5, "animateTime": 1.6,
+                 "pauseTime": 0.8, "offset": [0.28, -0.53, 0]}]},
             {"name": "ExitButton", "position": [-8.7, 4.5, 0], "components": [
                 sprite("shared/exit_button", "UI", 10), {"type": "BoxCollider", "size": [1.4, 1.4]},
                 {"type": "ExitSceneButton", "sound": "click", "quit": False},

@@ -74,7 +74,10 @@ def landscape():
     children.append(obj("Props", components=[], children=props))
 
     buttons = []
-    for n in range(1, 11):
+    # One entry per game: its place (layout.BUTTONS) and its picture (entries.ENTRY_PICTURES), by the
+    # number of the scene it opens.
+    assert len(ENTRY_PICTURES) == len(L.BUTTONS) and sorted(L.BUTTONS) == list(range(1, len(L.BUTTONS) + 1))
+    for n in sorted(L.BUTTONS):
         x, y = L.BUTTONS[n]
         pic = "world/" + ENTRY_PICTURES[n - 1]
         w, h = picture_size(pic)
@@ -130,14 +133,14 @@ def sky_and_clouds():
         obj("Sky", SKY_AT, [sprite("world/sky", "Background", -1)], scale=(SKY_SCALE, SKY_SCALE)),
         obj("Sun", sun_position(), [sprite("world/sun", "Background", 0)], scale=(SKY_SCALE, SKY_SCALE)),
         obj("CloudSpawner", (15.0, 2.3), [
-            {"type": "CloudSpawner", "cloud1": "world/Cloud", "active": False, "poolSize": 6,
+            {"type": "CloudSpawner", "cloud": "world/Cloud", "active": False, "poolSize": 6,
              "spawnIntervalInSeconds": 9, "maxCloudSpeed": 0.35, "maxYDeviation": 2.3, "minScale": 0.6,
              "maxScale": 1.1, "initialNumberOfClouds": 3},
         ], id="spawner"),
         obj("FirstCloud", (1.8, 4.5), [
             sprite(FIRST_CLOUD, "Background", 1),
             {"type": "MotionHelper"},
-            {"type": "Cloud", "_cloudSpawner": "@spawner"},
+            {"type": "Cloud", "cloudSpawner": "@spawner"},
         ], scale=(FIRST_CLOUD_SCALE, FIRST_CLOUD_SCALE)),
     ]
 
@@ -182,13 +185,13 @@ def grown_ups_buttons():
     ], scale=(0.5, 0.5))
     return [
         button("LanguageButton", "language", "button_language",
-               {"type": "LanguageOverlayButton", "_languageOverlay": "@languageOverlay", "_quitButton": "@quit"},
+               {"type": "LanguageOverlayButton", "languageOverlay": "@languageOverlay", "quitButton": "@quit"},
                children=[flag]),
         button("StoreButton", "store", "button_store",
-               {"type": "GooglePlayButton", "sound": "click", "_ageVerifier": "@gate", "_canvas": "@canvas"}),
-        button("PrivacyButton", "privacy", "button_privacy", {"type": "PrivacyButton", "_ageVerifier": "@gate"}),
+               {"type": "GooglePlayButton", "sound": "click", "ageVerifier": "@gate", "canvas": "@canvas"}),
+        button("PrivacyButton", "privacy", "button_privacy", {"type": "PrivacyButton", "ageVerifier": "@gate"}),
         button("RateButton", "rate", "button_rate",
-               {"type": "RateOverlayButton", "_rateOverlay": "@rateOverlay", "_quitButton": "@quit"}),
+               {"type": "RateOverlayButton", "rateOverlay": "@rateOverlay", "quitButton": "@quit"}),
     ]
 
 
@@ -231,7 +234,7 @@ def language_overlay():
         sprite("corner/arrow_forward", "UI", base + 12), {"type": "CircleCollider", "radius": 0.6},
         {"type": "Button"}]))
     pager = {"type": "LanguagePager", "languages": [
-        {"icon": f"corner/flag_{c}", "TwoLetterIso": c} for c in T.CODES]}
+        {"icon": f"corner/flag_{c}", "twoLetterIso": c} for c in T.CODES]}
     return obj("LanguageOverlay", (0, 0), dimmer(base) + [pager], id="languageOverlay", active=False,
                children=children)
 
@@ -248,20 +251,20 @@ def gate():
         keys.append(obj(f"Key{d}", (KEY_XS[k % 5], KEY_ROWS[k // 5]), [
             sprite(f"corner/digit_{d}", "UI", base + 12),
             {"type": "BoxCollider", "size": [1.3, 1.3]},
-            {"type": "Button", "numberValue": d, "_defaultImage": "corner/key", "_activeImage": "corner/key_pressed"},
+            {"type": "Button", "numberValue": d, "defaultImage": "corner/key", "activeImage": "corner/key_pressed"},
         ], children=[obj("Face", (0, 0), [sprite("corner/key", "UI", base + 10)])], scale=(1.0, 1.0)))
     keys.append(obj("Delete", (2.95, 1.4), [
         sprite("corner/key_delete", "UI", base + 12),
         {"type": "BoxCollider", "size": [1.3, 1.3]},
-        {"type": "Button", "textValue": "back", "_defaultImage": "corner/key", "_activeImage": "corner/key_pressed"},
+        {"type": "Button", "textValue": "back", "defaultImage": "corner/key", "activeImage": "corner/key_pressed"},
     ], children=[obj("Face", (0, 0), [sprite("corner/key", "UI", base + 10)])]))
     keys.append(close_button("Close", (4.05, 3.15), base + 12, {"type": "Button", "textValue": "exit"}))
     slots = [obj(f"Slot{i + 1}", (x, 1.4), [sprite("corner/digit_0", "UI", base + 12, enabled=False)],
                  children=[obj("Frame", (0, 0), [sprite("corner/slot", "UI", base + 10)])])
              for i, x in enumerate(SLOT_XS)]
     return obj("AgeGate", (0, 0), dimmer(base) + [
-        {"type": "AgeVerifier", "_numbers": [f"corner/digit_{d}" for d in range(10)], "shuffleKeys": True,
-         "_quitButton": "@quit"},
+        {"type": "AgeVerifier", "numbers": [f"corner/digit_{d}" for d in range(10)], "shuffleKeys": True,
+         "quitButton": "@quit"},
     ], id="gate", active=False, children=[
         obj("Keypad", components=[], children=keys),
         obj("Display", components=[], children=slots),
@@ -281,7 +284,7 @@ def rate_overlay():
         # the overlay's one link: the store page, behind the gate like the corner's store button
         obj("StoreButton", (0, -1.6), [
             sprite("corner/button_store", "UI", base + 12), {"type": "CircleCollider", "radius": 0.5},
-            {"type": "GooglePlayButton", "sound": "click", "_ageVerifier": "@gate", "_canvas": "@rateOverlay"},
+            {"type": "GooglePlayButton", "sound": "click", "ageVerifier": "@gate", "canvas": "@rateOverlay"},
         ], scale=(1.5, 1.5)),
     ])
 

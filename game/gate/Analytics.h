@@ -2,11 +2,11 @@
 #include <functional>
 #include <string>
 
-namespace engine {
+namespace barnlark {
 
 // The analytics service the game's outside links talk to: it supplies the address of the data-privacy
 // page and refreshes its remote settings. Its answers arrive on the main thread, possibly before the
-// call returns; exactly one of the two operations of a fetch is called.
+// call returns; exactly one of the two operations of a fetch is called. The run's AppWide holds it.
 class Analytics {
 public:
     virtual ~Analytics() = default;
@@ -15,4 +15,4 @@ public:
     virtual void RefreshRemoteSettings() = 0;
 };
 
-} // namespace engine
+} // namespace barnlark
