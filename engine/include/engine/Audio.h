@@ -12,6 +12,9 @@ public:
     const AudioClip* clip = nullptr;
     float pitch = 1;
     bool loop = false;
+    // The window backend decodes the clip as the source is made; false leaves that to its first play
+    // (a clip that may never be heard in this scene).
+    bool preload = true;
 
     float volume() const { return _volume; }
     void SetVolume(float v) { _volume = v < 0 ? 0 : (v > 1 ? 1 : v); }
