@@ -11,6 +11,7 @@
 #include "Games.h"
 #include "InputScript.h"
 #include "SceneDump.h"
+#include "audio/SoundNames.h"
 #include "framework/SceneLoader.h"
 #include "framework/autoplay/Autoplayer.h"
 #include "Monkey.h"
@@ -189,7 +190,7 @@ bool AppRun::Start() {
 #ifdef __EMSCRIPTEN__
     // The page fetches a language's voices when it is chosen (only one language comes with it), and
     // serves the privacy pages next to itself.
-    content.AllowLateClips("voices/");
+    content.AllowLateClips(std::string(kVoiceFolder));
     platform.ServePagesFrom(*assets);
 #endif
     // Headless runs keep their settings in memory unless a folder is given, so tests never touch the

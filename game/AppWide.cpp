@@ -14,6 +14,11 @@ namespace {
 const std::vector<std::string> kSortingLayers = {"Background", "Default", "Foreground", "UI"};
 // Sprites of a layer that is none of these sort with the middle of the picture.
 constexpr const char* kUnnamedLayer = "Default";
+// The spoken colours and numbers are the lesson, and the voices are only a little louder than the
+// music: under every voice the music drops by 8 dB (to 0.4), in the frame the voice starts, and once
+// the last voice has ended it comes back over 0.8 s, slowly enough not to pump between two words.
+constexpr float kMusicUnderVoice = 0.4f;
+constexpr float kMusicRiseSeconds = 0.8f;
 } // namespace
 
 AppWide::AppWide(engine::Engine& engine)
@@ -21,6 +26,7 @@ AppWide::AppWide(engine::Engine& engine)
       _settings(std::make_unique<GlobalSettings>(&engine.settings(), &engine.platform())) {
     _engine.SetAppObject(this);
     _engine.SetSortingLayers(kSortingLayers, kUnnamedLayer);
+    _engine.SetVoiceDucking(kMusicUnderVoice, kMusicRiseSeconds);
     // A scene that cannot be loaded sends the child home.
     _engine.SetFallbackScene(SceneLoader::kMainScene);
 }

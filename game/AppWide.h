@@ -4,7 +4,8 @@
 // (GlobalSettings), and the analytics service of the outside links. The app makes one for its engine
 // after the engine and ends it before; components reach it through their engine. A new run, or a test
 // that wants fresh state, makes a new one. Made, it sets the engine up for the game: the sorting layers
-// of its pictures, and the farm as the scene to fall back on when one cannot be loaded.
+// of its pictures, the music lowered under every voice, and the farm as the scene to fall back on when
+// one cannot be loaded.
 //
 // Its header names its parts only, so that every folder of the game may include it; it is made in the
 // game library above them all.

@@ -58,6 +58,7 @@ void ColorAudioManager::OnCreate() {
             source->clip = c.clip;
             source->SetVolume(c.volume);
             source->pitch = c.pitch;
+            source->role = engine::SoundRole::Voice;
             c.source = source.get();
             gameObject().Attach(std::move(source));
         }

@@ -19,11 +19,14 @@ void HeadlessBackend::Draw(const Camera& camera, const std::vector<DrawItem>& it
 
 int HeadlessBackend::StartVoice(const AudioClip& /*clip*/, float volume, float /*pitch*/, bool /*loop*/) {
     _lastStartVolume = volume;
+    _voiceVolumes[static_cast<std::size_t>(_nextVoice % kVoicesKept)] = volume;
     return _nextVoice++;
 }
 
 void HeadlessBackend::StopVoice(int /*voice*/) {}
 
-void HeadlessBackend::SetVoiceVolume(int /*voice*/, float /*volume*/) {}
+void HeadlessBackend::SetVoiceVolume(int voice, float volume) {
+    if (voice >= 0) _voiceVolumes[static_cast<std::size_t>(voice % kVoicesKept)] = volume;
+}
 
 } // namespace engine
