@@ -47,8 +47,9 @@ void SoundSource::Play() {
     _state = State::Playing;
     _position = 0;
     _delay = 0;
+    // The music goes down first, so that the mixer never plays the word over it at full volume.
+    if (role == SoundRole::Voice) engine().VoiceStarting();
     StartVoice();
-    if (role == SoundRole::Voice) engine().VoiceStarted();
 }
 
 void SoundSource::PlayDelayed(float seconds) {
@@ -107,8 +108,8 @@ void SoundSource::Advance(float dt) {
             }
             _state = State::Playing;
             _position = 0;
+            if (role == SoundRole::Voice) engine().VoiceStarting();
             StartVoice();
-            if (role == SoundRole::Voice) engine().VoiceStarted();
         }
         return;
     case State::Playing: {

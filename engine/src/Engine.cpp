@@ -134,7 +134,7 @@ void Engine::SetMusicGain(float gain) {
         if (s->role == SoundRole::Music) s->SetGain(gain);
 }
 
-void Engine::VoiceStarted() {
+void Engine::VoiceStarting() {
     if (_duckFactor >= 1) return;
     if (!_ducked) {
         _ducked = true;

@@ -7,10 +7,19 @@
 // The driver paces itself by a delay per buffer; a short one makes it run several times faster than
 // real time. Every wait is for the file to reach a length, so a slow machine only makes the test
 // slower. Where a call lands in the output is known to within the mixer's buffers in flight.
+//
+// The last case plays the game's own catalogues through the engine on this backend: a tone as the
+// scene's music and another as a spoken colour, and hears the music go down under the word.
 #include "TestApp.h"
+
+#include "audio/AudioManager.h"
+#include "audio/ColorAudioManager.h"
 
 #include "engine/Assets.h"
 #include "engine/Content.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
 #include "sdl/SdlBackend.h"
 
 #include <SDL2/SDL.h>
@@ -404,6 +413,125 @@ TEST_F(WindowAudio, AnUnreadableClipIsSkipped) {
     EXPECT_GE(v.voice, 0);
     const Heard h = Listen(v.before, v.after + kLag + Frames(kToneSeconds) + kBuffer);
     EXPECT_NEAR(h.seconds(), kToneSeconds, 0.003);
+}
+
+// The amplitude of a tone of `period` frames in output frames [from, from + n) of the left channel,
+// as a fraction of full scale. Windows of whole periods of both tones keep the two apart exactly.
+double ToneAmplitude(const std::vector<Sint16>& s, std::size_t from, std::size_t n, double period) {
+    double re = 0, im = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double a = 2 * std::numbers::pi * static_cast<double>(from + i) / period;
+        const double v = s[2 * (from + i)] / static_cast<double>(kFullScale);
+        re += v * std::cos(a);
+        im += v * std::sin(a);
+    }
+    return 2 * std::hypot(re, im) / static_cast<double>(n);
+}
+
+// A component of the scene with its fields set before its creation step, as content loading does.
+template <class C, class Setup> C* AddCreated(engine::Scene& scene, const char* name, Setup setup) {
+    auto c = std::make_unique<C>();
+    setup(*c);
+    C* raw = c.get();
+    scene.CreateObject(name)->Attach(std::move(c));
+    return raw;
+}
+
+// The scene's music and a spoken colour, through the game's catalogues, the engine and the mixer:
+// the music is lower under each word than between the words, by at least 6 dB, from the first
+// moment the word is heard; after the word it comes back up without a jump.
+TEST_F(WindowAudio, TheMusicIsLowerUnderAVoiceThanBetweenVoices) {
+    constexpr double kMusicHz = 441, kVoiceHz = 1764; // periods of 100 and 25 frames
+    constexpr float kWordSeconds = 0.4f;
+    engine::AudioClip music{"music/tone", Path("music.wav"), 1.f};
+    engine::AudioClip word{"voices/en/blue", Path("word.wav"), kWordSeconds};
+    // A whole number of periods, so the loop has no seam.
+    WriteTone(music.path, kRate, kMusicHz, 1.0, kToneAmplitude);
+    WriteTone(word.path, kRate, kVoiceHz, kWordSeconds, kToneAmplitude);
+
+    TestPlatform platform;
+    engine::Settings settings;
+    engine::ComponentRegistry registry;
+    engine::ContentLibrary content(TestApp::fixtures(), registry);
+    auto engine = std::make_unique<engine::Engine>(*backend, platform, content, settings);
+    auto appWide = std::make_unique<AppWide>(*engine);
+    engine->LoadEmptyScene("Test");
+    AddCreated<AudioManager>(*engine->activeScene(), "Audio", [&](AudioManager& a) {
+        Sound main;
+        main.name = "Main";
+        main.clip = &music;
+        main.loop = main.playOnStart = true;
+        a.sounds = {main};
+    });
+    ColorAudioManager* colours =
+        AddCreated<ColorAudioManager>(*engine->activeScene(), "Colours", [&](ColorAudioManager& c) {
+            ColorSound blue;
+            blue.clip = &word;
+            blue.language = Language::English;
+            c.Blue = {blue};
+        });
+
+    // Frames of 1/60 s, each once the output has moved on by as much, so that the game's time keeps
+    // to the sound's. Two words, at 1 s and at 2.5 s.
+    constexpr std::size_t kFrame = kRate / 60;
+    const std::size_t begin = Written();
+    std::vector<std::size_t> spoken;
+    for (int f = 1; f <= 4 * 60; ++f) {
+        ASSERT_TRUE(WaitForOutput(begin + static_cast<std::size_t>(f) * kFrame));
+        if (f == 60 || f == 150) {
+            spoken.push_back(Written());
+            colours->PlayColorByIndex(4);
+        }
+        engine->Step(1.f / 60);
+    }
+    const std::size_t end = Written();
+    appWide.reset();
+    engine.reset();
+    const std::vector<Sint16> s = Read(0, end);
+    const std::size_t frames = s.size() / 2;
+
+    constexpr std::size_t kWindow = 400; // 9 ms: four periods of the music, sixteen of the word
+    auto musicAt = [&](std::size_t f) { return ToneAmplitude(s, f, kWindow, 100); };
+    auto wordAt = [&](std::size_t f) { return ToneAmplitude(s, f, kWindow, 25); };
+    const double full = kToneAmplitude * 0.5; // the music volume of a new run
+
+    // A window that only partly holds the word lets the word leak into the music's measure; the
+    // measures below use windows wholly within the word (its full amplitude) or wholly after it.
+    constexpr double kWhole = 0.495, kGone = 0.005;
+    for (std::size_t k = 0; k < spoken.size(); ++k) {
+        SCOPED_TRACE("word " + std::to_string(k + 1));
+        std::size_t first = spoken[k]; // the first window with any of the word in it
+        while (first < spoken[k] + kLag + kBuffer && wordAt(first) < 0.01)
+            first += 25;
+        ASSERT_LT(first, spoken[k] + kLag + kBuffer) << "the word is heard";
+        std::size_t whole = first; // the first window wholly within it
+        while (whole < first + kWindow && wordAt(whole) < kWhole)
+            ++whole;
+        ASSERT_LT(whole, first + kWindow);
+        const double before = musicAt(first - 2 * kWindow);
+        EXPECT_NEAR(before, full, full * 0.05) << "between the words, the music at its volume";
+
+        // Under the word, from its first moment on.
+        double under = 0;
+        std::size_t f = whole;
+        for (; f + kWindow < frames && wordAt(f) >= kWhole; f += kWindow)
+            under = std::max(under, musicAt(f));
+        EXPECT_GT(f - whole, Frames(kWordSeconds) * 3 / 4) << "the word is heard for most of its length";
+        EXPECT_LE(20 * std::log10(under / before), -6) << "at least 6 dB lower under the word";
+        EXPECT_NEAR(under / before, 0.4, 0.03) << "by the 8 dB the game asks for";
+
+        // After the word: up again in small steps to where it was, within a second.
+        while (f + kWindow < frames && wordAt(f) > kGone)
+            f += 25;
+        double last = musicAt(f), biggestStep = 0;
+        for (std::size_t g = f + kWindow; g < f + Frames(1.0); g += kWindow) {
+            const double now = musicAt(g);
+            biggestStep = std::max(biggestStep, std::abs(20 * std::log10(now / last)));
+            last = now;
+        }
+        EXPECT_NEAR(last, full, full * 0.05) << "back at its volume";
+        EXPECT_LT(biggestStep, 1.5) << "no jump on the way up (dB in 9 ms)";
+    }
 }
 
 } // namespace

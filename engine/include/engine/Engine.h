@@ -117,8 +117,8 @@ public:
     void SetVoiceDucking(float factor, float riseSeconds);
     // The gain of the music now: 1, or less under a voice and while it comes back up.
     float musicGain() const { return _musicGain; }
-    // Called by a voice that has begun to sound.
-    void VoiceStarted();
+    // Called by a voice as it begins to sound.
+    void VoiceStarting();
 
     // Registration of components that the frame drives directly.
     void Register(Collider* c);
