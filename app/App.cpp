@@ -13,6 +13,7 @@
 #include "SceneDump.h"
 #include "audio/SoundNames.h"
 #include "framework/SceneLoader.h"
+#include "framework/WindDown.h"
 #include "framework/autoplay/Autoplayer.h"
 #include "Monkey.h"
 #include "gate/LocalAnalytics.h"
@@ -206,6 +207,7 @@ bool AppRun::Start() {
     engine::Engine& engine = *s.engine;
     engine.random().Seed(o.seed);
     s.appWide = std::make_unique<AppWide>(engine);
+    if (o.windDownMinutes >= 0) s.appWide->windDown().SetForRun(o.windDownMinutes);
     // No analytics leave the device: the service is the game's own, local one.
     s.appWide->SetAnalytics(std::make_unique<LocalAnalytics>(*assets, s.appWide->settings()));
     if (!o.traceFile.empty() && !engine.trace().Open(o.traceFile)) {

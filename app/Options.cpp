@@ -49,6 +49,7 @@ const char* UsageText() {
            "  --fullscreen        fill the primary display (the default without --screen)\n"
            "  --window            play in a window\n"
            "  --mute              no sound\n"
+           "  --wind-down MIN     the farm goes to sleep after MIN minutes of play (0: never)\n"
            "  --input FILE        scripted input: 'AT_SECONDS EVENT ARGS' per line\n"
            "  --trace FILE        event trace ('-' for standard output)\n"
            "  --autoplay          play the current game through synthetic touches\n"
@@ -127,6 +128,10 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
         } else if (a == "--dt") {
             if (!value(v) || !ParseNumber(v, o.dt) || !(o.dt > 0 && o.dt <= 1))
                 return needs("a frame time in (0, 1]");
+        } else if (a == "--wind-down") {
+            if (!value(v) || !ParseNumber(v, o.windDownMinutes) || !(o.windDownMinutes >= 0) ||
+                o.windDownMinutes > 24 * 60)
+                return needs("minutes from 0 to 1440");
         } else if (a == "--seed") {
             if (!value(v) || !ParseNumber(v, o.seed)) return needs("a whole number");
         } else if (a == "--screen") {

@@ -1,6 +1,7 @@
 #include "AppWide.h"
 
 #include "framework/SceneLoader.h"
+#include "framework/WindDown.h"
 #include "gate/Analytics.h"
 #include "languages/GlobalSettings.h"
 
@@ -23,15 +24,19 @@ constexpr float kMusicRiseSeconds = 0.8f;
 
 AppWide::AppWide(engine::Engine& engine)
     : _engine(engine), _sceneLoader(std::make_unique<SceneLoader>(engine)),
-      _settings(std::make_unique<GlobalSettings>(&engine.settings(), &engine.platform())) {
+      _settings(std::make_unique<GlobalSettings>(&engine.settings(), &engine.platform())),
+      _windDown(std::make_unique<WindDown>(engine)) {
     _engine.SetAppObject(this);
     _engine.SetSortingLayers(kSortingLayers, kUnnamedLayer);
     _engine.SetVoiceDucking(kMusicUnderVoice, kMusicRiseSeconds);
     // A scene that cannot be loaded sends the child home.
     _engine.SetFallbackScene(SceneLoader::kMainScene);
+    // Read now, so that a play time from an earlier run starts its clock in whatever scene comes first.
+    _windDown->minutes();
 }
 
 AppWide::~AppWide() {
+    _windDown->Keep(); // the end of the run: the day's total as it stands
     // A newer run's object may have taken the engine already.
     if (_engine.appObject<AppWide>() == this) _engine.SetAppObject<AppWide>(nullptr);
 }

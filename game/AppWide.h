@@ -1,7 +1,8 @@
 #pragma once
 // What the game keeps for one run of the app beyond any scene, in one object: the scene wanted next
 // (SceneLoader), the running global catalogue (GlobalAudio), the language and the music volume
-// (GlobalSettings), and the analytics service of the outside links. The app makes one for its engine
+// (GlobalSettings), the play time and how much of it is used (WindDown), and the analytics service of
+// the outside links. The app makes one for its engine
 // after the engine and ends it before; components reach it through their engine. A new run, or a test
 // that wants fresh state, makes a new one. Made, it sets the engine up for the game: the sorting layers
 // of its pictures, the music lowered under every voice, and the farm as the scene to fall back on when
@@ -19,6 +20,7 @@ class Analytics;
 class GlobalAudio;
 class GlobalSettings;
 class SceneLoader;
+class WindDown;
 
 class AppWide {
 public:
@@ -32,6 +34,7 @@ public:
 
     SceneLoader& sceneLoader() { return *_sceneLoader; }
     GlobalSettings& settings() { return *_settings; }
+    WindDown& windDown() { return *_windDown; }
 
     // The running global catalogue: the first one made in this run (see GlobalAudio), or nullptr.
     GlobalAudio* globalAudio() const { return _globalAudio; }
@@ -45,6 +48,7 @@ private:
     engine::Engine& _engine;
     std::unique_ptr<SceneLoader> _sceneLoader;
     std::unique_ptr<GlobalSettings> _settings;
+    std::unique_ptr<WindDown> _windDown;
     std::unique_ptr<Analytics> _analytics;
     GlobalAudio* _globalAudio = nullptr;
 };

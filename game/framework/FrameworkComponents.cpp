@@ -17,6 +17,7 @@
 #include "framework/ScreenCorner.h"
 #include "framework/MotionHelper.h"
 #include "framework/QuitButtonGuard.h"
+#include "framework/WindDown.h"
 
 namespace barnlark {
 
@@ -40,6 +41,7 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     registry.Register<HelpingHand>("HelpingHand");
     registry.Register<DragDemo>("DragDemo");
     registry.Register<QuitButtonGuard>("QuitButtonGuard");
+    registry.Register<PlayClock>("PlayClock");
 }
 
 } // namespace barnlark
