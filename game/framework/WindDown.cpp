@@ -33,13 +33,14 @@ std::optional<double> WindDown::ParsePlayed(const std::string& text, const std::
     if (today.empty() || space == std::string::npos || text.compare(0, space, today) != 0 ||
         space != today.size())
         return std::nullopt;
-    double seconds = 0;
+    // Whole seconds, as Keep writes them.
+    long long seconds = 0;
     const char* first = text.data() + space + 1;
     const char* last = text.data() + text.size();
     const auto [end, ec] = std::from_chars(first, last, seconds);
     if (ec != std::errc() || end != last || first == last) return std::nullopt;
-    if (!std::isfinite(seconds) || seconds < 0 || seconds > kSecondsInADay) return std::nullopt;
-    return seconds;
+    if (seconds < 0 || seconds > static_cast<long long>(kSecondsInADay)) return std::nullopt;
+    return static_cast<double>(seconds);
 }
 
 std::optional<std::string> WindDown::Read(const char* key) const {
@@ -140,7 +141,9 @@ void WindDown::Keep() {
     _sinceKept = 0;
     char text[64];
     std::snprintf(text, sizeof text, "%s %.0f", _day.c_str(), std::floor(_played));
-    Write(kPlayedKey, text);
+    if (_kept == text) return; // each write reaches the disk; the same total needs none
+    _kept = text;
+    Write(kPlayedKey, _kept);
 }
 
 void PlayClock::Update() {

@@ -68,8 +68,8 @@ public:
 
     // The choice as stored, when it is one of kChoices; nothing for anything else.
     static std::optional<int> ParseChoice(const std::string& text);
-    // The seconds of `text` ("YYYY-MM-DD SECONDS") when it is of `today` and a day's total at most;
-    // nothing otherwise.
+    // The seconds of `text` ("YYYY-MM-DD SECONDS", whole seconds) when it is of `today` and a day's
+    // total at most; nothing otherwise.
     static std::optional<double> ParsePlayed(const std::string& text, const std::string& today);
 
 private:
@@ -86,6 +86,7 @@ private:
     double _played = 0;
     double _sinceKept = 0;
     std::string _day;
+    std::string _kept; // the day's total as last stored
     bool _asleep = false;
 };
 

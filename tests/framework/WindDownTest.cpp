@@ -73,7 +73,7 @@ TEST(WindDownStore, ADaysTotalThatIsNotOfTodayOrNotASensibleTotalReadsAsNothingP
         {"garbage", 0},
         {"", 0},
         {" 2026-03-14 120", 0},
-        {"2026-03-14 120 7", 0},
+        {"2026-03-14 120 7", 0},   {"2026-03-14 12.5", 0},
         {"2026-03-14  120", 0},
         {"2026-03-141 120", 0},
     };
