@@ -6,6 +6,7 @@
 #include "gate/LanguagePager.h"
 #include "gate/PrivacyButton.h"
 #include "gate/RateOverlayButton.h"
+#include "gate/WindDownButton.h"
 
 namespace barnlark {
 
@@ -17,6 +18,7 @@ void RegisterGateComponents(engine::ComponentRegistry& registry) {
     registry.Register<RateOverlayButton>("RateOverlayButton");
     registry.Register<LanguagePager>("LanguagePager");
     registry.Register<LanguageOverlayButton>("LanguageOverlayButton");
+    registry.Register<WindDownButton>("WindDownButton");
 }
 
 } // namespace barnlark

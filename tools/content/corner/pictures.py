@@ -1,7 +1,7 @@
-"""Writes the grown-ups' corner of the farm into assets/pictures/corner/: the four small corner buttons
-(language, store, privacy, rating), the eleven language flags, the panel shared by the gate and the
-two overlays, the gate's keys, display slots and digits, the close button, the page arrows and the
-rating stars.  The corner buttons are muted on purpose: they must not call a child the way the entry
+"""Writes the grown-ups' corner of the farm into assets/pictures/corner/: the five small corner buttons
+(language, store, privacy, rating, play time), the eleven language flags, the panel shared by the gate
+and the overlays, the gate's keys, display slots and digits, the close button, the page arrows, the
+rating stars, and the play time's clock faces with their ring.  The corner buttons are muted on purpose: they must not call a child the way the entry
 pictures do.  No text: the words for grown-ups are text labels in the scene."""
 
 import math
@@ -73,6 +73,72 @@ def button_rate():
     s.add(polygon(star_points(50, 52, 30, 13), ICON, OUTLINE, 3.5))
     s.add(polygon(star_points(50, 52, 17, 7.5), "#A08C77"))
     save("button_rate", s)
+
+
+def crescent(cx, cy, r, fill, stroke=OUTLINE, sw=3.5, rot=-18):
+    """A crescent moon: the disc less a disc moved towards the upper right."""
+    d = (f"M{cx},{cy - r} A{r},{r} 0 1,0 {cx + r * 0.72},{cy + r * 0.69} "
+         f"A{r * 0.82},{r * 0.82} 0 1,1 {cx},{cy - r} Z")
+    return f'<g transform="rotate({rot} {cx} {cy})">' + path(d, fill, stroke, sw) + "</g>"
+
+
+def button_winddown():
+    s = Svg(100, 100)
+    corner_base(s)
+    # a moon and a small star: the farm's bedtime
+    s.add(crescent(46, 54, 26, ICON))
+    s.add(polygon(star_points(70, 32, 10, 4.5), "#A08C77", OUTLINE, 2.5))
+    save("button_winddown", s)
+
+
+# ---------------------------------------------------------------- the play time's clock faces
+
+FACE, FACE_SHADE, PLAYED = "#FFFFFF", "#E6D5B8", "#7FA7D9"
+CLOCK = 170
+
+
+def clock_face(s, c, r):
+    s.add(circle(c, c + 3, r, FACE_SHADE, OUTLINE, LINE_W))
+    s.add(circle(c - 1.5, c - 1.5, r - 7, FACE))
+    for k in range(12):
+        a = math.radians(k * 30)
+        r0, r1 = (r - 19, r - 11) if k % 3 == 0 else (r - 16, r - 12)
+        s.add(line(c + math.sin(a) * r0, c - math.cos(a) * r0, c + math.sin(a) * r1, c - math.cos(a) * r1,
+                   "#B9A68F", 4 if k % 3 == 0 else 2.5))
+
+
+def winddown_clock(minutes):
+    """A clock whose time to play is a filled slice from twelve o'clock: 10 minutes a sixth of the face,
+    30 minutes half of it, as on a kitchen timer."""
+    s = Svg(CLOCK, CLOCK)
+    c, r = CLOCK / 2, CLOCK / 2 - 8
+    clock_face(s, c, r)
+    a = math.radians(minutes * 6)
+    rr = r - 22
+    x, y = c + math.sin(a) * rr, c - math.cos(a) * rr
+    big = 1 if minutes > 30 else 0
+    s.add(path(f"M{c},{c} L{c},{c - rr} A{rr},{rr} 0 {big},1 {x:.2f},{y:.2f} Z", PLAYED, OUTLINE, 3.5))
+    s.add(line(c, c, c, c - rr, OUTLINE, 5))
+    s.add(circle(c, c, 7, OUTLINE))
+    save(f"winddown_{minutes}", s)
+
+
+def winddown_off():
+    """No bedtime: the moon struck through on a bare face."""
+    s = Svg(CLOCK, CLOCK)
+    c, r = CLOCK / 2, CLOCK / 2 - 8
+    clock_face(s, c, r)
+    s.add(crescent(c - 4, c + 2, 34, "#F3DC8C", OUTLINE, 4))
+    s.add(line(c - 42, c + 42, c + 42, c - 42, OUTLINE, 13))
+    s.add(line(c - 42, c + 42, c + 42, c - 42, "#E39A8F", 6))
+    save("winddown_off", s)
+
+
+def winddown_ring():
+    s = Svg(210, 210)
+    s.add(circle(105, 105, 95, "none", OUTLINE, 16))
+    s.add(circle(105, 105, 95, "none", "#F6C445", 9))
+    save("winddown_ring", s)
 
 
 # ---------------------------------------------------------------- flags
@@ -247,6 +313,7 @@ def build():
     button_store()
     button_privacy()
     button_rate()
+    button_winddown()
     flags()
     panel()
     key("key", "#FFFFFF", "#E6D5B8")
@@ -259,3 +326,7 @@ def build():
     arrow("arrow_back", -1)
     arrow("arrow_forward", 1)
     stars()
+    winddown_off()
+    for minutes in (10, 20, 30):
+        winddown_clock(minutes)
+    winddown_ring()
