@@ -281,6 +281,13 @@ try {
   voicesLost = false;
   const spoken = await waitLine(new RegExp(` play color \\d+ ${code}$`), game2At, 15000);
   check(!!spoken, `Game 2 names a colour in the chosen language (${spoken ? spoken.text.replace(/^.* play/, "play") : "none"})`);
+  // Under the word the music goes down, in the frame the word starts, and comes back after it.
+  const frameOf = (l) => Number((l.text.match(/ frame=(\d+) /) || [])[1]);
+  const ducked = spoken && lines.find((l) => l.at >= game2At && / music-duck 0\.400$/.test(l.text) &&
+    frameOf(l) === frameOf(spoken));
+  const restored = spoken && await waitLine(/ music-duck 1\.000$/, spoken.at, 5000);
+  check(!!ducked && !!restored && frameOf(restored) > frameOf(spoken),
+    "the music goes down under the spoken colour from its first frame, and comes back after it");
   fs.writeFileSync(shotFile.replace(/\.png$/, "") + "-game2.png", await shot());
   const leaveAt = Date.now();
   await page.evaluate(() => history.back());
@@ -329,6 +336,21 @@ try {
   check(refused === 0 && tabs.length === 1 && !!(await waitLine(/refusing to open "https:\/\/example\.com\/"/, refuseAt, 2000)),
     "an address that is not one of the game's own pages is refused");
   browser.off("targetcreated", onTab);
+
+  // The play time, past the gate like the links: the clock faces, and a choice that is stored.
+  const windDownAt = Date.now();
+  await tapObject("Canvas/WindDownButton");
+  await new Promise((r) => setTimeout(r, 1000));
+  for (const d of "1990") {
+    const key = await where(`AgeGate/Keypad/Key${d}`);
+    if (key) await page.touchscreen.tap(key[0], key[1]);
+    await new Promise((r) => setTimeout(r, 350));
+  }
+  await new Promise((r) => setTimeout(r, 1000));
+  const clocks = await where("WindDownOverlay/Choice10");
+  if (clocks) await page.touchscreen.tap(clocks[0], clocks[1]);
+  check(!!clocks && !!(await waitLine(/ settings-write windDown 10$/, windDownAt, 5000)),
+    "past the gate the corner's clock faces set a play time, and it is stored");
 
   // What the game keeps in its settings folder is in the browser's storage after quitting.
   await page.evaluate(() => Module.FS.writeFile("/settings/browser-test", "kept"));
