@@ -1,6 +1,7 @@
 // The farm going to sleep when the play time is up: dusk comes over the fall time, without a jump,
 // the music fades into the lullaby, the hen sleeps, the entries open nothing and answer a tap with the
 // sleepy sound; woken, it all comes back. With the wind-down off the farm never sleeps.
+#include "AllocationCounter.h"
 #include "TestApp.h"
 #include "TraceCapture.h"
 
@@ -119,6 +120,22 @@ TEST_F(SleepingFarm, WokenByTheGateItAllComesBack) {
     TapAt(Find("Landscape/EntryButtons/Game1Button").WorldPosition());
     app.Step(3);
     EXPECT_EQ(Count("scene Loading"), 1u) << "the entry opens its game again";
+}
+
+TEST_F(SleepingFarm, FallingAsleepAndSleepingTakeNoHeapInAFrameOnceWarm) {
+    // A first night and a morning warm the engine's lists up; the second night is measured.
+    TimeUp();
+    app.StepSeconds(kFallTime + 4);
+    windDown().SetForRun(10);
+    windDown().GatePassed();
+    app.StepSeconds(4);
+    windDown().SetForRun(1.0 / 60);
+    app.Step(10); // the first frames of the night store the day's total
+    ASSERT_TRUE(windDown().asleep());
+    trace.reset(); // a trace line is text; the farm's own frames are measured
+    const std::size_t before = barnlark::AllocationCount();
+    app.StepSeconds(kFallTime + 4); // dusk, the music's fade, the lullaby's, and the night
+    EXPECT_EQ(barnlark::AllocationCount() - before, 0u);
 }
 
 TEST_F(SleepingFarm, WithTheWindDownOffTheFarmNeverSleeps) {

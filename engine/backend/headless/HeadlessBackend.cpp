@@ -3,7 +3,9 @@
 namespace engine {
 
 HeadlessBackend::HeadlessBackend(Vec2 screenSize, float fixedDt)
-    : _screenSize(screenSize), _fixedDt(fixedDt > 0 ? fixedDt : 1.f / 60.f) {}
+    : _screenSize(screenSize), _fixedDt(fixedDt > 0 ? fixedDt : 1.f / 60.f) {
+    _lastItems.reserve(2048); // as many as the engine's own list holds room for
+}
 
 bool HeadlessBackend::PollEvents(Input& /*input*/, bool& focusRegained) {
     if (_focusRegained) focusRegained = true;
