@@ -23,6 +23,11 @@ add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
   INTERFACE_INCLUDE_DIRECTORIES "${BARNLARK_WEB_DEPS}/include")
 
+# -O2 rather than -O3: a program 30 kB smaller to download (gzipped), with World's first frame and
+# frame rate no slower in the browser.
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
 # Content errors and bad input are reported through exceptions, so they are on in every unit.
 add_compile_options(-fexceptions)
 # That compiler's standard library keeps the coroutine types in std::experimental (see
@@ -30,49 +35,46 @@ add_compile_options(-fexceptions)
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
-# The page and what it loads: barnlark.js, barnlark.wasm, the content package, the page's own files.
+# The page and what it loads: the program (barnlark-HASH.js and .wasm), the content packages, the
+# page's own files and the service worker, put together in site/ by tools/web_site.py.
 file(WRITE "${CMAKE_BINARY_DIR}/sdl2_js_helpers.json" "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 
 function(barnlark_web_program target)
   set(site "${CMAKE_BINARY_DIR}/site")
-  set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${site}")
-  # The system's font at its Debian path, where the program falls back to it when the content brings
-  # no font of its own (assets/fonts/text.ttf, which comes with the content package).
+  set(program "${CMAKE_BINARY_DIR}/program")
+  set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${program}")
+  # The text font, which the page fetches when the game first draws words.
   set(font /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sEXIT_RUNTIME=0
     -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sFORCE_FILESYSTEM=1 -lidbfs.js
-    "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','IDBFS','ccall']"
+    # The page's policy allows no eval: the program's JavaScript must not need it.
+    -sDYNAMIC_EXECUTION=0
+    "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','IDBFS','ccall','addRunDependency','removeRunDependency']"
     "-sEXPORTED_FUNCTIONS=['_main','_barnlark_play','_barnlark_where','_barnlark_open']"
     # JavaScript helpers SDL2's own browser code calls (emcc adds them only for its SDL port); from
     # a file, as their names start with a dollar sign.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sdl2_js_helpers.json"
-    "SHELL:--preload-file ${CMAKE_BINARY_DIR}/core_assets@/assets"
-    "SHELL:--preload-file ${font}@${font}"
-)
-  # World's content comes with the program; every other scene's own pictures and music are a
-  # package of their own in site/content/, fetched when the child enters it.
+  )
+  # The content in packages: the farm's, fetched with the program, and one for each other scene and
+  # each other language's voices (see tools/web_pack.py).
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   file(GLOB_RECURSE content CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*.json"
        "${CMAKE_SOURCE_DIR}/assets/*.svg" "${CMAKE_SOURCE_DIR}/assets/*.ogg" "${CMAKE_SOURCE_DIR}/assets/*.html"
        "${CMAKE_SOURCE_DIR}/assets/*.ttf")
-  set(stamp "${CMAKE_BINARY_DIR}/content.stamp")
-  add_custom_command(OUTPUT "${stamp}"
-    COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/tools/web_pack.py" "${CMAKE_SOURCE_DIR}/assets"
-            "${site}/content" "${CMAKE_BINARY_DIR}/core_assets"
-    COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
-    DEPENDS ${content} "${CMAKE_SOURCE_DIR}/tools/web_pack.py"
+  set(content_json "${CMAKE_BINARY_DIR}/web_content.json")
+  add_custom_command(OUTPUT "${content_json}"
+    COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/tools/web_pack.py" "${CMAKE_SOURCE_DIR}/assets" "${font}"
+            "${site}" "${content_json}"
+    DEPENDS ${content} "${font}" "${CMAKE_SOURCE_DIR}/tools/web_pack.py"
     COMMENT "Packing the content of the web build")
-  add_custom_target(web_content DEPENDS "${stamp}")
-  add_dependencies(${target} web_content)
-  set_target_properties(${target} PROPERTIES LINK_DEPENDS "${stamp};${CMAKE_SOURCE_DIR}/web/sw.js")
-  file(GLOB page_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/*")
-  list(REMOVE_ITEM page_files "${CMAKE_SOURCE_DIR}/web/sw.js")
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/web/sw.js -DSITE=${site}
-            -P "${CMAKE_SOURCE_DIR}/cmake/WebStamp.cmake")
-  add_custom_target(web_page ALL
-    COMMAND ${CMAKE_COMMAND} -E make_directory "${site}"
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_files} "${site}"
-    DEPENDS ${page_files})
+  file(GLOB_RECURSE page_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/*")
+  set(stamp "${CMAKE_BINARY_DIR}/site.stamp")
+  add_custom_command(OUTPUT "${stamp}"
+    COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/tools/web_site.py" "${program}" "${CMAKE_SOURCE_DIR}/web"
+            "${content_json}" "${site}"
+    COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
+    DEPENDS ${target} "${content_json}" ${page_files} "${CMAKE_SOURCE_DIR}/tools/web_site.py"
+    COMMENT "Putting the web build's site together")
+  add_custom_target(web_site ALL DEPENDS "${stamp}")
 endfunction()

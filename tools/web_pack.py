@@ -1,29 +1,32 @@
 #!/usr/bin/env python3
-"""Splits the content for the web build: what World needs comes with the first download, and each
-other scene gets a package of the pictures and sounds only it uses, fetched when it is entered.
+"""Splits the content for the web build into packages named by their content: the farm's own
+("World", "Loading", the English voices and anything no scene names) comes with the program; each
+other scene gets a package of the pictures and sounds only it uses, fetched when it is entered or in
+the background once the farm is up; so do the voices of every other language and the text font.
 
 A scene uses every picture, sound, template and animation its JSON names, and what those name in
-turn. Files the farm ("World", "Loading") uses, the English voices and anything no scene names stay
-in the first download. The voices of every other language are a package of their own, fetched when
-that language is chosen (or was chosen on an earlier visit).
+turn. Pictures stay together by folder (a folder is drawn from as a whole); sounds are each named
+whole by the content that plays them, so each goes where it is used.
 
-  web_pack.py ASSETS OUT_DIR CORE_DIR
-writes OUT_DIR/SCENE.pack (the files one after another), OUT_DIR/SCENE.json (their places in it),
-OUT_DIR/index.json (the scenes that have a package), OUT_DIR/voices-CODE.pack and .json for each
-language but English, OUT_DIR/extras.json (those languages and the privacy pages), the privacy pages
-in OUT_DIR/../privacy/ for the browser to open, and CORE_DIR, a copy of the content without the
-packed files (the content's font, fonts/text.ttf, when it has one, among them), for the first
-download."""
+  web_pack.py ASSETS FONT SITE_DIR OUT_JSON
+writes SITE_DIR/content/HASH.pack (a package: "BLPK", the length of a JSON list of [name, bytes],
+that list, then the files one after another), SITE_DIR/content/HASH.ttf (the font), the privacy
+pages in SITE_DIR/privacy/ and OUT_JSON, which says which package holds what (read by web_site.py).
+Scenes whose packages would be the same share one file. Files of earlier builds are removed."""
 
+import hashlib
 import json
 import os
 import re
 import shutil
+import struct
 import sys
 
 HOME = ("World", "Loading")
 KINDS = (("pictures", ".svg"), ("sounds", ".ogg"), ("templates", ".json"), ("animations", ".json"))
-
+PACKED_VOICES = "en"  # English: the fallback of every voice, so the one that comes with the game
+# What the page writes inside the program's folder: plain relative names, nothing that climbs out.
+SAFE_NAME = re.compile(r"[A-Za-z0-9_-][A-Za-z0-9_.-]*(/[A-Za-z0-9_-][A-Za-z0-9_.-]*)*")
 
 QUOTED = re.compile(r'"((?:[^"\\]|\\.)*)"')
 
@@ -54,30 +57,12 @@ def uses(assets, json_file):
 
 
 def unit(f):
-    """What comes or stays as a whole: a piece of music, or a whole folder of pictures or sounds (code
-    may put names together within one)."""
+    """What comes or stays as a whole: a sound file, or a whole folder of pictures (code may put
+    picture names together within one)."""
     parts = f.split("/")
-    if parts[:2] == ["sounds", "music"] or len(parts) < 3:
+    if parts[0] == "sounds" or len(parts) < 3:
         return f
     return "/".join(parts[:2]) + "/"
-
-
-PACKED_VOICES = "en"  # English: the fallback of every voice, so the one that comes with the game
-
-
-def write_pack(assets, out_dir, name, files):
-    """OUT_DIR/NAME.pack and NAME.json; returns the package's size in bytes."""
-    places, offset = [], 0
-    with open(os.path.join(out_dir, name + ".pack"), "wb") as pack:
-        for f in files:
-            with open(os.path.join(assets, f), "rb") as fh:
-                data = fh.read()
-            pack.write(data)
-            places.append([f, offset, len(data)])
-            offset += len(data)
-    with open(os.path.join(out_dir, name + ".json"), "w", encoding="utf-8") as fh:
-        json.dump({"files": places}, fh)
-    return offset
 
 
 def files_of(assets, units):
@@ -92,15 +77,57 @@ def files_of(assets, units):
     return out
 
 
+def digest(data):
+    return hashlib.sha256(data).hexdigest()
+
+
+class Site:
+    """The files written into the site, by name, with their sizes and hashes."""
+
+    def __init__(self, site_dir):
+        self.site_dir = site_dir
+        self.files = {}
+
+    def write(self, data, ext):
+        h = digest(data)
+        name = f"content/{h[:16]}{ext}"
+        if name not in self.files:
+            path = os.path.join(self.site_dir, name)
+            if not (os.path.isfile(path) and os.path.getsize(path) == len(data)):
+                with open(path, "wb") as fh:
+                    fh.write(data)
+            self.files[name] = {"bytes": len(data), "sha256": h}
+        return name
+
+    def pack(self, assets, files):
+        """One package of the given content files; returns its name in the site."""
+        header, body = [], []
+        for f in files:
+            if not SAFE_NAME.fullmatch(f):
+                sys.exit(f"web_pack.py: {f}: not a plain relative name, which the page would refuse")
+            with open(os.path.join(assets, f), "rb") as fh:
+                data = fh.read()
+            header.append([f, len(data)])
+            body.append(data)
+        head = json.dumps(header, separators=(",", ":")).encode()
+        return self.write(b"BLPK" + struct.pack("<I", len(head)) + head + b"".join(body), ".pack")
+
+
+def natural(name):
+    """Game2 before Game10."""
+    return [int(p) if p.isdigit() else p for p in re.split(r"(\d+)", name)]
+
+
 def main():
-    assets, out_dir, core_dir = sys.argv[1:4]
-    os.makedirs(out_dir, exist_ok=True)
+    assets, font, site_dir, out_json = sys.argv[1:5]
+    os.makedirs(os.path.join(site_dir, "content"), exist_ok=True)
+    site = Site(site_dir)
     scenes_dir = os.path.join(assets, "scenes")
-    scenes = sorted(f[:-5] for f in os.listdir(scenes_dir) if f.endswith(".json"))
+    scenes = sorted((f[:-5] for f in os.listdir(scenes_dir) if f.endswith(".json")), key=natural)
     home = set()
     for name in HOME:
         home |= {unit(f) for f in uses(assets, os.path.join(scenes_dir, name + ".json"))}
-    index, packed = {}, set()
+    scene_packs, packed = {}, set()
     for name in scenes:
         if name in HOME:
             continue
@@ -109,10 +136,8 @@ def main():
         files = sorted(files_of(assets, units - home))
         if not files:
             continue
-        index[name] = {"files": len(files), "bytes": write_pack(assets, out_dir, name, files)}
+        scene_packs[name] = site.pack(assets, files)
         packed.update(files)
-    with open(os.path.join(out_dir, "index.json"), "w", encoding="utf-8") as fh:
-        json.dump(index, fh, indent=1, sort_keys=True)
 
     voices_dir = os.path.join(assets, "sounds", "voices")
     voices = {}
@@ -121,14 +146,13 @@ def main():
             continue
         files = sorted(f"sounds/voices/{code}/{n}" for n in os.listdir(os.path.join(voices_dir, code))
                        if n.endswith(".ogg"))
-        if not files:
-            continue
-        voices[code] = {"files": len(files), "bytes": write_pack(assets, out_dir, "voices-" + code, files)}
-        packed.update(files)
+        if files:
+            voices[code] = site.pack(assets, files)
+            packed.update(files)
 
-    # The privacy pages: served next to the game's page, and in the first download too (a few
+    # The privacy pages: served next to the game's page, and in the farm's package too (a few
     # kilobytes), where the game finds which languages have one.
-    pages_dir = os.path.join(os.path.dirname(os.path.abspath(out_dir)), "privacy")
+    pages_dir = os.path.join(site_dir, "privacy")
     if os.path.isdir(pages_dir):
         shutil.rmtree(pages_dir)
     os.makedirs(pages_dir)
@@ -137,17 +161,27 @@ def main():
         if n.endswith(".html"):
             shutil.copyfile(os.path.join(assets, "privacy", n), os.path.join(pages_dir, n))
             pages.append("privacy/" + n)
-    with open(os.path.join(out_dir, "extras.json"), "w", encoding="utf-8") as fh:
-        json.dump({"packedVoices": PACKED_VOICES, "voices": voices, "pages": pages}, fh, indent=1, sort_keys=True)
-    if os.path.isdir(core_dir):
-        shutil.rmtree(core_dir)
+
+    core = []
     for root, _, names in os.walk(assets):
         for n in names:
             f = os.path.relpath(os.path.join(root, n), assets)
-            if f in packed or not n.endswith((".json", ".svg", ".ogg", ".html", ".ttf")):
-                continue
-            os.makedirs(os.path.join(core_dir, os.path.dirname(f)), exist_ok=True)
-            shutil.copyfile(os.path.join(assets, f), os.path.join(core_dir, f))
+            if f not in packed and n.endswith((".json", ".svg", ".ogg", ".html")):
+                core.append(f)
+    core_pack = site.pack(assets, sorted(core))
+    # The content's own font when it has one (fonts/text.ttf), else the system's; either is put where
+    # the program looks for the system's, so the game finds it there.
+    content_font = os.path.join(assets, "fonts", "text.ttf")
+    with open(content_font if os.path.exists(content_font) else font, "rb") as fh:
+        font_file = site.write(fh.read(), ".ttf")
+
+    for n in os.listdir(os.path.join(site_dir, "content")):
+        if f"content/{n}" not in site.files:
+            os.remove(os.path.join(site_dir, "content", n))
+    with open(out_json, "w", encoding="utf-8") as fh:
+        json.dump({"core": core_pack, "scenes": scene_packs, "packedVoices": PACKED_VOICES, "voices": voices,
+                   "font": {"file": font_file, "path": font}, "pages": pages, "files": site.files},
+                  fh, indent=1)
 
 
 if __name__ == "__main__":

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 BARNLARK_WEB_PACKAGES="chromium npm" tools/web_build.sh
 node_dir=build/web/node
 mkdir -p "$node_dir"
-cp tests/web/package.json tests/web/package-lock.json tests/web/browser_test.mjs "$node_dir/"
+cp tests/web/package.json tests/web/package-lock.json tests/web/*.mjs "$node_dir/"
 # --ignore-scripts: puppeteer's install step would download a browser; the test uses Debian's chromium.
 (cd "$node_dir" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
 node "$node_dir/browser_test.mjs" build/web/site "${1:-build/web/browser_test.png}"

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -23,6 +24,23 @@ EM_JS(void, TellPageRunEnded, (int code), {
     if (Module.onRunEnded) Module.onRunEnded(code);
 });
 
+// The page fetches the rest of the game in the background, but never while a scene loads: it is
+// told each scene that becomes active ("Loading" while one loads).
+EM_JS(void, TellPageSceneActive, (const char* name), {
+    if (Module.barnlarkSceneActive) Module.barnlarkSceneActive(UTF8ToString(name));
+});
+
+const engine::Scene* g_shownScene = nullptr;
+std::string g_shownName;
+
+void NoteActiveScene() {
+    const engine::Scene* scene = g_run->engine() ? g_run->engine()->activeScene() : nullptr;
+    if (!scene || (scene == g_shownScene && scene->name() == g_shownName)) return;
+    g_shownScene = scene;
+    g_shownName = scene->name();
+    TellPageSceneActive(g_shownName.c_str());
+}
+
 void EndRun() {
     emscripten_cancel_main_loop();
     const int code = g_run->Finish();
@@ -32,7 +50,11 @@ void EndRun() {
 }
 
 void Frame(void*) {
-    if (!g_run->Step()) EndRun();
+    if (!g_run->Step()) {
+        EndRun();
+        return;
+    }
+    NoteActiveScene();
 }
 
 } // namespace
@@ -46,6 +68,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int barnlark_play() {
         g_run.reset();
         return 0;
     }
+    g_shownScene = nullptr;
+    NoteActiveScene();
     emscripten_set_main_loop_arg(Frame, nullptr, 0, 0);
     return 1;
 }

@@ -2,17 +2,11 @@
 
 #include "languages/GlobalSettings.h"
 
-#include <array>
 #include <filesystem>
 
 namespace barnlark {
 
 namespace {
-constexpr std::array kPageLanguages{Language::English, Language::German,  Language::French,
-                                    Language::Spanish, Language::Italian, Language::Portuguese,
-                                    Language::Dutch,   Language::Danish,  Language::Swedish,
-                                    Language::Polish,  Language::Russian};
-
 std::filesystem::path PrivacyPagePath(const std::string& contentRoot, const std::string& code) {
     std::error_code ec;
     std::filesystem::path root = std::filesystem::absolute(contentRoot, ec);
@@ -59,8 +53,8 @@ std::string OutsideLinks::ServedPrivacyPage(const std::string& url, const std::s
 
 std::vector<std::string> OutsideLinks::AllowedUrls(const std::string& contentRoot) {
     std::vector<std::string> urls{StorePageUrl()};
-    for (Language language : kPageLanguages)
-        if (std::string url = PrivacyPageUrl(contentRoot, GlobalSettings::CodeOf(language)); !url.empty())
+    for (const GameLanguage& language : kGameLanguages)
+        if (std::string url = PrivacyPageUrl(contentRoot, language.code); !url.empty())
             urls.push_back(url);
     return urls;
 }

@@ -3,27 +3,11 @@
 #include "engine/Platform.h"
 #include "engine/Settings.h"
 
-#include <array>
 
 namespace barnlark {
 
 namespace {
 constexpr const char* kLanguageKey = "language";
-
-struct LanguageCode {
-    const char* code;
-    Language language;
-};
-
-// Danish and Swedish go by "dk" and "se" (not "da" and "sv"): these are the codes the store holds.
-constexpr std::array kCodes{
-    LanguageCode{"en", Language::English}, LanguageCode{"de", Language::German},
-    LanguageCode{"fr", Language::French},  LanguageCode{"es", Language::Spanish},
-    LanguageCode{"it", Language::Italian}, LanguageCode{"pt", Language::Portuguese},
-    LanguageCode{"nl", Language::Dutch},   LanguageCode{"dk", Language::Danish},
-    LanguageCode{"se", Language::Swedish}, LanguageCode{"pl", Language::Polish},
-    LanguageCode{"ru", Language::Russian},
-};
 } // namespace
 
 Language GlobalSettings::DeviceLanguage() const {
@@ -56,7 +40,7 @@ Language GlobalSettings::currentLanguage() {
 }
 
 Language GlobalSettings::ConvertStringToSystemLanguage(const std::string& languageString) const {
-    for (const LanguageCode& c : kCodes)
+    for (const GameLanguage& c : kGameLanguages)
         if (languageString == c.code) return c.language;
     return DeviceLanguage();
 }
@@ -73,7 +57,7 @@ void GlobalSettings::SwitchLanguage(const std::string& languageString) {
 }
 
 const char* GlobalSettings::CodeOf(Language language) {
-    for (const LanguageCode& c : kCodes)
+    for (const GameLanguage& c : kGameLanguages)
         if (c.language == language) return c.code;
     return "";
 }

@@ -6,6 +6,7 @@
 #include "AppWide.h"
 #include "languages/Language.h"
 
+#include <array>
 #include <string>
 
 namespace engine {
@@ -15,6 +16,24 @@ class Settings;
 } // namespace engine
 
 namespace barnlark {
+
+// One of the game's languages and the two-letter code under which the store keeps it.
+struct GameLanguage {
+    const char* code;
+    Language language;
+};
+
+// The game's languages, in the order of the language chooser: every one speaks the colours and the
+// numbers and has a privacy page. Adding a language starts here (see CONTRIBUTING.md). Danish and
+// Swedish go by "dk" and "se" (not "da" and "sv"): these are the codes the store holds.
+inline constexpr std::array kGameLanguages{
+    GameLanguage{"en", Language::English}, GameLanguage{"de", Language::German},
+    GameLanguage{"fr", Language::French},  GameLanguage{"es", Language::Spanish},
+    GameLanguage{"it", Language::Italian}, GameLanguage{"pt", Language::Portuguese},
+    GameLanguage{"nl", Language::Dutch},   GameLanguage{"dk", Language::Danish},
+    GameLanguage{"se", Language::Swedish}, GameLanguage{"pl", Language::Polish},
+    GameLanguage{"ru", Language::Russian},
+};
 
 class GlobalSettings {
 public:

@@ -10,6 +10,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace barnlark::test {
 namespace {
@@ -31,6 +33,19 @@ struct ChooserTest : CornerFixture {
         return Find("Canvas/LanguageButton/Flag").GetComponent<engine::Sprite>()->picture->id;
     }
 };
+
+// The chooser offers the game's languages, in their order: the farm's content and the code's table
+// (GlobalSettings.h, tools/content/languages.py) name the same ones.
+TEST_F(ChooserTest, OffersTheGamesLanguagesInTheirOrder) {
+    const auto* pager = Find("LanguageOverlay").GetComponent<LanguagePager>();
+    ASSERT_NE(pager, nullptr);
+    std::vector<std::string> offered, table;
+    for (const LanguageButton& b : pager->languages)
+        offered.push_back(b.TwoLetterIso);
+    for (const GameLanguage& l : kGameLanguages)
+        table.push_back(l.code);
+    EXPECT_EQ(offered, table);
+}
 
 TEST_F(ChooserTest, ElevenLanguagesMakeTwoPagesAndTheArrowsShowWhereThereIsMore) {
     Tap("Canvas/LanguageButton");

@@ -34,15 +34,21 @@ def turn_phone():
     s.save(f"{WEB}/turn.svg")
 
 
-def scene(size, eyes):
+def scene(size, eyes, square=False):
+    """The chick on the meadow; `square` fills every corner, for a home screen that cuts its own shape
+    (the chick stays inside the middle circle of 40% of the side that every shape keeps)."""
     s = Svg(size, size)
     k = size / 512
-    s.add(rect(0, 0, size, size, 110 * k, SKY))
-    s.add(path(f"M0,{330 * k:.1f} Q{256 * k:.1f},{250 * k:.1f} {size},{330 * k:.1f} L{size},{size - 110 * k:.1f} "
-               f"Q{size},{size} {size - 110 * k:.1f},{size} L{110 * k:.1f},{size} Q0,{size} 0,{size - 110 * k:.1f} Z",
+    r = 0 if square else 110 * k
+    s.add(rect(0, 0, size, size, r, SKY))
+    s.add(path(f"M0,{330 * k:.1f} Q{256 * k:.1f},{250 * k:.1f} {size},{330 * k:.1f} L{size},{size - r:.1f} "
+               f"Q{size},{size} {size - r:.1f},{size} L{r:.1f},{size} Q0,{size} 0,{size - r:.1f} Z",
                GRASS))
     s.add(ellipse(120 * k, 120 * k, 60 * k, 36 * k, "#FFFFFF", opacity=0.9))
-    s.add(chick(256 * k, 290 * k, 120 * k, wings="open" if eyes == "open" else "down",
+    # Filling every corner, the chick is drawn a little smaller and nearer the middle, with room to spare
+    # inside the circle.
+    cy, size = (268, 100) if square else (290, 120)
+    s.add(chick(256 * k, cy * k, size * k, wings="open" if eyes == "open" else "down",
                 face="happy" if eyes == "open" else "closed", sw=8 * k))
     return s
 
@@ -54,3 +60,8 @@ def build():
     for size in ICON_SIZES:
         render_png(f"{WEB}/icon.svg", f"{WEB}/icon-{size}.png", size)
     scene(512, "closed").save(f"{WEB}/sleeping.svg")
+    # The home-screen icons: full-bleed for the shapes Android cuts, and opaque for iOS, which rounds
+    # the corners itself.
+    scene(512, "open", square=True).save(f"{WEB}/icon-maskable.svg")
+    render_png(f"{WEB}/icon-maskable.svg", f"{WEB}/icon-maskable-512.png", 512)
+    render_png(f"{WEB}/icon-maskable.svg", f"{WEB}/apple-touch-icon.png", 180)

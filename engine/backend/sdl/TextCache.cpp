@@ -36,8 +36,11 @@ void TextCache::OpenFont() {
     }
     _font = TTF_OpenFont(kSystemFont, 32);
     if (!_font) {
-        _fontFailed = true;
-        std::fprintf(stderr, "barnlark: no text: %s\n", TTF_GetError());
+        // In a browser the font is fetched when the first text looks for it, so one not found is
+        // looked for again a quarter of a second later.
+        _fontNextTry = _frame + 15;
+        if (!_fontWarned) std::fprintf(stderr, "barnlark: no text yet: %s\n", TTF_GetError());
+        _fontWarned = true;
         return;
     }
     _fontFile = kSystemFont;
@@ -49,8 +52,9 @@ const TextCache::Texture* TextCache::Find(const std::string& text, int pixels) {
             t.lastUsed = _frame;
             return &t;
         }
-    if (!_ttfInit || _fontFailed) return nullptr;
+    if (!_ttfInit) return nullptr;
     if (!_font) {
+        if (_frame < _fontNextTry) return nullptr;
         OpenFont();
         if (!_font) return nullptr;
     }

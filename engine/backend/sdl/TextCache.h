@@ -64,7 +64,8 @@ private:
     std::string _fontFile;
     bool _ttfInit = false;
     TTF_Font* _font = nullptr;
-    bool _fontFailed = false;
+    bool _fontWarned = false;
+    std::uint64_t _fontNextTry = 0; // the frame at which a font not found is looked for again
     std::vector<Texture> _texts;
     std::size_t _bytes = 0;
     std::size_t _rendered = 0;

@@ -2,9 +2,7 @@
 The gate and the rating overlay address a parent; the polite form is used where a language expects
 it of an app (German, French, Portuguese, Russian)."""
 
-LANGUAGES = ["English", "German", "French", "Spanish", "Italian", "Portuguese", "Dutch", "Danish",
-             "Swedish", "Polish", "Russian"]
-CODES = ["en", "de", "fr", "es", "it", "pt", "nl", "dk", "se", "pl", "ru"]
+from languages import CODES, NAMES as LANGUAGES, require_all
 
 GATE_PROMPT = {
     "English": "Enter your year of birth",
@@ -47,3 +45,6 @@ RATE_LINE = {
     "Polish": "Oceń grę w sklepie.",
     "Russian": "Оцените игру в магазине.",
 }
+
+for _name, _table in (("GATE_PROMPT", GATE_PROMPT), ("RATE_TITLE", RATE_TITLE), ("RATE_LINE", RATE_LINE)):
+    require_all(f"corner/texts.py {_name}", _table, by_name=True)

@@ -11,15 +11,15 @@ import os
 import subprocess
 import tempfile
 
+from languages import ISO, require_all
 from sound import audio
 from sound.dsp import Sig, concatenate, fade, highpass, loudness_normalise, lowpass, peaking, zeros
 
 WORDS = ["red", "orange", "yellow", "green", "blue", "purple", "pink", "white", "black", "brown",
          "one", "two", "three"]
 
-# Game language code -> espeak-ng voice.
-ESPEAK_VOICE = {"en": "en", "de": "de", "fr": "fr", "es": "es", "it": "it", "pt": "pt",
-                "nl": "nl", "dk": "da", "se": "sv", "pl": "pl", "ru": "ru"}
+# Game language code -> espeak-ng voice: the language's ISO code.
+ESPEAK_VOICE = ISO
 
 # The words, in the order of WORDS.  [[...]] is espeak-ng phoneme input, used where the
 # spelling alone gives the wrong stress.
@@ -70,6 +70,8 @@ OUT = f"{audio.SOUNDS}/voices"
 TOOLS = audio.TOOLS + [("espeak-ng", "espeak-ng")]
 FILES = [(os.path.join(ESPEAK_DATA, "phontab"), "espeak-ng-data")]
 
+
+require_all("sound/voices.py TEXT", TEXT)
 
 def split_words(text):
     """Split on spaces, keeping [[phoneme]] groups as one word."""

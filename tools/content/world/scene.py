@@ -74,7 +74,10 @@ def landscape():
     children.append(obj("Props", components=[], children=props))
 
     buttons = []
-    for n in range(1, 11):
+    # One entry per game: its place (layout.BUTTONS) and its picture (entries.ENTRY_PICTURES), by the
+    # number of the scene it opens.
+    assert len(ENTRY_PICTURES) == len(L.BUTTONS) and sorted(L.BUTTONS) == list(range(1, len(L.BUTTONS) + 1))
+    for n in sorted(L.BUTTONS):
         x, y = L.BUTTONS[n]
         pic = "world/" + ENTRY_PICTURES[n - 1]
         w, h = picture_size(pic)
