@@ -13,6 +13,7 @@
 #include "SceneDump.h"
 #include "audio/SoundNames.h"
 #include "framework/SceneLoader.h"
+#include "framework/TapToMove.h"
 #include "framework/WindDown.h"
 #include "framework/autoplay/Autoplayer.h"
 #include "Monkey.h"
@@ -64,6 +65,8 @@ public:
         _fingers.Clear();
     }
     void Feed(engine::Engine& engine, float dt) {
+        // With tap-then-tap on, the player moves every piece by two taps instead of a drag.
+        _fingers.SetTapsForDrags(TapToMove::Of(engine).on());
         if (_player && !_fingers.busy()) _player->Plan(engine, _fingers);
         _fingers.Feed(engine, dt);
     }
@@ -208,6 +211,7 @@ bool AppRun::Start() {
     engine.random().Seed(o.seed);
     s.appWide = std::make_unique<AppWide>(engine);
     if (o.windDownMinutes >= 0) s.appWide->windDown().SetForRun(o.windDownMinutes);
+    if (o.tapToMove) s.appWide->tapToMove().SetForRun(true);
     // No analytics leave the device: the service is the game's own, local one.
     s.appWide->SetAnalytics(std::make_unique<LocalAnalytics>(*assets, s.appWide->settings()));
     if (!o.traceFile.empty() && !engine.trace().Open(o.traceFile)) {

@@ -53,6 +53,7 @@ const char* UsageText() {
            "  --input FILE        scripted input: 'AT_SECONDS EVENT ARGS' per line\n"
            "  --trace FILE        event trace ('-' for standard output)\n"
            "  --autoplay          play the current game through synthetic touches\n"
+           "  --tap-to-move       a tap lifts a piece and a tap on a place moves it there (this run)\n"
            "  --monkey            random taps and drags (soak runs); --monkey-back adds the back key\n"
            "  --until-left        stop once the first scene has given way to another\n"
            "  --stats             at the end, print the pictures rasterised and the textures held\n"
@@ -89,6 +90,8 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
             o.mute = true;
         else if (a == "--autoplay")
             o.autoplay = true;
+        else if (a == "--tap-to-move")
+            o.tapToMove = true;
         else if (a == "--until-left")
             o.untilLeft = true;
         else if (a == "--stats")

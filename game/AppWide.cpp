@@ -1,6 +1,7 @@
 #include "AppWide.h"
 
 #include "framework/SceneLoader.h"
+#include "framework/TapToMove.h"
 #include "framework/WindDown.h"
 #include "gate/Analytics.h"
 #include "languages/GlobalSettings.h"
@@ -25,7 +26,7 @@ constexpr float kMusicRiseSeconds = 0.8f;
 AppWide::AppWide(engine::Engine& engine)
     : _engine(engine), _sceneLoader(std::make_unique<SceneLoader>(engine)),
       _settings(std::make_unique<GlobalSettings>(&engine.settings(), &engine.platform())),
-      _windDown(std::make_unique<WindDown>(engine)) {
+      _windDown(std::make_unique<WindDown>(engine)), _tapToMove(std::make_unique<TapToMove>(engine)) {
     _engine.SetAppObject(this);
     _engine.SetSortingLayers(kSortingLayers, kUnnamedLayer);
     _engine.SetVoiceDucking(kMusicUnderVoice, kMusicRiseSeconds);

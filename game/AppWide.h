@@ -1,7 +1,7 @@
 #pragma once
 // What the game keeps for one run of the app beyond any scene, in one object: the scene wanted next
 // (SceneLoader), the running global catalogue (GlobalAudio), the language and the music volume
-// (GlobalSettings), the play time and how much of it is used (WindDown), and the analytics service of
+// (GlobalSettings), the play time and how much of it is used (WindDown), tap-then-tap (TapToMove), and the analytics service of
 // the outside links. The app makes one for its engine
 // after the engine and ends it before; components reach it through their engine. A new run, or a test
 // that wants fresh state, makes a new one. Made, it sets the engine up for the game: the sorting layers
@@ -20,6 +20,7 @@ class Analytics;
 class GlobalAudio;
 class GlobalSettings;
 class SceneLoader;
+class TapToMove;
 class WindDown;
 
 class AppWide {
@@ -35,6 +36,7 @@ public:
     SceneLoader& sceneLoader() { return *_sceneLoader; }
     GlobalSettings& settings() { return *_settings; }
     WindDown& windDown() { return *_windDown; }
+    TapToMove& tapToMove() { return *_tapToMove; }
 
     // The running global catalogue: the first one made in this run (see GlobalAudio), or nullptr.
     GlobalAudio* globalAudio() const { return _globalAudio; }
@@ -49,6 +51,7 @@ private:
     std::unique_ptr<SceneLoader> _sceneLoader;
     std::unique_ptr<GlobalSettings> _settings;
     std::unique_ptr<WindDown> _windDown;
+    std::unique_ptr<TapToMove> _tapToMove;
     std::unique_ptr<Analytics> _analytics;
     GlobalAudio* _globalAudio = nullptr;
 };

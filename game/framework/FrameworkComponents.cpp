@@ -17,6 +17,7 @@
 #include "framework/ScreenCorner.h"
 #include "framework/MotionHelper.h"
 #include "framework/QuitButtonGuard.h"
+#include "framework/TapToMove.h"
 #include "framework/WindDown.h"
 
 namespace barnlark {
@@ -42,6 +43,7 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     registry.Register<DragDemo>("DragDemo");
     registry.Register<QuitButtonGuard>("QuitButtonGuard");
     registry.Register<PlayClock>("PlayClock");
+    registry.Register<TapHand>("TapHand");
 }
 
 } // namespace barnlark

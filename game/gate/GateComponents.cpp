@@ -6,6 +6,7 @@
 #include "gate/LanguagePager.h"
 #include "gate/PrivacyButton.h"
 #include "gate/RateOverlayButton.h"
+#include "gate/TapToMoveButton.h"
 #include "gate/WindDownButton.h"
 
 namespace barnlark {
@@ -19,6 +20,7 @@ void RegisterGateComponents(engine::ComponentRegistry& registry) {
     registry.Register<LanguagePager>("LanguagePager");
     registry.Register<LanguageOverlayButton>("LanguageOverlayButton");
     registry.Register<WindDownButton>("WindDownButton");
+    registry.Register<TapToMoveButton>("TapToMoveButton");
 }
 
 } // namespace barnlark

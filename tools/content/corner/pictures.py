@@ -1,7 +1,8 @@
 """Writes the grown-ups' corner of the farm into assets/pictures/corner/: the five small corner buttons
 (language, store, privacy, rating, play time), the eleven language flags, the panel shared by the gate
 and the overlays, the gate's keys, display slots and digits, the close button, the page arrows, the
-rating stars, and the play time's clock faces with their ring.  The corner buttons are muted on purpose: they must not call a child the way the entry
+rating stars, the play time's clock faces with their ring, and the two ways of moving a piece (a drag, or
+a tap and a tap).  The corner buttons are muted on purpose: they must not call a child the way the entry
 pictures do.  No text: the words for grown-ups are text labels in the scene."""
 
 import math
@@ -139,6 +140,70 @@ def winddown_ring():
     s.add(circle(105, 105, 95, "none", OUTLINE, 16))
     s.add(circle(105, 105, 95, "none", "#F6C445", 9))
     save("winddown_ring", s)
+
+
+# ---------------------------------------------------------------- drag, or tap and tap
+
+PIECE, PIECE_SHADE, PLACE = "#FDD835", "#E0B92A", "#C9B79C"
+
+
+def fingertip(s, x, y, scale=1.0, fill=ICON):
+    """A finger pointing down, its tip at (x, y)."""
+    w, h = 15 * scale, 36 * scale
+    s.add(path(f"M{x - w},{y - h} L{x - w},{y - w * 0.6} Q{x - w},{y} {x},{y} Q{x + w},{y} {x + w},{y - w * 0.6} "
+               f"L{x + w},{y - h}", fill, OUTLINE, 3.5 * scale))
+    s.add(path(f"M{x - w * 0.45},{y - w * 0.9} Q{x},{y - w * 0.45} {x + w * 0.45},{y - w * 0.9}", "none", OUTLINE,
+               2.2 * scale))
+
+
+def ripple(s, x, y, r, sw=3.5):
+    s.add(path(f"M{x - r},{y} A{r},{r * 0.45} 0 0,0 {x + r},{y}", "none", OUTLINE, sw))
+    s.add(path(f"M{x - r * 0.6},{y - r * 0.12} A{r * 0.6},{r * 0.27} 0 0,0 {x + r * 0.6},{y - r * 0.12}",
+               "none", OUTLINE, sw * 0.8))
+
+
+def button_taptomove():
+    s = Svg(100, 100)
+    corner_base(s)
+    # a fingertip over two small ripples: a tap, and a tap
+    ripple(s, 38, 70, 12)
+    ripple(s, 64, 70, 12)
+    fingertip(s, 38, 64, 0.8)
+    save("button_taptomove", s)
+
+
+def piece_and_place(s, px, py, tx, ty):
+    s.add(ellipse(tx, ty + 4, 30, 13, PLACE, OUTLINE, 3.5))
+    s.add(ellipse(px, py + 2, 15, 19, PIECE_SHADE, OUTLINE, 3.5))
+    s.add(ellipse(px - 2, py - 1, 11, 15, PIECE))
+
+
+def taptomove_drag():
+    """A drag: the finger holds the piece all the way along one unbroken line to its place."""
+    s = Svg(CLOCK, CLOCK)
+    s.add(rect(8, 8, CLOCK - 16, CLOCK - 16, 26, FACE_SHADE, OUTLINE, LINE_W))
+    s.add(rect(14, 12, CLOCK - 30, CLOCK - 30, 22, FACE))
+    s.add(path("M46,112 C62,60 104,60 124,112", "none", "#B9A68F", 6))
+    piece_and_place(s, 46, 104, 124, 124)
+    fingertip(s, 46, 96, 1.0)
+    save("taptomove_drag", s)
+
+
+def taptomove_tap():
+    """A tap and a tap: a ripple under the finger on the piece, a ripple on its place, a hop between."""
+    s = Svg(CLOCK, CLOCK)
+    s.add(rect(8, 8, CLOCK - 16, CLOCK - 16, 26, FACE_SHADE, OUTLINE, LINE_W))
+    s.add(rect(14, 12, CLOCK - 30, CLOCK - 30, 22, FACE))
+    for k in range(5):
+        t = (k + 0.5) / 5
+        x = 46 + (124 - 46) * t
+        y = 100 - 150 * t * (1 - t)
+        s.add(circle(x, y, 3.5, "#B9A68F"))
+    piece_and_place(s, 46, 112, 124, 124)
+    ripple(s, 124, 132, 24)
+    ripple(s, 46, 136, 20)
+    fingertip(s, 124, 118, 1.0)
+    save("taptomove_tap", s)
 
 
 # ---------------------------------------------------------------- flags
@@ -330,3 +395,6 @@ def build():
     for minutes in (10, 20, 30):
         winddown_clock(minutes)
     winddown_ring()
+    button_taptomove()
+    taptomove_drag()
+    taptomove_tap()

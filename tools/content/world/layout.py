@@ -82,7 +82,7 @@ CLOUD_SPAWNER = (11.8, 3.6)
 # The grown-ups' corner: five small, quiet buttons in a row in the sky, left of the quit button and
 # far above every entry (the entries stay below y = 3.4 at any drag).  Centres in view units.
 GROWN_UPS_Y = 4.55
-GROWN_UPS_X = {"winddown": 2.3, "language": 3.5, "store": 4.7, "privacy": 5.9, "rate": 7.1}
+GROWN_UPS_X = {"taptomove": 1.1, "winddown": 2.3, "language": 3.5, "store": 4.7, "privacy": 5.9, "rate": 7.1}
 
 # The night sky while the farm sleeps, in view units: the moon high in the middle, clear of the
 # corner, and two strips of stars side by side across the widest screen.

@@ -208,6 +208,9 @@ def grown_ups_buttons():
             {"sprite": f"corner/flag_{c}", "language": lang} for c, lang in zip(T.CODES, T.LANGUAGES)]},
     ], scale=(0.5, 0.5))
     return [
+        button("TapToMoveButton", "taptomove", "button_taptomove",
+               {"type": "TapToMoveButton", "ageVerifier": "@gate", "overlay": "@tapToMoveOverlay",
+                "ring": "@tapToMoveRing", "quitButton": "@quit"}),
         button("WindDownButton", "winddown", "button_winddown",
                {"type": "WindDownButton", "ageVerifier": "@gate", "overlay": "@windDownOverlay",
                 "ring": "@windDownRing", "quitButton": "@quit"}),
@@ -291,6 +294,21 @@ def wind_down_overlay():
     return obj("WindDownOverlay", (0, 0), dimmer(base), id="windDownOverlay", active=False, children=children)
 
 
+def tap_to_move_overlay():
+    """How pieces move: a drag (off), or a tap on the piece and a tap on its place; the one in force ringed."""
+    base = 200
+    children = [close_button("Close", (2.75, 1.95), base + 12, {"type": "Button"})]
+    for k, (name, picture) in enumerate((("Choice0", "taptomove_drag"), ("Choice1", "taptomove_tap"))):
+        children.append(obj(name, (-1.1 + 2.2 * k, 0.2), [
+            sprite("corner/" + picture, "UI", base + 12),
+            {"type": "CircleCollider", "radius": 0.85},
+            {"type": "Button", "numberValue": k},
+        ]))
+    children.append(obj("Ring", (-1.1, 0.2), [sprite("corner/winddown_ring", "UI", base + 11)], id="tapToMoveRing"))
+    children.append(obj("Panel", (0, 0), [sprite("corner/panel", "UI", base + 1)], scale=(0.65, 0.62)))
+    return obj("TapToMoveOverlay", (0, 0), dimmer(base), id="tapToMoveOverlay", active=False, children=children)
+
+
 KEY_XS = [-2.9, -1.45, 0.0, 1.45, 2.9]
 KEY_ROWS = [-0.55, -2.05]
 SLOT_XS = [-2.6, -1.3, 0.0, 1.3]
@@ -364,7 +382,7 @@ def scene():
     objects.append(corner_buttons())
     # after the canvas, so that in the frame in which the gate closes over the rating overlay the back
     # key is seen by the gate alone
-    objects += [language_overlay(), rate_overlay(), wind_down_overlay(), gate()]
+    objects += [language_overlay(), rate_overlay(), wind_down_overlay(), tap_to_move_overlay(), gate()]
     objects += fade_in()
     return {"camera": {"position": [0, 0, -10], "orthographicSize": 5.4, "background": SKY_COLOUR},
             "objects": objects}
