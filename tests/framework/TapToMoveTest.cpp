@@ -7,6 +7,7 @@
 
 #include "framework/Droppable.h"
 #include "framework/TapToMove.h"
+#include "framework/autoplay/TouchDriver.h"
 
 #include "engine/Physics.h"
 #include "engine/Scene.h"
@@ -187,6 +188,27 @@ TEST_F(TapFixture, ADragStillDragsAndOffATapIsADropAtOnce) {
     Tap(0, 3);
     EXPECT_FALSE(other->tapLifted());
     EXPECT_EQ(Drops(), (Lines{"Other -1", "Other -1"})) << "the release and the touch's end, as before";
+}
+
+TEST_F(TapFixture, ThePlayersFingersMakeTwoTapsOfADragAndNeverSlide) {
+    Droppable* egg = Piece("Egg", {0, 0, 0});
+    app.Step();
+    TouchDriver fingers;
+    fingers.SetTapsForDrags(true);
+    fingers.Drag({0, 0}, {0, 3}, {5, 0}, 0.4f);
+    int downs = 0;
+    for (int f = 0; f < 120 && (fingers.busy() || f < 2); ++f) {
+        fingers.Feed(*app.engine, app.dt());
+        app.Step();
+        const engine::Input& input = app.engine->input();
+        for (int i = 0; i < input.touchCount(); ++i) {
+            EXPECT_NE(input.GetTouch(i).phase, engine::TouchPhase::Moved) << "frame " << f;
+            downs += input.GetTouch(i).phase == engine::TouchPhase::Began;
+        }
+    }
+    EXPECT_EQ(downs, 2);
+    EXPECT_EQ(Drops(), Lines{"Egg 1"});
+    ExpectAt(At(egg), {5, 0, 0});
 }
 
 TEST(TapToMoveStore, TheChoiceIsKeptAndWhatIsNoChoiceReadsAsOff) {
