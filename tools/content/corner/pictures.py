@@ -147,13 +147,18 @@ def winddown_ring():
 PIECE, PIECE_SHADE, PLACE = "#FDD835", "#E0B92A", "#C9B79C"
 
 
-def fingertip(s, x, y, scale=1.0, fill=ICON):
-    """A finger pointing down, its tip at (x, y)."""
-    w, h = 15 * scale, 36 * scale
-    s.add(path(f"M{x - w},{y - h} L{x - w},{y - w * 0.6} Q{x - w},{y} {x},{y} Q{x + w},{y} {x + w},{y - w * 0.6} "
-               f"L{x + w},{y - h}", fill, OUTLINE, 3.5 * scale))
-    s.add(path(f"M{x - w * 0.45},{y - w * 0.9} Q{x},{y - w * 0.45} {x + w * 0.45},{y - w * 0.9}", "none", OUTLINE,
-               2.2 * scale))
+SKIN, SKIN_SHADE, NAIL = "#F6CFA8", "#E2AE84", "#FCEBDD"
+
+
+def fingertip(s, x, y, scale=1.0, fill=SKIN, shade=SKIN_SHADE, nail=NAIL):
+    """A finger pointing down, seen from the back of the hand, its tip at (x, y)."""
+    w, h = 11 * scale, 46 * scale
+    s.add(path(f"M{x - w},{y - h} L{x - w},{y - w} A{w},{w} 0 0,0 {x + w},{y - w} L{x + w},{y - h}",
+               fill, OUTLINE, 3.5 * scale))
+    s.add(path(f"M{x + w * 0.35},{y - h} L{x + w * 0.35},{y - w * 1.1} A{w * 0.6},{w * 0.6} 0 0,1 {x + w * 0.2},{y - w * 0.4}",
+               "none", shade, 3 * scale))
+    s.add(rect(x - w * 0.55, y - w * 1.9, w * 1.1, w * 1.45, w * 0.5, nail, OUTLINE, 2 * scale))
+    s.add(line(x - w * 0.7, y - h * 0.62, x + w * 0.7, y - h * 0.62, OUTLINE, 2.2 * scale))
 
 
 def ripple(s, x, y, r, sw=3.5):
@@ -166,9 +171,9 @@ def button_taptomove():
     s = Svg(100, 100)
     corner_base(s)
     # a fingertip over two small ripples: a tap, and a tap
-    ripple(s, 38, 70, 12)
-    ripple(s, 64, 70, 12)
-    fingertip(s, 38, 64, 0.8)
+    ripple(s, 40, 74, 13)
+    ripple(s, 66, 74, 11)
+    fingertip(s, 40, 70, 0.95, ICON, "#A08C77", MUTED_LIGHT)
     save("button_taptomove", s)
 
 

@@ -297,15 +297,15 @@ def wind_down_overlay():
 def tap_to_move_overlay():
     """How pieces move: a drag (off), or a tap on the piece and a tap on its place; the one in force ringed."""
     base = 200
-    children = [close_button("Close", (2.75, 1.95), base + 12, {"type": "Button"})]
+    children = [close_button("Close", (2.75, 1.2), base + 12, {"type": "Button"})]
     for k, (name, picture) in enumerate((("Choice0", "taptomove_drag"), ("Choice1", "taptomove_tap"))):
-        children.append(obj(name, (-1.1 + 2.2 * k, 0.2), [
+        children.append(obj(name, (-1.1 + 2.2 * k, 0), [
             sprite("corner/" + picture, "UI", base + 12),
             {"type": "CircleCollider", "radius": 0.85},
             {"type": "Button", "numberValue": k},
         ]))
-    children.append(obj("Ring", (-1.1, 0.2), [sprite("corner/winddown_ring", "UI", base + 11)], id="tapToMoveRing"))
-    children.append(obj("Panel", (0, 0), [sprite("corner/panel", "UI", base + 1)], scale=(0.65, 0.62)))
+    children.append(obj("Ring", (-1.1, 0), [sprite("corner/winddown_ring", "UI", base + 11)], id="tapToMoveRing"))
+    children.append(obj("Panel", (0, 0), [sprite("corner/panel", "UI", base + 1)], scale=(0.65, 0.42)))
     return obj("TapToMoveOverlay", (0, 0), dimmer(base), id="tapToMoveOverlay", active=False, children=children)
 
 
