@@ -10,13 +10,13 @@
 #include "GameComponents.h"
 #include "Games.h"
 #include "InputScript.h"
+#include "Monkey.h"
 #include "SceneDump.h"
 #include "audio/SoundNames.h"
 #include "framework/SceneLoader.h"
 #include "framework/TapToMove.h"
 #include "framework/WindDown.h"
 #include "framework/autoplay/Autoplayer.h"
-#include "Monkey.h"
 #include "gate/LocalAnalytics.h"
 #include "gate/OutsideLinks.h"
 #include "headless/HeadlessBackend.h"
@@ -139,6 +139,9 @@ bool AppRun::Start() {
     RegisterAllComponents(s.registry);
     engine::ContentLibrary& content = s.content;
 
+#ifndef BARNLARK_NO_CONTENT_CHECK
+    // The content check is a developer's tool; the browser's program leaves it out (and the names the
+    // components declare for it, see engine/Fields.h), which keeps its download smaller.
     if (o.checkContent) {
         std::string report;
         int errors = content.CheckAll(report, SceneLoader::kMainScene);
@@ -148,6 +151,7 @@ bool AppRun::Start() {
         _exitCode = errors ? 1 : 0;
         return false;
     }
+#endif
 
     if (!o.inputFile.empty()) {
         if (auto error = s.script.Load(o.inputFile)) {
@@ -275,9 +279,15 @@ int AppRun::Finish() {
         if (auto* window = dynamic_cast<engine::SdlBackend*>(s.backend.get())) {
             const engine::SdlBackend::Stats st = window->stats();
             err << "stats: rasterised " << st.rasterised << " (" << st.rasterisedAgain
-                << " of pictures rasterised before) in " << st.rasterSeconds << " s, averaged down "
-                << st.averaged << ", texts " << st.textsRendered << ", textures held " << st.cachedTextures
-                << " of " << st.textureBytes << " bytes, renderer " << window->rendererName() << '\n';
+                << " of pictures rasterised before) in " << st.rasterSeconds << " s, in the background "
+                << st.background << ", averaged down " << st.averaged << ", texts " << st.textsRendered
+                << ", textures held " << st.cachedTextures << " of " << st.textureBytes << " bytes, renderer "
+                << window->rendererName() << '\n';
+            // The frames of play that waited for a picture: none should.
+            err << "stats: after the first second of a scene, " << st.waitFrames << " frames waited for "
+                << st.waitRasters << " rasters (" << st.waitSeconds * 1000 << " ms); " << st.late
+                << " draws late, " << st.standIns << " from a stand-in; longest frame "
+                << st.longestFrameSeconds * 1000 << " ms\n";
         }
     }
     if (!o.screenshot.empty() && !s.backend->SaveScreenshot(o.screenshot))

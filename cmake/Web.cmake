@@ -27,6 +27,8 @@ set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
 # frame rate no slower in the browser.
 set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# The browser's program has no --check-content: what only the content check needs is left out.
+add_compile_definitions(BARNLARK_NO_CONTENT_CHECK)
 
 # Content errors and bad input are reported through exceptions, so they are on in every unit.
 add_compile_options(-fexceptions)
@@ -46,7 +48,7 @@ function(barnlark_web_program target)
   # The text font, which the page fetches when the game first draws words.
   set(font /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
   target_link_options(${target} PRIVATE
-    -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sEXIT_RUNTIME=0
+    -Oz -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sEXIT_RUNTIME=0
     -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sFORCE_FILESYSTEM=1 -lidbfs.js
     # The page's policy allows no eval: the program's JavaScript must not need it.
     -sDYNAMIC_EXECUTION=0

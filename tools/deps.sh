@@ -24,7 +24,10 @@ missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
 done
-[ -z "$missing" ] && exit 0
+if [ -z "$missing" ]; then
+  "$(dirname "$0")/svg_source.sh" >/dev/null
+  exit 0
+fi
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO=sudo
 echo "installing:$missing"
@@ -50,3 +53,4 @@ if lslocks -n -o PATH 2>/dev/null | grep -qx /var/lib/dpkg/lock-frontend; then
 fi
 $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout="$WAIT" \
   --no-install-recommends $missing
+"$(dirname "$0")/svg_source.sh" >/dev/null

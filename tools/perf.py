@@ -1,14 +1,20 @@
 #!/usr/bin/env python3
-"""Barnlark's performance figures for World and Game 1 (and the start and memory of every scene).
+"""Barnlark's performance figures, each against its target.
 
-Run by tools/perf.sh inside a virtual display; prints a table and exits 0 (it measures, it does not
-judge). Figures:
+Run by tools/perf.sh inside a virtual display (software renderer); prints a table and exits 0 (it
+measures and compares, it does not fail). Figures:
 - cold start: wall time of `barnlark --scene S --frames 1` against bench/start_reference (an SDL
-  program that opens the same window and presents one frame), run pair by pair; the median ratio.
-- peak memory: maximum resident set of a 10 s run at 1920x1080, software renderer and SDL's default.
-- rasterisations: pictures rasterised in a 20 s World run that drags across the landscape and back.
-- instructions per frame (callgrind): the difference of two runs of different length, split into
-  SDL's libraries and everything else; headless, the whole program (our code and the C++ library).
+  program that opens the same window and presents one frame), run pair by pair in one run; the
+  median ratio and the spread of the pairs, at 1920x1080 and 2400x1080. Target 1.5x.
+- peak memory: maximum resident set of a 10 s run at 1920x1080 with sound on (SDL's dummy audio
+  device), software renderer (and SDL's default renderer for comparison). Target 64 MB.
+- frames of play: a 20 s window run of each scene (World dragged across the landscape and back, each
+  game autoplayed), from the program's --stats: the frames after a scene's first second that waited
+  for a picture (target 0), pictures drawn late or from another size's raster meanwhile, the longest
+  frame.
+- SDL's instructions per window frame (callgrind, the difference of two runs of different length).
+  Target 15 M for World.
+- headless instructions per frame of every scene (callgrind, 400 frames minus 100). Target 25 K.
 - headless frames per second of a whole autoplayed Game 1.
 """
 import argparse
@@ -21,6 +27,15 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SCENES = "World,Game1,Game2,Game3,Game4,Game5,Game6,Game7,Game8,Game9,Game10"
+TARGET_START = 1.5
+TARGET_MB = 64
+TARGET_SDL_M = 15
+TARGET_HEADLESS_K = 25
+
+
+def verdict(ok):
+    return "ok" if ok else "OVER"
 
 
 def run(cmd, env=None, timeout=1800):
@@ -61,25 +76,27 @@ def window_env(driver):
     return env
 
 
-def game_cmd(args, scene, *extra):
-    cmd = [args.barnlark, "--scene", scene, "--screen", "1920x1080", "--mute", "--seed", "1"]
+def game_cmd(args, scene, *extra, screen="1920x1080", sound=False):
+    cmd = [args.barnlark, "--scene", scene, "--screen", screen, "--window", "--seed", "1"]
+    if not sound:
+        cmd.append("--mute")
     if args.assets:
         cmd += ["--assets", args.assets]
     return cmd + list(extra)
 
 
-def cold_start(args, scenes):
+def cold_start(args, scenes, screen):
     env = window_env("software")
-    ref, game = [], {s: [] for s in scenes}
+    w, h = screen.split("x")
+    ref, game, ratios = [], {s: [] for s in scenes}, {s: [] for s in scenes}
     for _ in range(args.pairs):
         for s in scenes:
-            ref.append(run([args.reference, "1920", "1080"], env)[0])
-            game[s].append(run(game_cmd(args, s, "--frames", "1"), env)[0])
-    ratios = {}
-    r = statistics.median(ref)
-    for s in scenes:
-        ratios[s] = statistics.median(game[s]) / r
-    return r, {s: statistics.median(game[s]) for s in scenes}, ratios
+            r = run([args.reference, w, h], env)[0]
+            g = run(game_cmd(args, s, "--frames", "1", screen=screen), env)[0]
+            ref.append(r)
+            game[s].append(g)
+            ratios[s].append(g / r)
+    return statistics.median(ref), game, ratios
 
 
 def drag_script(path):
@@ -100,13 +117,19 @@ def drag_script(path):
         f.write("\n".join(lines) + "\n")
 
 
-def rasterisations(args, tmp):
+STATS = re.compile(r"stats: rasterised (\d+) \((\d+) of.*?, in the background (\d+)")
+PLAY = re.compile(r"stats: after the first second of a scene, (\d+) frames waited for (\d+) rasters \(([\d.e+-]+) ms\); "
+                  r"(\d+) draws late, (\d+) from a stand-in; longest frame ([\d.e+-]+) ms")
+
+
+def play(args, tmp, scene):
     script = os.path.join(tmp, "drag.txt")
     drag_script(script)
-    _, err = run(game_cmd(args, "World", "--seconds", "20", "--dt", "0.016667", "--input", script, "--stats"),
-                 window_env("software"))
-    m = re.search(r"stats: rasterised (\d+) \((\d+) of", err)
-    return (f"{m.group(1)}, {m.group(2)} of them of a picture rasterised before" if m else None), err
+    extra = ["--input", script] if scene == "World" else ["--autoplay"]
+    _, err = run(game_cmd(args, scene, "--seconds", "20", "--dt", "0.016667", "--stats", *extra), window_env("software"))
+    m = PLAY.search(err)
+    r = STATS.search(err)
+    return m, r, err
 
 
 def callgrind_objects(path):
@@ -143,32 +166,52 @@ def callgrind_objects(path):
     return per
 
 
-def callgrind(cmd, env, tmp, tag):
+def callgrind_start(cmd, env, tmp, tag):
     out = os.path.join(tmp, f"cg.{tag}")
-    subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}"] + cmd, env=env,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
-    return callgrind_objects(out)
+    p = subprocess.Popen(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}"] + cmd, env=env,
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return p, out
 
 
 def split(per):
     sdl = sum(v for k, v in per.items() if "libSDL2" in os.path.basename(k))
-    total = sum(per.values())
-    return sdl, total
+    return sdl, sum(per.values())
 
 
-def instructions(args, tmp, scene):
+def window_instructions(args, tmp, scenes):
     env = window_env("software")
     short, long_ = args.frames_short, args.frames_long
-    a = callgrind(game_cmd(args, scene, "--frames", str(short), "--dt", "0.016667"), env, tmp, scene + "a")
-    b = callgrind(game_cmd(args, scene, "--frames", str(long_), "--dt", "0.016667"), env, tmp, scene + "b")
-    sa, ta = split(a)
-    sb, tb = split(b)
-    n = long_ - short
-    window = ((sb - sa) / n, ((tb - sb) - (ta - sa)) / n)
-    ha = callgrind(game_cmd(args, scene, "--headless", "--frames", "100"), env, tmp, scene + "ha")
-    hb = callgrind(game_cmd(args, scene, "--headless", "--frames", "400"), env, tmp, scene + "hb")
-    headless = (sum(hb.values()) - sum(ha.values())) / 300
-    return window, headless
+    runs = {}
+    for s in scenes:
+        for n in (short, long_):
+            runs[(s, n)] = callgrind_start(game_cmd(args, s, "--frames", str(n), "--dt", "0.016667"), env, tmp, f"{s}w{n}")
+    out = {}
+    for s in scenes:
+        res = {}
+        for n in (short, long_):
+            p, path = runs[(s, n)]
+            p.wait()
+            res[n] = split(callgrind_objects(path))
+        (sa, ta), (sb, tb) = res[short], res[long_]
+        out[s] = ((sb - sa) / (long_ - short), ((tb - sb) - (ta - sa)) / (long_ - short))
+    return out
+
+
+def headless_instructions(args, tmp, scenes):
+    env = dict(os.environ)
+    runs = {}
+    for s in scenes:
+        for n in (100, 400):
+            runs[(s, n)] = callgrind_start(game_cmd(args, s, "--headless", "--frames", str(n)), env, tmp, f"{s}h{n}")
+    out = {}
+    for s in scenes:
+        totals = {}
+        for n in (100, 400):
+            p, path = runs[(s, n)]
+            p.wait()
+            totals[n] = sum(callgrind_objects(path).values())
+        out[s] = (totals[400] - totals[100]) / 300
+    return out
 
 
 def autoplay_fps(args, tmp):
@@ -184,6 +227,13 @@ def autoplay_fps(args, tmp):
     return frames, seconds
 
 
+def load():
+    try:
+        return "load average " + " ".join(f"{v:.1f}" for v in os.getloadavg())
+    except OSError:
+        return "load average unknown"
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--barnlark", default=os.path.join(ROOT, "build/release/barnlark"))
@@ -192,40 +242,56 @@ def main():
     p.add_argument("--pairs", type=int, default=5)
     p.add_argument("--frames-short", type=int, default=10)
     p.add_argument("--frames-long", type=int, default=30)
-    p.add_argument("--scenes", default="World,Game1,Game2,Game3,Game4,Game5,Game6,Game7,Game8,Game9,Game10")
-    p.add_argument("--skip", default="", help="comma list of: start, memory, raster, callgrind, autoplay")
+    p.add_argument("--scenes", default=SCENES)
+    p.add_argument("--window-scenes", default="World,Game1,Game7", help="scenes whose window frames callgrind counts")
+    p.add_argument("--skip", default="", help="comma list of: start, memory, play, callgrind, headless, autoplay")
     args = p.parse_args()
     skip = set(filter(None, args.skip.split(",")))
     scenes = args.scenes.split(",")
-    print(f"barnlark performance ({args.barnlark})")
+    print(f"barnlark performance ({args.barnlark}), {load()}")
     with tempfile.TemporaryDirectory(prefix="barnlark-perf-") as tmp:
         if "start" not in skip:
-            ref, times, ratios = cold_start(args, scenes)
-            print(f"cold start, software renderer, median of {args.pairs} pairs: reference {ref * 1000:.0f} ms")
-            for s in scenes:
-                extra = f", {times[s] / times['World']:.2f}x World" if s != "World" and "World" in times else ""
-                print(f"  {s:7} {times[s] * 1000:7.0f} ms  {ratios[s]:5.2f}x reference{extra}")
+            for screen in ("1920x1080", "2400x1080"):
+                ref, times, ratios = cold_start(args, scenes, screen)
+                print(f"cold start at {screen}, software renderer, {args.pairs} pairs in one run ({load()}): "
+                      f"bare SDL window {ref * 1000:.0f} ms; target {TARGET_START}x")
+                for s in scenes:
+                    r = statistics.median(ratios[s])
+                    print(f"  {s:7} {statistics.median(times[s]) * 1000:6.0f} ms  {r:5.2f}x the bare window "
+                          f"(pairs {min(ratios[s]):.2f}-{max(ratios[s]):.2f})  {verdict(r <= TARGET_START)}")
         if "memory" not in skip:
-            print("peak resident memory, 10 s at 1920x1080 (MB): software / SDL's default renderer")
+            print(f"peak resident memory, 10 s at 1920x1080 with sound on (dummy audio device), MB; target {TARGET_MB}")
+            print("  scene    software  (SDL's default renderer)")
             for s in scenes:
                 cells = []
                 for driver in ("software", ""):
-                    mb, code = run_peak(game_cmd(args, s, "--seconds", "10", "--dt", "0.016667"), window_env(driver))
-                    cells.append(f"{mb:6.0f}" + ("" if code == 0 else f" (exit {code})"))
-                print(f"  {s:7} {cells[0]} / {cells[1]}")
-        if "raster" not in skip:
-            n, err = rasterisations(args, tmp)
-            print(f"pictures rasterised in a 20 s World drag across the landscape and back: {n}")
-            for line in err.splitlines():
-                if line.startswith("barnlark:"):
-                    print("  " + line)
+                    mb, code = run_peak(game_cmd(args, s, "--seconds", "10", "--dt", "0.016667", sound=True),
+                                        window_env(driver))
+                    cells.append((mb, code))
+                (mb, code), (mb2, code2) = cells
+                note = "" if code == 0 and code2 == 0 else f" (exit {code}/{code2})"
+                print(f"  {s:7} {mb:8.0f}  ({mb2:4.0f})  {verdict(mb <= TARGET_MB)}{note}")
+        if "play" not in skip:
+            print("frames of play: 20 s in a window (World dragged across and back, games autoplayed), "
+                  "after each scene's first second; target: no frame waits for a picture")
+            for s in scenes:
+                m, r, err = play(args, tmp, s)
+                if not m:
+                    print(f"  {s:7} no statistics: {err.strip().splitlines()[-1:] }")
+                    continue
+                waited, rasters, ms, late, stand, longest = m.groups()
+                made = f"; rasterised {r.group(1)} waited for, {r.group(3)} in the background" if r else ""
+                print(f"  {s:7} {waited:>3} frames waited ({rasters} rasters, {float(ms):.0f} ms); {late} draws late, "
+                      f"{stand} from a stand-in; longest frame {float(longest):.1f} ms{made}  {verdict(waited == '0')}")
         if "callgrind" not in skip:
-            print(f"instructions per frame (callgrind, frames {args.frames_long} minus {args.frames_short};"
-                  " headless 400 minus 100)")
-            for s in ("World", "Game1"):
-                (sdl, rest), headless = instructions(args, tmp, s)
-                print(f"  {s:7} window: SDL {sdl / 1e6:8.2f} M, the rest {rest / 1e6:7.2f} M;"
-                      f" headless: {headless / 1e3:7.1f} K")
+            print(f"window instructions per frame (callgrind, frames {args.frames_long} minus {args.frames_short}, "
+                  f"software renderer); target for SDL's {TARGET_SDL_M} M")
+            for s, (sdl, rest) in window_instructions(args, tmp, args.window_scenes.split(",")).items():
+                print(f"  {s:7} SDL {sdl / 1e6:7.2f} M, the rest {rest / 1e6:6.2f} M  {verdict(sdl <= TARGET_SDL_M * 1e6)}")
+        if "headless" not in skip:
+            print(f"headless instructions per frame (callgrind, 400 frames minus 100); target {TARGET_HEADLESS_K} K")
+            for s, n in headless_instructions(args, tmp, scenes).items():
+                print(f"  {s:7} {n / 1e3:6.1f} K  {verdict(n <= TARGET_HEADLESS_K * 1e3)}")
         if "autoplay" not in skip:
             frames, seconds = autoplay_fps(args, tmp)
             print(f"headless autoplayed Game 1: {frames} frames in {seconds:.2f} s, {frames / seconds:.0f} frames/s")

@@ -7,4 +7,4 @@ set -e
 cd "$(dirname "$0")/.."
 cmake --preset release >/dev/null
 cmake --build --preset release --target barnlark start_reference
-exec xvfb-run -a -s "-screen 0 1920x1080x24" python3 tools/perf.py "$@"
+exec xvfb-run -a -s "-screen 0 2400x1200x24" python3 tools/perf.py "$@"

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Splits the content for the web build into packages named by their content: the farm's own
-("World", "Loading", the English voices and anything no scene names) comes with the program; each
-other scene gets a package of the pictures and sounds only it uses, fetched when it is entered or in
-the background once the farm is up; so do the voices of every other language and the text font.
+("World", "Loading" and anything no scene names) comes with the program; each other scene gets a
+package of the pictures and sounds only it uses, fetched when it is entered or in the background
+once the farm is up; so do the voices of each language (the farm speaks none) and the text font.
 
 A scene uses every picture, sound, template and animation its JSON names, and what those name in
 turn. Pictures stay together by folder (a folder is drawn from as a whole); sounds are each named
@@ -24,7 +24,6 @@ import sys
 
 HOME = ("World", "Loading")
 KINDS = (("pictures", ".svg"), ("sounds", ".ogg"), ("templates", ".json"), ("animations", ".json"))
-PACKED_VOICES = "en"  # English: the fallback of every voice, so the one that comes with the game
 # What the page writes inside the program's folder: plain relative names, nothing that climbs out.
 SAFE_NAME = re.compile(r"[A-Za-z0-9_-][A-Za-z0-9_.-]*(/[A-Za-z0-9_-][A-Za-z0-9_.-]*)*")
 
@@ -142,7 +141,7 @@ def main():
     voices_dir = os.path.join(assets, "sounds", "voices")
     voices = {}
     for code in sorted(os.listdir(voices_dir)):
-        if code == PACKED_VOICES or not os.path.isdir(os.path.join(voices_dir, code)):
+        if not os.path.isdir(os.path.join(voices_dir, code)):
             continue
         files = sorted(f"sounds/voices/{code}/{n}" for n in os.listdir(os.path.join(voices_dir, code))
                        if n.endswith(".ogg"))
@@ -179,7 +178,7 @@ def main():
         if f"content/{n}" not in site.files:
             os.remove(os.path.join(site_dir, "content", n))
     with open(out_json, "w", encoding="utf-8") as fh:
-        json.dump({"core": core_pack, "scenes": scene_packs, "packedVoices": PACKED_VOICES, "voices": voices,
+        json.dump({"core": core_pack, "scenes": scene_packs, "voices": voices,
                    "font": {"file": font_file, "path": font}, "pages": pages, "files": site.files},
                   fh, indent=1)
 

@@ -79,7 +79,7 @@ def main():
     build = {
         "js": program_names[".js"], "wasm": program_names[".wasm"], "core": content["core"],
         "bytes": {n: files[n]["bytes"] for n in (program_names[".js"], program_names[".wasm"], content["core"])},
-        "scenes": content["scenes"], "voices": content["voices"], "packedVoices": content["packedVoices"],
+        "scenes": content["scenes"], "voices": content["voices"],
         "font": content["font"],
     }
     with open(os.path.join(web, "index.html"), encoding="utf-8") as fh:

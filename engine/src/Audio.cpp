@@ -8,7 +8,7 @@ namespace engine {
 
 void SoundSource::OnCreate() {
     Join();
-    if (clip && clip->onHand) engine().backend().PreloadClip(*clip);
+    if (preload && clip && clip->onHand) engine().backend().PreloadClip(*clip);
 }
 
 namespace {

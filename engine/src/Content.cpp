@@ -11,11 +11,12 @@
 
 #include <vorbis/vorbisfile.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -53,9 +54,10 @@ bool IsContentName(const std::string& name) {
 namespace {
 void RequireContentName(const char* kind, const std::string& name) {
     if (!IsContentName(name))
-        throw ContentError(std::string(kind) + " \"" + name +
-                           "\": not a content name (letters, digits, '_', '-' and '.' in parts between '/'; no "
-                           "part may start with '.')");
+        throw ContentError(
+            std::string(kind) + " \"" + name +
+            "\": not a content name (letters, digits, '_', '-' and '.' in parts between '/'; no "
+            "part may start with '.')");
 }
 } // namespace
 
@@ -165,6 +167,35 @@ ContentLibrary::ContentLibrary(std::string root, ComponentRegistry& registry)
     : _root(std::move(root)), _registry(registry) {}
 
 namespace {
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// The first `name="N"` (or 'N', or Npx) after white space in a tag: N, made of digits and points.
+bool SizeAttribute(std::string_view tag, std::string_view name, std::string& number) {
+    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || !IsSpace(tag[at - 1])) continue;
+        std::size_t i = at + name.size();
+        while (i < tag.size() && IsSpace(tag[i]))
+            ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && IsSpace(tag[i]))
+            ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+        const std::size_t first = ++i;
+        while (i < tag.size() && ((tag[i] >= '0' && tag[i] <= '9') || tag[i] == '.'))
+            ++i;
+        if (i == first) continue;
+        const std::size_t last = i;
+        if (tag.substr(i, 2) == "px") i += 2;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+        number.assign(tag.substr(first, last - first));
+        return true;
+    }
+    return false;
+}
+
 // The root <svg> element's width and height in px.
 bool ReadSvgSize(const std::string& path, Vec2& size) {
     std::ifstream in(path);
@@ -176,12 +207,10 @@ bool ReadSvgSize(const std::string& path, Vec2& size) {
     if (svg == std::string::npos) return false;
     std::size_t end = head.find('>', svg);
     std::string tag = head.substr(svg, end == std::string::npos ? std::string::npos : end - svg);
-    static const std::regex w(R"(\swidth\s*=\s*["']([0-9.]+)(px)?["'])"),
-        h(R"(\sheight\s*=\s*["']([0-9.]+)(px)?["'])");
-    std::smatch mw, mh;
-    if (!std::regex_search(tag, mw, w) || !std::regex_search(tag, mh, h)) return false;
+    std::string width, height;
+    if (!SizeAttribute(tag, "width", width) || !SizeAttribute(tag, "height", height)) return false;
     try {
-        size = {std::stof(mw[1].str()) / 100.f, std::stof(mh[1].str()) / 100.f};
+        size = {std::stof(width) / 100.f, std::stof(height) / 100.f};
     } catch (const std::exception&) {
         return false; // "." or a number out of range
     }
@@ -195,16 +224,33 @@ constexpr float kMaxPictureSide = 8192;
 // Whether the file holds something to draw: a shape after the <svg> element and the closing </svg>.
 // A picture with nothing but white space inside is blank on purpose (an empty frame of an animation).
 bool HasDrawing(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::string text(in ? static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)) : 0, '\0');
+    in.seekg(0);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
     const std::size_t open = text.find("<svg");
     const std::size_t body = open == std::string::npos ? open : text.find('>', open);
     const std::size_t close = text.rfind("</svg>");
     if (body == std::string::npos || close == std::string::npos || close < body) return false;
     const std::string inside = text.substr(body + 1, close - body - 1);
     if (inside.find_first_not_of(" \t\r\n") == std::string::npos) return true;
-    static const std::regex shape(R"(<(path|rect|circle|ellipse|polygon|polyline|line|use)[\s/>])");
-    return std::regex_search(inside, shape);
+    // A shape's tag: its name and then white space, '/' or '>' (searched by hand: a scene loads every
+    // picture it names, and a regular expression would cost more than the rest of the load).
+    static constexpr std::string_view kShapes[] = {"path",    "rect",     "circle", "ellipse",
+                                                   "polygon", "polyline", "line",   "use"};
+    const std::string_view all = inside;
+    for (std::size_t at = all.find('<'); at != std::string_view::npos; at = all.find('<', at + 1)) {
+        const std::string_view tag = all.substr(at + 1);
+        for (std::string_view name : kShapes) {
+            if (!tag.starts_with(name) || tag.size() == name.size()) continue;
+            const char next = tag[name.size()];
+            if (next == '/' || next == '>' || next == ' ' || next == '\t' || next == '\n' || next == '\r' ||
+                next == '\v' || next == '\f')
+                return true;
+        }
+    }
+    return false;
 }
 } // namespace
 
@@ -249,6 +295,57 @@ bool AudioClip::OnHand() const {
     return onHand;
 }
 
+bool ContentLibrary::ListedLength(const std::string& id, float& length) {
+    if (!_lengthsRead) {
+        _lengthsRead = true;
+        const std::string path = _root + "/sounds/lengths.json";
+        if (fs::exists(path)) {
+            const Json table = ReadJsonFile(path);
+            if (!table.is_object())
+                throw ContentError(path + ": must be an object of clip names and seconds");
+            for (const auto& [name, seconds] : table.items()) {
+                if (!seconds.is_number() || !std::isfinite(seconds.get<double>()) ||
+                    seconds.get<double>() < 0)
+                    throw ContentError(path + ": \"" + name + "\": the length must be a number of seconds");
+                _listedLengths[name] = seconds.get<float>();
+            }
+        }
+    }
+    auto it = _listedLengths.find(id);
+    if (it == _listedLengths.end()) return false;
+    length = it->second;
+    return true;
+}
+
+// Every length the table gives must be the one the file has, to the bit: a sound's length decides
+// when the game goes on, so a stale table would change the play.
+int ContentLibrary::CheckListedLengths(std::string& report) {
+    int errors = 0;
+    float ignored = 0;
+    try {
+        ListedLength("", ignored);
+    } catch (const ContentError& e) {
+        report += std::string(e.what()) + "\n";
+        return 1;
+    }
+    for (const auto& [id, listed] : _listedLengths) {
+        const std::string path = _root + "/sounds/" + id + ".ogg";
+        float length = 0;
+        if (!fs::exists(path) && !_lateClips.empty() && id.rfind(_lateClips, 0) == 0) continue;
+        if (!ReadClipLength(path, length)) {
+            ++errors;
+            report +=
+                _root + "/sounds/lengths.json: \"" + id + "\" lists " + path + ", which cannot be read\n";
+        } else if (length != listed) {
+            ++errors;
+            report += _root + "/sounds/lengths.json: \"" + id + "\" says " + std::to_string(listed) + " s, " +
+                      path + " lasts " + std::to_string(length) +
+                      " s (write the table again: tools/sound_lengths.py)\n";
+        }
+    }
+    return errors;
+}
+
 const AudioClip& ContentLibrary::GetClip(const std::string& id) {
     auto it = _clips.find(id);
     if (it != _clips.end()) return *it->second;
@@ -256,6 +353,9 @@ const AudioClip& ContentLibrary::GetClip(const std::string& id) {
     auto c = std::make_unique<AudioClip>();
     c->id = id;
     c->path = _root + "/sounds/" + id + ".ogg";
+    // The table saves opening every clip as a scene loads; a clip it lists must still be there.
+    if (ListedLength(id, c->length) && fs::exists(c->path)) return *(_clips[id] = std::move(c));
+    c->length = 0;
     if (!ReadClipLength(c->path, c->length)) {
         // A file that is there but broken is an error wherever it is.
         const bool late = !_lateClips.empty() && id.rfind(_lateClips, 0) == 0 && !fs::exists(c->path);
@@ -588,6 +688,7 @@ SceneObject* ContentLibrary::BuildObject(const Json& j, Scene& scene, SceneObjec
     ctx.objectPath = savedPath;
     // The flag is set last so that building never runs creation steps.
     o->_activeSelf = active;
+    SceneObject::NoteHierarchyChanged();
     return o;
 }
 
@@ -686,6 +787,7 @@ int ContentLibrary::CheckLoading(std::string& report) {
         Scene probe(id);
         LoadScene(id, probe);
     });
+    errors += CheckListedLengths(report);
     for (const auto& [where, name] : _sceneNames)
         if (!HasScene(name)) {
             ++errors;

@@ -20,6 +20,12 @@ Engine::Engine(Backend& backend, Platform& platform, ContentLibrary& content, Se
     _frameAnimators.reserve(256);
     _frameDrawn.reserve(2048);
     _drawItems.reserve(2048);
+    _sortedItems.reserve(2048);
+    _drawKeys.reserve(2048);
+    _drawOrder.reserve(2048);
+    _drawnNow.reserve(2048);
+    _drawnBefore.reserve(2048);
+    _taking.reserve(256);
 }
 
 Engine::~Engine() {
@@ -64,6 +70,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
     _scene->camera.screenSize = _backend.ScreenSize();
     // A creation step may move its root to the persistent scene or remove it; none is skipped.
     _scene->RunCreationSteps();
+    _backend.SceneStarted();
     _trace.Event("scene %s", name.c_str());
     if (onSceneActivated) onSceneActivated(name);
     return true;
@@ -76,6 +83,7 @@ void Engine::LoadEmptyScene(const std::string& name) {
     _scene = std::make_unique<Scene>(*this, name);
     NoteStructureChanged();
     _scene->camera.screenSize = _backend.ScreenSize();
+    _backend.SceneStarted();
     _trace.Event("scene %s", name.c_str());
 }
 
@@ -235,7 +243,7 @@ void Engine::Step(float dt) {
 
     // 1. sound clocks
     for (std::size_t i = 0; i < _sources.size(); ++i)
-        _sources[i]->Advance(d);
+        if (_sources[i]->_state != SoundSource::State::Idle) _sources[i]->Advance(d); // most are silent
     UpdateDucking(d);
 
     // 2. events
@@ -276,6 +284,8 @@ void Engine::RunStarts() {
 
 void Engine::RunUpdates() {
     for (Component* c : _frameComponents) {
+        // Pictures and texts have no update of their own.
+        if (c->kind() == ComponentKind::Sprite || c->kind() == ComponentKind::Label) continue;
         if (!c->_started || !c->IsActive()) continue;
         c->Update();
     }
@@ -293,26 +303,30 @@ void Engine::RunAnimation() {
     }
 }
 
-namespace {
-bool Overlap(const Collider& a, const Collider& b) {
-    Vec2 amin, amax, bmin, bmax;
-    a.WorldBox(amin, amax);
-    b.WorldBox(bmin, bmax);
-    return amin.x <= bmax.x && bmin.x <= amax.x && amin.y <= bmax.y && bmin.y <= amax.y;
-}
-} // namespace
-
 void Engine::RunTriggers() {
     _newContacts.clear();
+    // The colliders taking part (enabled and shown), each with its box found once: every trigger is
+    // tested against each of them.
+    _taking.clear();
+    bool anyTrigger = false;
     for (std::size_t i = 0; i < _colliders.size(); ++i) {
-        Collider* t = _colliders[i];
-        if (!t->isTrigger || !t->enabled || !t->IsActive()) continue;
-        for (std::size_t k = 0; k < _colliders.size(); ++k) {
-            Collider* o = _colliders[k];
+        Collider* c = _colliders[i];
+        if (!c->enabled || !c->IsActive()) continue;
+        _taking.push_back({c, static_cast<std::uint32_t>(i), {}, {}});
+        anyTrigger = anyTrigger || c->isTrigger;
+    }
+    if (anyTrigger)
+        for (TakingCollider& c : _taking)
+            c.collider->WorldBox(c.min, c.max);
+    for (std::size_t i = 0; anyTrigger && i < _taking.size(); ++i) {
+        const TakingCollider& a = _taking[i];
+        if (!a.collider->isTrigger) continue;
+        for (const TakingCollider& b : _taking) {
             // Two triggers meet once, as the pair in which the earlier one is the trigger.
-            if (o->isTrigger && k < i) continue;
-            if (o == t || !o->enabled || !o->IsActive() || &o->gameObject() == &t->gameObject()) continue;
-            if (Overlap(*t, *o)) _newContacts.emplace_back(t, o);
+            if (b.collider->isTrigger && b.index < a.index) continue;
+            if (b.collider == a.collider || &b.collider->gameObject() == &a.collider->gameObject()) continue;
+            if (a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y)
+                _newContacts.emplace_back(a.collider, b.collider);
         }
     }
     for (auto& pair : _newContacts) {
@@ -327,49 +341,79 @@ void Engine::RunTriggers() {
     _contacts.swap(_newContacts);
 }
 
+namespace {
+// Back to front: layer, then order, then farther from the camera, then the order met. A broken
+// position (NaN) sorts as z = 0 rather than breaking the ordering that sorting relies on. No two
+// entries compare equal, so every sort gives the one same order.
+bool DrawnBefore(const Engine::DrawKey& a, const Engine::DrawKey& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    float az = std::isnan(a.z) ? 0.f : a.z, bz = std::isnan(b.z) ? 0.f : b.z;
+    if (az != bz) return az > bz;
+    return a.seq < b.seq;
+}
+} // namespace
+
 void Engine::Draw() {
-    struct Key {
-        int layer, order;
-        float z;
-        std::uint32_t seq;
-    };
-    static thread_local std::vector<std::pair<Key, DrawItem>> entries;
-    entries.clear();
-    std::uint32_t seq = 0;
     // Animation may have shown or hidden objects.
     CollectActive();
+    _drawKeys.clear();
+    _drawItems.clear();
+    _drawnNow.clear();
+    std::uint32_t seq = 0;
     for (Component* c : _frameDrawn) {
         SceneObject& o = c->gameObject();
         if (c->kind() == ComponentKind::Sprite) {
             auto* s = static_cast<Sprite*>(c);
             if (!s->enabled || !s->picture || s->tint.a <= 0) continue;
             Vec3 p = o.WorldPosition();
-            DrawItem item{DrawItem::Kind::Picture, s->picture,        nullptr, {p.x, p.y},
-                          s->DrawSize(),           o.WorldRotation(), s->tint};
-            entries.push_back({Key{s->layerIndex(), s->order, p.z, seq++}, item});
+            _drawItems.push_back({DrawItem::Kind::Picture,
+                                  s->picture,
+                                  nullptr,
+                                  {p.x, p.y},
+                                  s->DrawSize(),
+                                  o.WorldRotation(),
+                                  s->tint});
+            _drawKeys.push_back({s->layerIndex(), s->order, p.z, seq++});
         } else {
             auto* l = static_cast<Label*>(c);
             if (l->text.empty()) continue;
             Vec3 p = o.WorldPosition();
-            DrawItem item{
-                DrawItem::Kind::Text, nullptr, &l->text, {p.x, p.y}, {0, l->fontSize * o.WorldScale().y},
-                o.WorldRotation(),    l->color};
-            entries.push_back({Key{l->layerIndex(), l->order, p.z, seq++}, item});
+            _drawItems.push_back({DrawItem::Kind::Text,
+                                  nullptr,
+                                  &l->text,
+                                  {p.x, p.y},
+                                  {0, l->fontSize * o.WorldScale().y},
+                                  o.WorldRotation(),
+                                  l->color});
+            _drawKeys.push_back({l->layerIndex(), l->order, p.z, seq++});
+        }
+        _drawnNow.push_back(c);
+    }
+    // The same things drawn as in the last frame: their order then is where this one starts, and an
+    // insertion sort from it is all but free, for the order seldom changes. Otherwise a full sort.
+    const std::size_t n = _drawKeys.size();
+    if (_drawnNow != _drawnBefore || _drawOrder.size() != n) {
+        _drawOrder.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            _drawOrder[i] = static_cast<std::uint32_t>(i);
+        std::sort(_drawOrder.begin(), _drawOrder.end(), [this](std::uint32_t a, std::uint32_t b) {
+            return DrawnBefore(_drawKeys[a], _drawKeys[b]);
+        });
+    } else {
+        for (std::size_t i = 1; i < n; ++i) {
+            const std::uint32_t moving = _drawOrder[i];
+            std::size_t k = i;
+            for (; k > 0 && DrawnBefore(_drawKeys[moving], _drawKeys[_drawOrder[k - 1]]); --k)
+                _drawOrder[k] = _drawOrder[k - 1];
+            _drawOrder[k] = moving;
         }
     }
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        if (a.first.layer != b.first.layer) return a.first.layer < b.first.layer;
-        if (a.first.order != b.first.order) return a.first.order < b.first.order;
-        // Farther from the camera first. A broken position (NaN) sorts as z = 0 rather than
-        // breaking the ordering that sort relies on.
-        float az = std::isnan(a.first.z) ? 0.f : a.first.z, bz = std::isnan(b.first.z) ? 0.f : b.first.z;
-        if (az != bz) return az > bz;
-        return a.first.seq < b.first.seq;
-    });
-    _drawItems.clear();
-    for (auto& e : entries)
-        _drawItems.push_back(e.second);
-    _backend.Draw(_scene->camera, _drawItems);
+    _drawnBefore.swap(_drawnNow);
+    _sortedItems.clear();
+    for (std::uint32_t i : _drawOrder)
+        _sortedItems.push_back(_drawItems[i]);
+    _backend.Draw(_scene->camera, _sortedItems);
 }
 
 } // namespace engine

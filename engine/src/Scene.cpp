@@ -33,6 +33,7 @@ SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
     } else {
         _roots.push_back(o);
     }
+    SceneObject::NoteHierarchyChanged();
     return o;
 }
 
@@ -78,6 +79,7 @@ void Scene::RemoveRoot(SceneObject* o) {
     NoteChanged();
 }
 void Scene::NoteChanged() const {
+    SceneObject::NoteHierarchyChanged();
     if (_engine) _engine->NoteStructureChanged();
 }
 

@@ -23,9 +23,11 @@ SceneObject::SceneObject(Scene& scene, std::string n) : name(std::move(n)), _sce
 SceneObject::~SceneObject() = default;
 
 bool SceneObject::ActiveInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->_parent)
-        if (!o->_activeSelf || o->_destroyed) return false;
-    return true;
+    // Asked for every component several times a frame; the walk up the parents is made once per change.
+    if (_activeEpoch == s_hierarchyEpoch) return _activeAnswer;
+    _activeAnswer = _activeSelf && !_destroyed && (!_parent || _parent->ActiveInHierarchy());
+    _activeEpoch = s_hierarchyEpoch;
+    return _activeAnswer;
 }
 
 void SceneObject::SetActive(bool active) {
@@ -33,6 +35,7 @@ void SceneObject::SetActive(bool active) {
     bool was = ActiveInHierarchy();
     _activeSelf = active;
     _scene->NoteChanged();
+    NoteHierarchyChanged();
     if (was && !active) StopSequencesInTree();
     if (!was && ActiveInHierarchy()) RunCreationSteps();
 }
@@ -55,6 +58,7 @@ void SceneObject::Destroy() {
         SceneObject* o = stack.back();
         stack.pop_back();
         o->_destroyed = true;
+        NoteHierarchyChanged();
         // A removed object falls silent at once, though it stays in memory until the scene ends.
         for (auto& c : o->_components)
             if (auto* source = dynamic_cast<SoundSource*>(c.get())) source->Stop();
@@ -68,6 +72,7 @@ void SceneObject::Destroy() {
     } else {
         _scene->RemoveRoot(this);
     }
+    NoteHierarchyChanged();
 }
 
 Vec3 SceneObject::TransformPoint(Vec3 local) const {
@@ -121,6 +126,7 @@ void SceneObject::SetParent(SceneObject* parent) {
         parent->_children.push_back(this);
     else
         _scene->AddRoot(this);
+    NoteHierarchyChanged();
 }
 
 SceneObject* SceneObject::FindDescendant(const std::string& path) {

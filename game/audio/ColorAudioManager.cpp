@@ -52,10 +52,14 @@ std::vector<ColorSound>* ColorAudioManager::ColorArray(int index) {
 }
 
 void ColorAudioManager::OnCreate() {
+    // Only the voices that can be heard here are loaded with the scene, the current language's and
+    // English: of eleven languages the rest would take the memory of a dozen scenes' music.
+    const Language current = GlobalSettings::Of(engine()).currentLanguage();
     for (int i = 0; i < kColorCount; ++i) {
         for (ColorSound& c : *ColorArray(i)) {
             auto source = std::make_unique<engine::SoundSource>();
             source->clip = c.clip;
+            source->preload = c.language == current || c.language == GlobalSettings::defaultLanguage;
             source->SetVolume(c.volume);
             source->pitch = c.pitch;
             source->role = engine::SoundRole::Voice;

@@ -333,6 +333,36 @@ TEST_F(WindowAudio, ALoopingVoiceSoundsUntilStopped) {
     EXPECT_FALSE(stopped.any) << "sound at frame " << stopped.first << ", peak " << stopped.peak;
 }
 
+// A long clip that loops at its own pitch (a scene's music) is streamed from its file rather than
+// decoded whole: it sounds, follows its volume, and stops like any voice.
+TEST_F(WindowAudio, ALongLoopIsStreamedAndSoundsFollowsItsVolumeAndStops) {
+    engine::AudioClip music = tone;
+    music.length = 60; // as the content gives it: long enough to stream
+    const Started v = Start(music, 1, 1, true);
+    ASSERT_GE(v.voice, 0);
+    ASSERT_TRUE(WaitForOutput(v.after + kLag + 3 * Frames(kToneSeconds)));
+    const auto [before, after] = Around([&] { backend->SetVoiceVolume(v.voice, 0.5f); });
+    const Heard full = Listen(v.before, before);
+    ASSERT_TRUE(full.any);
+    EXPECT_LE(full.first, v.after + kLag);
+    EXPECT_GE(full.seconds(), 2.5 * kToneSeconds) << "it went round more than twice";
+    EXPECT_NEAR(full.hz(), kToneHz, kToneHz * 0.01);
+    EXPECT_NEAR(full.peak, Level(kToneAmplitude), Level(kToneAmplitude) * 0.02);
+    const Heard half = Listen(after + kLag, after + kLag + Frames(0.3));
+    EXPECT_NEAR(half.peak, Level(kToneAmplitude / 2), Level(kToneAmplitude) * 0.02);
+
+    // Meanwhile a second long loop is decoded like any clip and sounds too.
+    const Started second = Start(music, 1, 1, true);
+    EXPECT_GE(second.voice, 0);
+    EXPECT_NE(second.voice, v.voice);
+    backend->StopVoice(second.voice);
+
+    const auto [before2, after2] = Around([&] { backend->StopVoice(v.voice); });
+    EXPECT_TRUE(Listen(after + kLag, before2).any) << "still sounding when stopped";
+    const Heard stopped = Listen(after2 + kLag, after2 + kLag + Frames(0.2));
+    EXPECT_FALSE(stopped.any) << "sound at frame " << stopped.first << ", peak " << stopped.peak;
+}
+
 // Volume 0 silences a running voice without ending it: raised again, it is heard at the new volume.
 TEST_F(WindowAudio, VolumeZeroSilencesARunningVoiceThatKeepsRunning) {
     const Started v = Start(tone, 1, 1, true);
@@ -365,9 +395,10 @@ TEST_F(WindowAudio, AnEndedVoiceIdDoesNotReachTheVoiceNowOnItsChannel) {
     const Started old = Start(blip, 1, 1, false);
     ASSERT_GE(old.voice, 0);
     ASSERT_TRUE(Listen(old.before, old.after + kLag + Frames(0.02) + kBuffer).any);
-    // Every channel taken by a silent loop; the last of them comes round to the old voice's channel.
+    // Every channel taken by a silent loop (63 of them: the 64th voice is a streamed music's); the
+    // last of them comes round to the old voice's channel.
     std::vector<int> fillers;
-    for (int i = 0; i < 63; ++i) {
+    for (int i = 0; i < 62; ++i) {
         fillers.push_back(backend->StartVoice(tone, 0, 1, true));
         ASSERT_GE(fillers.back(), 0) << "channel " << i;
     }

@@ -5,6 +5,7 @@
 
 #include "sdl/PictureLayout.h"
 #include "sdl/SdlBackend.h"
+#include "sdl/SvgDocument.h"
 
 #include "engine/Assets.h"
 #include "engine/Backend.h"
@@ -19,9 +20,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace barnlark::test {
@@ -305,22 +308,23 @@ TEST(PictureLayout, APictureIsInViewOnlyWhenItCoversSomeOfTheScreen) {
     }
 }
 
-TEST(PictureLayout, BandsOfAPictureShowItsRowsOneBelowTheOther) {
-    const std::string svg =
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 400 200">)"
-        "<circle cx=\"200\" cy=\"100\" r=\"90\" fill=\"#E53935\"/></svg>";
-    float view[4];
-    ASSERT_TRUE(engine::SvgView(svg, view));
-    EXPECT_EQ(view[2], 400);
-    EXPECT_EQ(view[3], 200);
-    // Rasterised 800 px wide: 2 px a view unit; rows 100 to 250 are view rows 50 to 125.
-    std::string band;
-    ASSERT_TRUE(engine::SvgBand(svg, 2.0, 800, 100, 250, band));
-    EXPECT_NE(band.find(R"(width="800" height="150" viewBox="0.000000 50.000000 400.000000 75.000000")"),
-              std::string::npos);
-    EXPECT_EQ(band.find(R"(width="200")"), std::string::npos);
-    EXPECT_NE(band.find("<circle"), std::string::npos);
-    EXPECT_FALSE(engine::SvgBand("<g/>", 2.0, 800, 0, 10, band));
+TEST(PictureLayout, APictureOffScreenIsAsFarAwayAsItsFartherAxisSays) {
+    const engine::Vec2 screen{960, 540};
+    struct Case {
+        const char* what;
+        float x, y, w, h, degrees, gap;
+    };
+    const Case cases[] = {
+        {"on screen", 480, 270, 100, 100, 0, 0},
+        {"touching the right edge", 1010, 270, 100, 100, 0, 0},
+        {"beyond the right edge", 1110, 270, 100, 100, 0, 100},
+        {"above, and less far to the left", -60, -200, 100, 100, 0, 150},
+        {"turned a quarter: its height lies across", 1110, 270, 100, 300, 90, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(engine::GapToScreen(c.x, c.y, c.w, c.h, c.degrees, screen), c.gap, 0.01f);
+    }
 }
 
 TEST(PictureLayout, AveragingDownWeighsEachPixelByHowMuchOfItIsCoveredAndByItsAlpha) {
@@ -341,6 +345,59 @@ TEST(PictureLayout, AveragingDownWeighsEachPixelByHowMuchOfItIsCoveredAndByItsAl
     EXPECT_EQ(same[1], row[1]);
 }
 
+// The rasteriser is SDL2_image's own, parsed once: a whole raster is the one SDL2_image makes, byte
+// for byte; parts of it made apart (rows, and a column beside) give the same picture, but for a level
+// or so where the outline of a shape crosses a part's edge.
+TEST(SvgDocument, AWholeRasterIsSdlImagesOwnAndPartsMadeApartAddUpToIt) {
+    const std::string svg =
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="200" viewBox="0 0 300 200">)svg"
+        R"svg(<defs><linearGradient id="g" x1="0%" y1="0%" x2="100%" y2="100%">)svg"
+        R"svg(<stop offset="0" stop-color="#5FB4EE"/><stop offset="1" stop-color="#F0A000" stop-opacity="0.5"/>)svg"
+        R"svg(</linearGradient></defs><path d="M10,180 C60,10 240,10 290,180 Z" fill="url(#g)" stroke="#402010" stroke-width="6"/>)svg"
+        R"svg(<circle cx="60" cy="40" r="25" fill="#FFCA28" opacity="0.8"/><rect x="200" y="150" width="80" height="40" fill="#208020"/></svg>)svg";
+    for (int side : {300, 517}) {
+        SCOPED_TRACE(side);
+        SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+        SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, side, 0);
+        SDL_RWclose(rw);
+        ASSERT_NE(loaded, nullptr);
+        SDL_Surface* theirs = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        engine::SvgDocument doc(svg);
+        std::string error;
+        ASSERT_TRUE(doc.Parse(error)) << error;
+        int w = 0, h = 0;
+        doc.RasterSize(side, true, w, h);
+        ASSERT_EQ(w, theirs->w);
+        ASSERT_EQ(h, theirs->h);
+        std::vector<std::uint32_t> whole(static_cast<std::size_t>(w) * h), parts(whole.size());
+        doc.Rasterise(side, true, {0, 0, w, h}, whole.data(), w);
+        int same = 0;
+        for (int y = 0; y < h; ++y)
+            same += std::memcmp(whole.data() + static_cast<std::ptrdiff_t>(y) * w,
+                                static_cast<const Uint8*>(theirs->pixels) + y * theirs->pitch,
+                                static_cast<std::size_t>(w) * 4) == 0;
+        SDL_FreeSurface(theirs);
+        EXPECT_EQ(same, h) << "rows as SDL2_image makes them";
+        // Three bands of rows, the last one in two columns.
+        const int a = h / 3, b = 2 * h / 3, c = w / 2;
+        for (const PixelRect& p : {PixelRect{0, 0, w, a}, PixelRect{0, a, w, b - a},
+                                   PixelRect{0, b, c, h - b}, PixelRect{c, b, w - c, h - b}})
+            doc.Rasterise(side, true, p, parts.data() + static_cast<std::ptrdiff_t>(p.y) * w + p.x, w);
+        int differ = 0, worst = 0;
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            if (whole[i] == parts[i]) continue;
+            ++differ;
+            for (int shift = 0; shift < 32; shift += 8)
+                if ((whole[i] >> 24) && (parts[i] >> 24))
+                    worst = std::max(worst,
+                                     std::abs(int(whole[i] >> shift & 0xFF) - int(parts[i] >> shift & 0xFF)));
+        }
+        EXPECT_LT(differ, w * 4) << "more than the pixels along the parts' edges";
+        EXPECT_LE(worst, 16);
+    }
+}
+
 // The window backend on SDL's offscreen driver and software renderer, 960 × 540 pixels (50 px a unit)
 // unless a test asks for another size.
 struct WindowPictures : ::testing::Test {
@@ -349,7 +406,7 @@ struct WindowPictures : ::testing::Test {
     std::vector<engine::Picture> pictures;
     std::string dir;
 
-    void Open(std::size_t cacheBytes, int width = 960, int height = 540) {
+    void Open(std::size_t cacheBytes, int width = 960, int height = 540, double startSeconds = 1) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
@@ -360,6 +417,7 @@ struct WindowPictures : ::testing::Test {
         o.vsync = false;
         o.renderDriver = "software";
         o.textureCacheBytes = cacheBytes;
+        o.sceneStartSeconds = startSeconds;
         backend = std::make_unique<engine::SdlBackend>(o);
         camera.screenSize = backend->ScreenSize();
         dir = (std::filesystem::temp_directory_path() / ("barnlark-pictures-" + std::to_string(getpid())))
@@ -378,6 +436,31 @@ struct WindowPictures : ::testing::Test {
         pictures.reserve(8); // references to them stay valid
         pictures.push_back(p);
         return pictures.back();
+    }
+    // A picture of our own, written into the test's folder; `size` in world units.
+    const engine::Picture& Own(const std::string& name, const std::string& svg, engine::Vec2 size) {
+        const std::string path = dir + "/" + name + ".svg";
+        std::FILE* f = std::fopen(path.c_str(), "w");
+        if (f) {
+            std::fputs(svg.c_str(), f);
+            std::fclose(f);
+        }
+        engine::Picture p;
+        p.id = "test/" + name;
+        p.path = path;
+        p.size = size;
+        pictures.reserve(8);
+        pictures.push_back(p);
+        return pictures.back();
+    }
+    // Draws frames until `done` holds (a background raster has come), at most for a few seconds.
+    template <class F> bool FramesUntil(const std::vector<engine::DrawItem>& items, F done) {
+        for (int i = 0; i < 500; ++i) {
+            Frame(items);
+            if (done()) return true;
+            SDL_Delay(10);
+        }
+        return false;
     }
     static engine::DrawItem Item(const engine::Picture& p, engine::Vec2 at, engine::Vec2 size,
                                  engine::Color tint = {1, 1, 1, 1}) {
@@ -558,6 +641,111 @@ TEST_F(WindowPictures, APictureDrawnHugeIsRasterisedNoLargerThanTheScreenAllows)
     // Within twice the screen's area (4 bytes a pixel).
     EXPECT_LE(backend->stats().textureBytes, std::size_t{2} * 960 * 540 * 4);
     EXPECT_GT(backend->stats().textureBytes, 0u);
+}
+
+// After a scene's first second no frame waits for a raster: a picture at rest at a new size is drawn
+// from the raster it has, scaled, while its own is made in the background, and a picture with no
+// raster at all is drawn once its raster has come.
+TEST_F(WindowPictures, InPlayAFrameNeverWaitsForAPicture) {
+    Open(std::size_t{64} << 20, 960, 540, /*startSeconds=*/0);
+    const engine::Picture& bush = Game("world/bush");
+    ASSERT_TRUE(
+        FramesUntil({Item(bush, {0, 0}, {2, 1.2f})}, [&] { return backend->stats().background == 1; }));
+    EXPECT_GE(backend->stats().late, 1u); // the frames before it came drew nothing of it
+    Frame({Item(bush, {0, 0}, {4, 2.4f})});
+    Frame({Item(bush, {0, 0}, {4, 2.4f})}); // at rest at twice the size
+    EXPECT_GE(backend->stats().standIns, 1u);
+    // Until its own raster has come: then a frame draws it without a stand-in.
+    std::size_t standIns = backend->stats().standIns;
+    ASSERT_TRUE(FramesUntil({Item(bush, {0, 0}, {4, 2.4f})}, [&] {
+        const std::size_t now = backend->stats().standIns;
+        return std::exchange(standIns, now) == now;
+    }));
+    const engine::SdlBackend::Stats st = backend->stats();
+    EXPECT_EQ(st.rasterised, 0u) << "a frame rasterised";
+    EXPECT_EQ(st.waitFrames, 0u);
+    EXPECT_GE(st.background, 2u);
+    SDL_Surface* s = Shot();
+    ASSERT_NE(s, nullptr);
+    EXPECT_GT(Pixel(s, 480, 270)[3], 0);
+    SDL_FreeSurface(s);
+}
+
+// Rows of a picture opaque all across are copied as they are, the others blended over what is
+// behind; a frame whose first pictures do not cover the screen starts from the background colour.
+TEST_F(WindowPictures, OpaqueRowsAreCopiedAsTheyAreAndAFrameNotCoveredIsCleared) {
+    Open(std::size_t{64} << 20);
+    camera.background = {0, 1, 0, 1};
+    // 960 × 540 px: half-clear red over opaque blue.
+    const engine::Picture& half =
+        Own("half",
+            R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="960" height="540">)svg"
+            R"svg(<rect x="0" y="0" width="960" height="270" fill="#FF0000" fill-opacity="0.5"/>)svg"
+            R"svg(<rect x="0" y="270" width="960" height="270" fill="#0000FF"/>)svg"
+            R"svg(<circle cx="100" cy="100" r="10" fill="#000"/></svg>)svg",
+            {19.2f, 10.8f});
+    const engine::Picture& dot = Game("world/bush");
+    for (int frame = 0; frame < 2; ++frame) {
+        Frame({Item(half, {0, 0}, {19.2f, 10.8f})});
+        SDL_Surface* s = Shot();
+        ASSERT_NE(s, nullptr);
+        const Uint8* top = Pixel(s, 480, 100);
+        EXPECT_NEAR(top[0], 128, 2); // half red over green
+        EXPECT_NEAR(top[1], 127, 2);
+        EXPECT_EQ(top[2], 0);
+        for (int y : {270, 400, 539}) {
+            const Uint8* p = Pixel(s, 480, y);
+            EXPECT_EQ(p[0], 0) << y;
+            EXPECT_EQ(p[1], 0) << y;
+            EXPECT_EQ(p[2], 255) << y;
+        }
+        SDL_FreeSurface(s);
+    }
+    // Only a small picture: everything else is the background again, nothing of the last frame.
+    Frame({Item(dot, {6, 3}, {2, 1.2f})});
+    SDL_Surface* s = Shot();
+    ASSERT_NE(s, nullptr);
+    for (auto [x, y] : {std::pair{480, 100}, std::pair{480, 400}}) {
+        const Uint8* p = Pixel(s, x, y);
+        EXPECT_EQ(p[0], 0);
+        EXPECT_EQ(p[1], 255);
+        EXPECT_EQ(p[2], 0);
+    }
+    SDL_FreeSurface(s);
+}
+
+// A large picture keeps only the box around what it draws; one that the first frame shows only in
+// part is rasterised in part, and made whole in the background once more of it comes into view.
+TEST_F(WindowPictures, ALargePictureKeepsWhatItDrawsAndIsMadeWholeOnceMoreOfItShows) {
+    Open(std::size_t{64} << 20);
+    // 1800 × 500 px at 50 px a unit: a band of green along the foot, clear above, a red disc halfway.
+    const engine::Picture& strip =
+        Own("strip",
+            R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="1800" height="500">)svg"
+            R"svg(<rect x="0" y="300" width="1800" height="200" fill="#00A000"/>)svg"
+            R"svg(<circle cx="1000" cy="250" r="40" fill="#A00000"/></svg>)svg",
+            {36, 10});
+    // Its left 660 px on screen, the rest past the right edge: made as far as the disc, not beyond.
+    Frame({Item(strip, {14.4f, -2}, {36, 10})});
+    EXPECT_EQ(backend->stats().rasterised, 1u);
+    // (Its green rows twice: they are kept again in the screen's format, to be copied as they are.)
+    EXPECT_LT(backend->stats().textureBytes, 2 * std::size_t{800} * 200 * 4);
+    // Moved so that the disc shows: the rest is made in the background.
+    const engine::DrawItem moved = Item(strip, {0, -2}, {36, 10});
+    ASSERT_TRUE(FramesUntil({moved}, [&] { return backend->stats().background >= 1; }));
+    Frame({moved});
+    SDL_Surface* s = Shot();
+    ASSERT_NE(s, nullptr);
+    const Uint8* disc = Pixel(s, 580, 370);
+    EXPECT_EQ(disc[0], 0xA0);
+    EXPECT_EQ(disc[1], 0);
+    const Uint8* grass = Pixel(s, 100, 450);
+    EXPECT_EQ(grass[0], 0);
+    EXPECT_EQ(grass[1], 0xA0);
+    SDL_FreeSurface(s);
+    // Kept: the box around the green and the disc (and the green again), not the clear sky above them.
+    EXPECT_LE(backend->stats().textureBytes, std::size_t{1800} * (291 + 200) * 4);
+    EXPECT_EQ(backend->stats().cachedTextures, 1u);
 }
 
 } // namespace

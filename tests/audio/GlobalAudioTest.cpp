@@ -190,6 +190,24 @@ TEST(ColorAudioManager, EveryVersionHasItsOwnSource) {
     EXPECT_EQ(colors->Green[1].source->clip, LongClip());
 }
 
+// Of eleven languages' voices only those that can be heard are loaded with the scene, the current
+// language's and English; a language chosen later still speaks.
+TEST(ColorAudioManager, OnlyTheVoicesThatCanBeHeardAreLoadedWithTheScene) {
+    TestApp app;
+    GlobalSettings::Of(*app.engine).SwitchLanguage("de");
+    TraceCapture trace{*app.engine};
+    const int before = app.backend.clipsPreloaded();
+    auto* colors = AddCreated<ColorAudioManager>(app.EmptyScene(), "Colors", [](ColorAudioManager& m) {
+        m.Green = {Voice(Language::English), Voice(Language::German), Voice(Language::French)};
+        m.Red = {Voice(Language::Polish)};
+    });
+    EXPECT_EQ(app.backend.clipsPreloaded() - before, 2);
+    GlobalSettings::Of(*app.engine).SwitchLanguage("fr");
+    colors->PlayColorByIndex(3);
+    EXPECT_TRUE(colors->Green[2].source->isPlaying());
+    EXPECT_EQ(trace.Events("play color"), std::vector<std::string>{"play color 3 fr"});
+}
+
 // A voice of the current language whose file has not come yet (in a browser) is silent and leaves
 // no trace line; English does not stand in for it, and it speaks once its file is there.
 TEST(ColorAudioManager, AVoiceWhoseFileHasNotComeIsSilentUntilItComes) {

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace barnlark::test {
 namespace {
 
@@ -73,6 +77,65 @@ TEST(FrameLists, WhatIsShownHiddenMadeRemovedOrMovedIsDrawnAsItStandsInThatFrame
     c->Destroy();
     app.Step();
     EXPECT_EQ(drawn(), 1u);
+}
+
+// Whether an object is active is kept between changes; every change to it or to any of its parents
+// shows at once, asked before and after within one frame.
+TEST(FrameLists, AnObjectIsActiveAsItsParentsAreTheMomentTheyChange) {
+    TestApp app;
+    engine::Scene& scene = app.EmptyScene();
+    engine::SceneObject* top = scene.CreateObject("top");
+    engine::SceneObject* mid = scene.CreateObject("mid", top);
+    engine::SceneObject* leaf = scene.CreateObject("leaf", mid);
+    engine::SceneObject* hidden = scene.CreateObject("hidden");
+    hidden->SetActive(false);
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+    top->SetActive(false);
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    top->SetActive(true);
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+    mid->SetParent(hidden);
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    mid->SetParent(top);
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+    top->Destroy();
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+}
+
+// The drawing order follows the keys in every frame, also when only depths change between frames
+// (the order of the frame before is where sorting starts).
+TEST(FrameLists, TheDrawingOrderFollowsDepthsThatChangeFromFrameToFrame) {
+    TestApp app;
+    engine::Scene& scene = app.EmptyScene();
+    engine::Picture near, middle, far;
+    for (engine::Picture* p : {&near, &middle, &far})
+        p->size = {1, 1};
+    engine::SceneObject* objects[3];
+    engine::Picture* pictures[3] = {&near, &middle, &far};
+    const char* names[3] = {"near", "middle", "far"};
+    for (int i = 0; i < 3; ++i) {
+        objects[i] = scene.CreateObject(names[i]);
+        objects[i]->AddComponent<engine::Sprite>()->picture = pictures[i];
+    }
+    auto order = [&] {
+        std::vector<const engine::Picture*> out;
+        for (const engine::DrawItem& item : app.backend.lastItems())
+            out.push_back(item.picture);
+        return out;
+    };
+    const float depths[][3] = {{1, 2, 3}, {3, 2, 1}, {2, 3, 1}, {2, 3, 1}};
+    for (const auto& z : depths) {
+        for (int i = 0; i < 3; ++i)
+            objects[i]->localPosition.z = z[i];
+        app.Step();
+        std::vector<const engine::Picture*> expected{pictures[0], pictures[1], pictures[2]};
+        // Farther from the camera first.
+        std::sort(expected.begin(), expected.end(), [&](const engine::Picture* a, const engine::Picture* b) {
+            return z[std::find(pictures, pictures + 3, a) - pictures] >
+                   z[std::find(pictures, pictures + 3, b) - pictures];
+        });
+        EXPECT_EQ(order(), expected);
+    }
 }
 
 } // namespace

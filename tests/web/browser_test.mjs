@@ -386,8 +386,9 @@ try {
     check(!!world && !!(await g.waitLine(/settings not read from the browser's storage/, 0, 100)),
       "with a full storage, and one that never answers, the farm still starts");
     await sleep(2500);
-    const later = world ? since(world.at).filter((e) => !FARM.includes(e.path) && !PAGE.includes(e.path)) : [];
-    check(later.length === 0, `with a full storage nothing is fetched in the background (${later.length} files)`);
+    // The voices of the page's language are the farm's own ask, into the program's memory.
+    const later = world ? since(world.at).filter((e) => !FARM.includes(e.path) && !PAGE.includes(e.path) && e.path !== build.voices.en) : [];
+    check(later.length === 0, `with a full storage nothing is fetched in the background (${later.map((e) => e.path).join(", ") || "0 files"})`);
     const enterAt = await g.enter("Game1");
     check(!!(await g.waitLine(/ scene Game1$/, enterAt, 15000)), "with a full storage a game comes when it is opened");
     await context.close();
@@ -425,9 +426,11 @@ try {
     await page.goto(`${origin}/index.html?trace&nosw`, { waitUntil: "load" });
     await g.ready();
     console.log(`page ready to play (without the worker) after ${Date.now() - t0} ms`);
-    const firstVoices = await page.evaluate(() => Module.FS.readdir("/assets/sounds/voices").filter((n) => !n.startsWith(".")));
-    check(firstVoices.join() === "en" && !since(t0).some((e) => Object.values(build.voices).includes(e.path)),
-      `the first download holds the voices of one language only (${firstVoices.join(", ")})`);
+    const firstVoices = await page.evaluate(() => {
+      try { return Module.FS.readdir("/assets/sounds/voices").filter((n) => !n.startsWith(".")); } catch (e) { return []; }
+    });
+    check(firstVoices.length === 0 && !since(t0).some((e) => Object.values(build.voices).includes(e.path)),
+      `the first download holds no voices (the farm speaks none)${firstVoices.length ? ": " + firstVoices.join(", ") : ""}`);
     check(!(await g.hasFont()) && !since(t0).some((e) => e.path === build.font.file),
       "the first download holds no font (World draws no text)");
     await sleep(500);
@@ -531,14 +534,21 @@ try {
     check(hiddenState === "suspended" && (await audioState()) === "running",
       `the sound pauses while the page is hidden and comes back (${hiddenState}, then ${await audioState()})`);
 
+    check(await page.waitForFunction(() => {
+      try { return Module.FS.stat("/assets/sounds/voices/en/red.ogg").size > 0; } catch (e) { return false; }
+    }, { timeout: 10000 }).then(() => true, () => false), "the voices of the page's language (en) come once the farm is up");
+
     // A grown-up chooses another language in the corner: its voices are fetched then (the first
     // fetch is lost, and the next change of scene fetches them again), a game speaks them, and the
     // page is in that language.
     await sleep(1000);
-    let voicesAsks = 0;
+    // The first ask of each language's voices is lost: whichever language is asked for first. It is
+    // answered with an error, not a dropped connection, which the browser itself would ask again.
+    const voicesAsked = new Set();
     host.handle((name, req, res) => {
-      if (!Object.values(build.voices).includes(name) || ++voicesAsks > 1) return false;
-      res.destroy();
+      if (!Object.values(build.voices).includes(name) || voicesAsked.has(name)) return false;
+      voicesAsked.add(name);
+      res.writeHead(503).end();
       return true;
     });
     expectedLost = ["voices"];
@@ -549,7 +559,7 @@ try {
     const chosen = await g.waitLine(/ settings-write language (\w+)$/, chooseAt, 5000);
     const code = chosen ? chosen.text.match(/ language (\w+)$/)[1] : "?";
     check(!!chosen && code !== "en", `a touch on a flag in the corner chooses a language (${code})`);
-    const lost = await g.waitLine(new RegExp(`the content of voices-${code} did not come`), chooseAt, 5000);
+    const lost = await g.waitLine(new RegExp(`the content of voices-${code} did not come`), chooseAt, 10000);
     check(!!lost && since(chooseAt).some((e) => e.path === build.voices[code]),
       `the voices of ${code} are asked for when it is chosen (that fetch is lost)`);
     const lang = await page.evaluate(() => [document.documentElement.lang, document.getElementById("play").getAttribute("aria-label")]);

@@ -21,6 +21,7 @@ public:
     int StartVoice(const AudioClip& clip, float volume, float pitch, bool loop) override;
     void StopVoice(int voice) override;
     void SetVoiceVolume(int voice, float volume) override;
+    void PreloadClip(const AudioClip& /*clip*/) override { ++_preloaded; }
     bool headless() const override { return true; }
 
     void SetScreenSize(Vec2 size) { _screenSize = size; }
@@ -31,6 +32,8 @@ public:
     const std::vector<DrawItem>& lastItems() const { return _lastItems; }
     const Camera& lastCamera() const { return _lastCamera; }
     int voicesStarted() const { return _nextVoice; }
+    // Clips a window backend would have decoded ahead of their first play.
+    int clipsPreloaded() const { return _preloaded; }
     // The volume that the latest voice was started with: what the speakers would play until the
     // engine's next audio step changes it.
     float lastStartVolume() const { return _lastStartVolume; }
@@ -48,6 +51,7 @@ private:
     std::vector<DrawItem> _lastItems; // capacity is kept, so a steady frame does not allocate
     Camera _lastCamera;
     int _nextVoice = 0;
+    int _preloaded = 0;
     float _lastStartVolume = 0;
     std::array<float, kVoicesKept> _voiceVolumes{};
     bool _focusRegained = false;

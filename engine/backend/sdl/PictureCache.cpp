@@ -12,24 +12,152 @@ namespace {
 
 // Pixels per frame rasterised for pictures that change size while they have a stand-in (about 3 ms).
 constexpr double kRasterBudgetPixels = 128.0 * 1024;
+// Rasters this large keep only the box around what they draw.
+constexpr double kCropPixels = 256.0 * 1024;
 
 } // namespace
 
 PictureCache::~PictureCache() {
     for (auto& [pic, rec] : _records)
         for (auto& t : rec.textures)
-            SDL_DestroyTexture(t.texture);
+            Destroy(t);
 }
 
-void PictureCache::StartFrame(std::uint64_t frame) {
+void PictureCache::Destroy(Texture& t) {
+    SDL_DestroyTexture(t.texture);
+    if (t.opaque) SDL_DestroyTexture(t.opaque);
+    t.texture = t.opaque = nullptr;
+}
+
+void PictureCache::StartFrame(std::uint64_t frame, bool mayWait) {
     _frame = frame;
+    _mayWait = mayWait;
     _rasteriser.Clear();
     _made.clear();
+    CollectBackground();
+}
+
+// The rasters made in the background since the last frame become textures.
+void PictureCache::CollectBackground() {
+    _done.clear();
+    _rasteriser.Finished(_done);
+    if (_done.empty()) return;
+    for (auto& job : _done) {
+        Record& rec = _records.find(job->picture)->second;
+        rec.making.erase(std::remove(rec.making.begin(), rec.making.end(), job->side), rec.making.end());
+        auto same = std::find_if(rec.textures.begin(), rec.textures.end(),
+                                 [&](const Texture& t) { return t.side == job->side; });
+        if (same != rec.textures.end()) {
+            if (same->made.w == same->w && same->made.h == same->h) { // made meanwhile by a frame that waited
+                SDL_FreeSurface(job->surface);
+                job->surface = nullptr;
+                continue;
+            }
+            // The whole of a picture made in part at first takes its place.
+            Destroy(*same);
+            _bytes -= same->bytes;
+            rec.textures.erase(same);
+        }
+        ++_stats.background;
+        if (rec.rasterised++ > 0) ++_stats.rasterisedAgain;
+        AddTexture(rec, *job);
+    }
+    _done.clear();
+    _rasteriser.ReturnMemory();
+}
+
+PictureCache::Texture* PictureCache::AddTexture(Record& rec, PictureRasteriser::Job& job) {
+    if (!job.surface) {
+        Fail(rec, *job.picture, job.error.c_str());
+        return nullptr;
+    }
+    const PixelRect part = job.made; // where the surface lies in the raster
+    // A large raster keeps only the box around what is drawn (the sky above a strip of hills, the
+    // clear margins of a ground): the same pixels on screen, in less memory. A part always does.
+    PixelRect kept = part;
+    const double area = static_cast<double>(part.w) * part.h;
+    const bool whole = part.w == job.w && part.h == job.h;
+    if ((area >= kCropPixels || !whole) && static_cast<double>(job.drawn.w) * job.drawn.h < 0.9 * area)
+        kept = job.drawn.w > 0 ? job.drawn : PixelRect{part.x, part.y, 1, 1};
+    SDL_Texture* texture = nullptr;
+    if (kept == part) {
+        texture = SDL_CreateTextureFromSurface(_window.renderer(), job.surface);
+    } else if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
+                   static_cast<Uint8*>(job.surface->pixels) +
+                       static_cast<std::ptrdiff_t>(kept.y - part.y) * job.surface->pitch +
+                       (kept.x - part.x) * 4,
+                   kept.w, kept.h, 32, job.surface->pitch, job.surface->format->format)) {
+        texture = SDL_CreateTextureFromSurface(_window.renderer(), view);
+        SDL_FreeSurface(view);
+    }
+    if (job.drawn.w == 0) kept = {0, 0, 0, 0}; // nothing to draw at all
+    // Opaque rows: a copy of them in the screen's format, where a copy without blending is a plain
+    // copy of memory rather than a conversion of every pixel.
+    SDL_Texture* opaque = nullptr;
+    const int opaqueTop = std::max(job.opaqueFrom, kept.y),
+              opaqueBottom = std::min(job.opaqueTo, kept.y + kept.h);
+    const Uint32 screen = SDL_GetWindowPixelFormat(_window.window());
+    // Only for a picture whose opaque rows cover half the screen or more (a ground): the copy doubles
+    // their memory, which pays where every frame copies that much.
+    const Vec2 out = _window.OutputSize();
+    const double opaquePixels = static_cast<double>(kept.w) * std::max(0, opaqueBottom - opaqueTop);
+    if (texture && opaquePixels >= 0.5 * static_cast<double>(out.x) * static_cast<double>(out.y) &&
+        SDL_BYTESPERPIXEL(screen) == 4 && screen != SDL_PIXELFORMAT_UNKNOWN) {
+        opaque = SDL_CreateTexture(_window.renderer(), screen, SDL_TEXTUREACCESS_STATIC, kept.w,
+                                   opaqueBottom - opaqueTop);
+        if (opaque) {
+            const Uint8* rows = static_cast<const Uint8*>(job.surface->pixels) +
+                                static_cast<std::ptrdiff_t>(opaqueTop - part.y) * job.surface->pitch +
+                                (kept.x - part.x) * 4;
+            // Every pixel's alpha is full, so its bytes are the screen's as they are.
+            if (SDL_UpdateTexture(opaque, nullptr, rows, job.surface->pitch) == 0) {
+                SDL_SetTextureBlendMode(opaque, SDL_BLENDMODE_NONE);
+            } else {
+                SDL_DestroyTexture(opaque);
+                opaque = nullptr;
+            }
+        }
+    }
+    SDL_FreeSurface(job.surface);
+    job.surface = nullptr;
+    if (!texture) {
+        Fail(rec, *job.picture, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    Texture entry;
+    entry.side = job.side;
+    entry.exact = job.exact;
+    entry.w = job.w;
+    entry.h = job.h;
+    entry.opaqueFrom = job.opaqueFrom;
+    entry.opaqueTo = job.opaqueTo;
+    entry.kept = kept;
+    entry.made = part;
+    entry.wide = job.wide;
+    entry.texture = texture;
+    entry.opaque = opaque;
+    entry.bytes =
+        static_cast<std::size_t>(std::max(kept.w, 1)) * static_cast<std::size_t>(std::max(kept.h, 1)) * 4;
+    if (opaque)
+        entry.bytes +=
+            static_cast<std::size_t>(kept.w) * static_cast<std::size_t>(opaqueBottom - opaqueTop) * 4;
+    entry.lastUsed = _frame;
+    rec.textures.push_back(entry);
+    _bytes += entry.bytes;
+    return &rec.textures.back();
+}
+
+void PictureCache::MakeInBackground(Record& rec, const Picture& pic, int side, bool wide, bool exact) {
+    if (std::find(rec.making.begin(), rec.making.end(), side) != rec.making.end()) return;
+    rec.making.push_back(side);
+    _rasteriser.Submit(pic, rec.document, side, wide, exact);
 }
 
 void PictureCache::Forget(Record& rec) {
     for (auto& t : rec.textures) {
-        SDL_DestroyTexture(t.texture);
+        Destroy(t);
         _bytes -= t.bytes;
     }
     rec = Record{};
@@ -52,9 +180,10 @@ PictureCache::Record* PictureCache::Find(const Picture& pic) {
         rec.read = true;
         SDL_RWops* rw = SDL_RWFromFile(pic.path.c_str(), "rb");
         Sint64 size = rw ? SDL_RWsize(rw) : -1;
+        std::string svg;
         if (size > 0 && size < (Sint64{64} << 20)) {
-            rec.svg.resize(static_cast<std::size_t>(size));
-            if (SDL_RWread(rw, rec.svg.data(), 1, rec.svg.size()) != rec.svg.size()) size = -1;
+            svg.resize(static_cast<std::size_t>(size));
+            if (SDL_RWread(rw, svg.data(), 1, svg.size()) != svg.size()) size = -1;
         } else {
             size = -1;
         }
@@ -63,7 +192,8 @@ PictureCache::Record* PictureCache::Find(const Picture& pic) {
             Fail(rec, pic, "cannot read the file");
             return nullptr;
         }
-        rec.plain = ReadPlainFill(rec.svg, rec.fill);
+        rec.plain = ReadPlainFill(svg, rec.fill);
+        if (!rec.plain) rec.document = std::make_shared<SvgDocument>(std::move(svg));
     }
     return &rec;
 }
@@ -100,18 +230,14 @@ void PictureCache::RasterLimits(int& maxSide, double& maxArea) const {
     maxArea = std::max(256.0 * 256.0, 2.0 * static_cast<double>(screen.x) * static_cast<double>(screen.y));
 }
 
-// The texture of a picture covering w × h pixels on screen, or nullptr when it cannot be drawn. A
-// picture at rest is rasterised at its exact size, so that it is copied unscaled; one whose size
-// changes from frame to frame uses sizes rounded up to a step, or, once this frame's time for
-// rasterising is spent, the nearest texture it has.
-PictureCache::Texture* PictureCache::TextureFor(Record& rec, const Picture& pic, float w, float h, int& job) {
-    job = -1;
+// The raster size of a picture covering w × h pixels, held to what a raster may be on this screen.
+RasterSize PictureCache::SizeFor(Record& rec, const Picture& pic, float w, float h, double& aspect) const {
     int maxSide = 0;
     double maxArea = 0;
     RasterLimits(maxSide, maxArea);
     RasterSize size = ChooseRasterSize(pic.size, w, h, maxSide);
     const float pw = pic.size.x > 0 ? pic.size.x : w, ph = pic.size.y > 0 ? pic.size.y : h;
-    const double aspect = size.wide ? ph / pw : pw / ph; // short side per long side
+    aspect = size.wide ? ph / pw : pw / ph; // short side per long side
     if (static_cast<double>(size.side) * size.side * aspect > maxArea) {
         size.side = std::max(1, static_cast<int>(std::sqrt(maxArea / aspect)));
         size.capped = true;
@@ -121,7 +247,24 @@ PictureCache::Texture* PictureCache::TextureFor(Record& rec, const Picture& pic,
                      pic.id.c_str(), static_cast<double>(w), static_cast<double>(h), size.side);
         rec.capped = true;
     }
-    const bool atRest = NoteSide(rec, size.side) || rec.textures.empty();
+    return size;
+}
+
+// The texture of a picture covering w × h pixels on screen, or nullptr when it cannot be drawn. A
+// picture at rest is rasterised at its exact size, so that it is copied unscaled; one whose size
+// changes from frame to frame uses sizes rounded up to a step. In a frame that may wait, what is
+// missing is queued for this frame's rasterising, with the nearest texture standing in once the
+// frame's time for it is spent; later on, it is made in the background and the nearest texture
+// stands in meanwhile.
+PictureCache::Texture* PictureCache::TextureFor(Record& rec, const Picture& pic, float w, float h,
+                                                const FloatRect& seen, int& job) {
+    job = -1;
+    int maxSide = 0;
+    double maxArea = 0;
+    RasterLimits(maxSide, maxArea);
+    double aspect = 1;
+    const RasterSize size = SizeFor(rec, pic, w, h, aspect);
+    const bool atRest = NoteSide(rec, size.side) || (rec.textures.empty() && rec.making.empty());
 
     Texture* best = nullptr;
     Texture* snapped = nullptr;
@@ -159,24 +302,64 @@ PictureCache::Texture* PictureCache::TextureFor(Record& rec, const Picture& pic,
         larger->lastUsed = _frame;
         return larger;
     }
+    if (!_mayWait) {
+        // In play no frame waits: the exact raster of a picture at rest, or a sharper one for a size
+        // that changes when the nearest is far too small, is made in the background.
+        if (atRest || !best || best->side * 4 < side * 3) MakeInBackground(rec, pic, side, size.wide, atRest);
+        if (!best) {
+            ++_stats.late;
+            return nullptr;
+        }
+        ++_stats.standIns;
+        best->lastUsed = _frame;
+        return best;
+    }
     // Pictures that change size (a pop, a zoom) use a stand-in once this frame's time for
     // rasterising is spent, so a burst of them does not stall a frame.
     if (best && _rasteriser.pixelsQueued() >= kRasterBudgetPixels) {
         best->lastUsed = _frame;
         return best;
     }
-    job = _rasteriser.Queue(pic, rec.svg, side, size.wide, atRest, static_cast<double>(side) * side * aspect);
+    job = _rasteriser.Queue(pic, rec.document, side, size.wide, atRest,
+                            static_cast<double>(side) * side * aspect, seen);
     return nullptr;
 }
 
-void PictureCache::MakeQueued() {
-    if (_rasteriser.empty()) return;
+void PictureCache::Complete(Record& rec, const Picture& pic, const Texture& texture) {
+    MakeInBackground(rec, pic, texture.side, texture.wide, texture.exact);
+}
+
+void PictureCache::Prepare(Record& rec, const Picture& pic, float w, float h, float gap) {
+    if (rec.gapFrame != _frame) {
+        // Seen off screen for the first time: not known to be coming nearer yet.
+        rec.gapBefore = rec.gapFrame + 1 == _frame ? rec.gapNow : gap;
+        rec.gapNow = gap;
+        rec.gapFrame = _frame;
+    } else {
+        rec.gapNow = std::min(rec.gapNow, gap);
+    }
+    // At rest beside the screen (the landscape's next ground, a strip not yet scrolling) it waits.
+    if (!(gap < rec.gapBefore - 0.25f)) return;
+    if (rec.plain || rec.failed || !rec.making.empty()) return;
+    if (!rec.textures.empty()) {
+        // Kept, since it is about to be drawn.
+        for (auto& t : rec.textures)
+            t.lastUsed = _frame;
+        return;
+    }
+    double aspect = 1;
+    const RasterSize size = SizeFor(rec, pic, w, h, aspect);
+    MakeInBackground(rec, pic, size.side, size.wide, true);
+}
+
+std::size_t PictureCache::MakeQueued() {
+    if (_rasteriser.empty()) return 0;
     Uint64 t0 = SDL_GetPerformanceCounter();
     _rasteriser.Run();
-    std::vector<PictureRasteriser::Job>& jobs = _rasteriser.jobs();
+    auto& jobs = _rasteriser.jobs();
     _made.assign(jobs.size(), Made{});
     for (std::size_t i = 0; i < jobs.size(); ++i) {
-        PictureRasteriser::Job& job = jobs[i];
+        PictureRasteriser::Job& job = *jobs[i];
         Record& rec = _records.find(job.picture)->second;
         if (job.from >= 0) {
             ++_stats.averaged;
@@ -184,35 +367,13 @@ void PictureCache::MakeQueued() {
             ++_stats.rasterised;
             if (rec.rasterised++ > 0) ++_stats.rasterisedAgain;
         }
-        if (!job.surface) {
-            Fail(rec, *job.picture, job.error.c_str());
-            continue;
-        }
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(_window.renderer(), job.surface);
-        const int w = job.surface->w, h = job.surface->h;
-        SDL_FreeSurface(job.surface);
-        job.surface = nullptr;
-        if (!texture) {
-            Fail(rec, *job.picture, SDL_GetError());
-            continue;
-        }
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        Texture entry;
-        entry.side = job.side;
-        entry.exact = job.exact;
-        entry.w = w;
-        entry.h = h;
-        entry.texture = texture;
-        entry.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-        entry.lastUsed = _frame;
-        rec.textures.push_back(entry);
-        _bytes += entry.bytes;
-        _made[i] = {texture, w, h};
+        if (const Texture* t = AddTexture(rec, job))
+            _made[i] = {t->texture, t->w, t->h, t->opaqueFrom, t->opaqueTo, t->kept, t->made, t->opaque};
     }
     _rasteriser.ReturnMemory();
     _stats.rasterSeconds += static_cast<double>(SDL_GetPerformanceCounter() - t0) /
                             static_cast<double>(SDL_GetPerformanceFrequency());
+    return jobs.size();
 }
 
 bool PictureCache::FindOldest(std::uint64_t& before, Slot& slot) {
@@ -229,7 +390,7 @@ bool PictureCache::FindOldest(std::uint64_t& before, Slot& slot) {
 
 void PictureCache::Free(const Slot& slot) {
     std::vector<Texture>& textures = slot.record->textures;
-    SDL_DestroyTexture(textures[slot.index].texture);
+    Destroy(textures[slot.index]);
     _bytes -= textures[slot.index].bytes;
     textures.erase(textures.begin() + static_cast<std::ptrdiff_t>(slot.index));
 }

@@ -149,17 +149,6 @@ bool HexColour(std::string_view s, std::uint32_t& rgb) {
 
 namespace {
 
-// The outer <svg ...> tag: where its attributes start and end.
-bool OuterTag(std::string_view svg, std::size_t& begin, std::size_t& end) {
-    std::size_t at = svg.find("<svg");
-    if (at == std::string_view::npos || at + 4 >= svg.size() || !IsSpace(svg[at + 4])) return false;
-    begin = at + 4;
-    end = svg.find('>', begin);
-    if (end == std::string_view::npos) return false;
-    if (svg[end - 1] == '/') --end;
-    return true;
-}
-
 bool ViewBox(std::string_view v, float view[4]) {
     std::string s(v);
     std::replace(s.begin(), s.end(), ',', ' ');
@@ -176,60 +165,6 @@ bool ViewBox(std::string_view v, float view[4]) {
 }
 
 } // namespace
-
-bool SvgView(std::string_view svg, float view[4]) {
-    std::size_t begin = 0, end = 0;
-    if (!OuterTag(svg, begin, end)) return false;
-    float w = -1, h = -1;
-    bool haveBox = false, ok = true;
-    Attributes(svg.substr(begin, end - begin), [&](std::string_view n, std::string_view v) {
-        if (n == "viewBox")
-            haveBox = ok = ViewBox(v, view);
-        else if (n == "width")
-            Number(v, w);
-        else if (n == "height")
-            Number(v, h);
-        return true;
-    });
-    if (!ok) return false;
-    if (!haveBox) {
-        view[0] = view[1] = 0;
-        view[2] = w;
-        view[3] = h;
-    }
-    return view[2] > 0 && view[3] > 0;
-}
-
-bool SvgBand(std::string_view svg, double pixelsPerUnit, int width, int row0, int row1, std::string& out) {
-    std::size_t begin = 0, end = 0;
-    float view[4];
-    if (!(pixelsPerUnit > 0) || width <= 0 || row1 <= row0 || !OuterTag(svg, begin, end) ||
-        !SvgView(svg, view))
-        return false;
-    // The outer tag again, without its size and view box, which the band sets.
-    std::string tag;
-    const bool ok = Attributes(svg.substr(begin, end - begin), [&](std::string_view n, std::string_view v) {
-        if (n != "width" && n != "height" && n != "viewBox" && n != "preserveAspectRatio") {
-            tag += ' ';
-            tag += n;
-            tag += "=\"";
-            tag += v;
-            tag += '"';
-        }
-        return true;
-    });
-    if (!ok) return false;
-    char size[192];
-    std::snprintf(size, sizeof size, " width=\"%d\" height=\"%d\" viewBox=\"%.6f %.6f %.6f %.6f\"", width,
-                  row1 - row0, static_cast<double>(view[0]),
-                  static_cast<double>(view[1]) + row0 / pixelsPerUnit, width / pixelsPerUnit,
-                  (row1 - row0) / pixelsPerUnit);
-    out.assign(svg.substr(0, begin));
-    out += tag;
-    out += size;
-    out += svg.substr(end);
-    return true;
-}
 
 namespace {
 
@@ -470,13 +405,32 @@ std::uint32_t PlainColourAt(const PlainFill& fill, float t) {
     return fill.rgba[fill.stops - 1];
 }
 
-bool OnScreen(float cx, float cy, float w, float h, float degrees, Vec2 screen) {
+namespace {
+
+// Half the width and height of the box around a w × h rectangle turned by `degrees`.
+void TurnedHalfBox(float w, float h, float degrees, float& hw, float& hh) {
     constexpr float kPi = 3.14159265f;
     const float rad = degrees * kPi / 180.f;
     const float c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
     w = std::fabs(w);
     h = std::fabs(h);
-    const float hw = 0.5f * (w * c + h * s), hh = 0.5f * (w * s + h * c);
+    hw = 0.5f * (w * c + h * s);
+    hh = 0.5f * (w * s + h * c);
+}
+
+} // namespace
+
+float GapToScreen(float cx, float cy, float w, float h, float degrees, Vec2 screen) {
+    float hw = 0, hh = 0;
+    TurnedHalfBox(w, h, degrees, hw, hh);
+    const float gx = std::max({0.f, cx - hw - screen.x, -(cx + hw)});
+    const float gy = std::max({0.f, cy - hh - screen.y, -(cy + hh)});
+    return std::max(gx, gy);
+}
+
+bool OnScreen(float cx, float cy, float w, float h, float degrees, Vec2 screen) {
+    float hw = 0, hh = 0;
+    TurnedHalfBox(w, h, degrees, hw, hh);
     // A hair of slack, so a tile whose edge lies on the screen's edge is not counted as in view.
     constexpr float kSlack = 0.01f;
     return cx + hw > kSlack && cx - hw < screen.x - kSlack && cy + hh > kSlack && cy - hh < screen.y - kSlack;

@@ -47,15 +47,6 @@ bool SnapDestination(float cx, float cy, float w, float h, int texW, int texH, P
 bool ClipCopy(const FloatRect& dst, int texW, int texH, bool flipX, bool flipY, int screenW, int screenH,
               PixelRect& src, FloatRect& clipped);
 
-// The view box of a picture (x, y, width, height), or its width and height when it declares none.
-bool SvgView(std::string_view svg, float view[4]);
-
-// A copy of the picture that shows only its pixel rows [row0, row1) when it is rasterised at
-// `pixelsPerUnit` pixels per view unit: a document `width` × (row1 - row0) pixels large. Bands of one
-// picture rasterised apart and laid one below the other give the whole picture, seamless, since each
-// band still holds every shape. False when the picture's outer tag cannot be read.
-bool SvgBand(std::string_view svg, double pixelsPerUnit, int width, int row0, int row1, std::string& out);
-
 // A picture that is a single rectangle filling its whole view, without outline, rounding or
 // transform, painted with one opaque colour or with a linear gradient along one of its axes (the
 // sky behind a farm, a fade): filled by the renderer, never rasterised.
@@ -87,5 +78,9 @@ std::uint32_t PlainColourAt(const PlainFill& fill, float t);
 // Whether a w × h picture about (cx, cy) on a screen of that size, turned by `degrees`, covers any of
 // it (by the box around the turned rectangle); one that only touches the screen's edge does not.
 bool OnScreen(float cx, float cy, float w, float h, float degrees, Vec2 screen);
+
+// How far such a picture lies off the screen, in pixels along the axis it is farther on (by the box
+// around the turned rectangle); 0 when it covers or touches the screen.
+float GapToScreen(float cx, float cy, float w, float h, float degrees, Vec2 screen);
 
 } // namespace engine

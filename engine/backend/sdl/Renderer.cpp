@@ -10,10 +10,19 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <tuple>
+#include <utility>
 
 namespace engine {
 
 namespace {
+
+// Pictures within this share of the screen of coming into view are rasterised ahead.
+constexpr float kAheadShare = 0.25f;
+// Textures not drawn for this many frames go first, once past the smaller budget.
+constexpr std::uint64_t kIdleFrames = 60;
+// A picture made only in part is made whole once it is drawn within this many pixels of the part's edge.
+constexpr int kCompleteMargin = 64;
 
 Uint8 ToByte(float v) {
     if (!(v > 0)) return 0; // also NaN
@@ -36,17 +45,45 @@ constexpr std::array<int, kMaxColourBands* 6> kBandIndices = [] {
 
 } // namespace
 
+// An unscaled copy of a texture with rows opaque all across copies those rows without blending:
+// the same pixels, at the cost of a plain copy rather than a read and a blend of every pixel.
+void Renderer::IssueCopy(const Command& c) {
+    SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(c.texture, c.a);
+    const int top = std::max(c.src.y, c.opaqueFrom), bottom = std::min(c.src.y + c.src.h, c.opaqueTo);
+    const bool plain = c.a == 255 && c.r == 255 && c.g == 255 && c.b == 255 &&
+                       c.dst.w == static_cast<float>(c.src.w) && c.dst.h == static_cast<float>(c.src.h);
+    if (!plain || top >= bottom) {
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyF(_window.renderer(), c.texture, &c.src, &c.dst);
+        return;
+    }
+    auto part = [&](int from, int to, SDL_BlendMode mode) {
+        if (from >= to) return;
+        const SDL_FRect dst{c.dst.x, c.dst.y + static_cast<float>(from - c.src.y), c.dst.w,
+                            static_cast<float>(to - from)};
+        if (mode == SDL_BLENDMODE_NONE && c.opaque) {
+            const SDL_Rect src{c.src.x, from - c.opaqueFrom, c.src.w, to - from};
+            SDL_RenderCopyF(_window.renderer(), c.opaque, &src, &dst);
+            return;
+        }
+        const SDL_Rect src{c.src.x, from, c.src.w, to - from};
+        SDL_SetTextureBlendMode(c.texture, mode);
+        SDL_RenderCopyF(_window.renderer(), c.texture, &src, &dst);
+    };
+    part(c.src.y, top, SDL_BLENDMODE_BLEND);
+    part(top, bottom, SDL_BLENDMODE_NONE);
+    part(bottom, c.src.y + c.src.h, SDL_BLENDMODE_BLEND);
+}
+
 void Renderer::Issue(const Command& c) {
     switch (c.op) {
-    case Command::Op::Copy:
-        SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(c.texture, c.a);
-        SDL_RenderCopyF(_window.renderer(), c.texture, &c.src, &c.dst);
-        break;
+    case Command::Op::Copy: IssueCopy(c); break;
     case Command::Op::CopyEx:
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(c.texture, c.a);
-        SDL_RenderCopyExF(_window.renderer(), c.texture, &c.src, &c.dst, c.angle, nullptr, c.flip);
+        SDL_RenderCopyExF(_window.renderer(), c.texture, &c.src, &c.dst, c.angle, &c.center, c.flip);
         break;
     case Command::Op::Fill:
         // An opaque fill is a plain fill: blending it would only cost the software renderer a
@@ -66,6 +103,30 @@ void Renderer::Issue(const Command& c) {
 void Renderer::Clear() {
     SDL_SetRenderDrawColor(_window.renderer(), _background.r, _background.g, _background.b, 255);
     SDL_RenderClear(_window.renderer());
+}
+
+// A sky filled across the whole screen, or a picture copied over all of it with opaque rows, leaves
+// nothing of a clear to see.
+void Renderer::ClearUnlessCovered() {
+    const Vec2 out = _window.OutputSize();
+    float covered = 0; // rows [0, covered) are painted opaque all across
+    for (const Command& c : _commands) {
+        float top = 0, bottom = 0;
+        if (c.op == Command::Op::Fill && c.a == 255) {
+            top = c.dst.y;
+            bottom = c.dst.y + c.dst.h;
+        } else if (c.op == Command::Op::Copy && c.texture && c.a == 255 &&
+                   c.dst.h == static_cast<float>(c.src.h)) {
+            top = c.dst.y + static_cast<float>(std::max(c.src.y, c.opaqueFrom) - c.src.y);
+            bottom = c.dst.y + static_cast<float>(std::min(c.src.y + c.src.h, c.opaqueTo) - c.src.y);
+        } else {
+            break;
+        }
+        if (c.dst.x > 0 || c.dst.x + c.dst.w < out.x || top > covered || bottom <= top) break;
+        covered = std::max(covered, bottom);
+        if (covered >= out.y) return;
+    }
+    Clear();
 }
 
 // A plain picture. Unturned: filled rectangles on whole pixels, so strips laid edge to edge leave
@@ -155,17 +216,37 @@ void Renderer::PlainCommands(const PlainFill& fill, const DrawItem& item, float 
 }
 
 // Completes a copy once its texture is known: unturned, on whole pixels at the texture's own size
-// when it is within a pixel or two of it (an unscaled blit), and only the part on the screen.
-bool Renderer::FinishCopy(Command& c, SDL_Texture* texture, int texW, int texH, int screenW, int screenH) {
-    if (!texture || texW <= 0 || texH <= 0) return false;
-    c.texture = texture;
+// when it is within a pixel or two of it (an unscaled blit), and only the part on the screen. A
+// texture that keeps only part of its raster is copied to where that part lies.
+bool Renderer::FinishCopy(Command& c, const Source& s, int screenW, int screenH) {
+    const int texW = s.w, texH = s.h;
+    const PixelRect& kept = s.kept;
+    if (!s.texture || texW <= 0 || texH <= 0 || kept.w <= 0 || kept.h <= 0) return false;
+    c.texture = s.texture;
+    c.incomplete = false;
+    // Rows count from the top of what the texture keeps.
+    c.opaqueFrom = s.opaqueFrom - kept.y;
+    c.opaqueTo = s.opaqueTo - kept.y;
+    c.opaque = s.opaque;
+    if (c.opaque) { // kept apart from the first opaque row within what the texture keeps
+        c.opaqueFrom = std::max(c.opaqueFrom, 0);
+        c.opaqueTo = std::min(c.opaqueTo, kept.h);
+    }
     FloatRect dst{c.x - std::fabs(c.w) / 2, c.y - std::fabs(c.h) / 2, std::fabs(c.w), std::fabs(c.h)};
     if (c.turned) {
         c.op = Command::Op::CopyEx;
-        c.src = {0, 0, texW, texH};
-        c.dst = {dst.x, dst.y, dst.w, dst.h};
+        // The kept part where it lies in the drawn rectangle (mirrored with the picture), turned about
+        // the rectangle's centre.
+        const float sx = dst.w / static_cast<float>(texW), sy = dst.h / static_cast<float>(texH);
+        const int px = c.flipX ? texW - kept.x - kept.w : kept.x,
+                  py = c.flipY ? texH - kept.y - kept.h : kept.y;
+        c.src = {0, 0, kept.w, kept.h};
+        c.dst = {dst.x + static_cast<float>(px) * sx, dst.y + static_cast<float>(py) * sy,
+                 static_cast<float>(kept.w) * sx, static_cast<float>(kept.h) * sy};
+        c.center = {dst.x + dst.w / 2 - c.dst.x, dst.y + dst.h / 2 - c.dst.y};
         // Engine angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
         c.angle = -static_cast<double>(c.rotation);
+        c.incomplete = !s.whole();
         return true;
     }
     PixelRect snapped;
@@ -175,15 +256,39 @@ bool Renderer::FinishCopy(Command& c, SDL_Texture* texture, int texW, int texH, 
     PixelRect src;
     FloatRect clipped;
     if (!ClipCopy(dst, texW, texH, c.flipX, c.flipY, screenW, screenH, src, clipped)) return false;
+    if (!s.whole()) {
+        // Within a margin of an edge of the part that was made (one that is not the raster's own edge).
+        auto within = [](int from, int to, int madeFrom, int madeTo, int full) {
+            return (madeFrom == 0 || from >= madeFrom + kCompleteMargin) &&
+                   (madeTo == full || to <= madeTo - kCompleteMargin);
+        };
+        c.incomplete = !within(src.x, src.x + src.w, s.made.x, s.made.x + s.made.w, texW) ||
+                       !within(src.y, src.y + src.h, s.made.y, s.made.y + s.made.h, texH);
+    }
+    // Of the texels on screen, those the texture keeps.
+    const int x0 = std::max(src.x, kept.x), x1 = std::min(src.x + src.w, kept.x + kept.w);
+    const int y0 = std::max(src.y, kept.y), y1 = std::min(src.y + src.h, kept.y + kept.h);
+    if (x0 >= x1 || y0 >= y1) return false;
+    const float perU = clipped.w / static_cast<float>(src.w), perV = clipped.h / static_cast<float>(src.h);
+    const int skipX = c.flipX ? src.x + src.w - x1 : x0 - src.x,
+              skipY = c.flipY ? src.y + src.h - y1 : y0 - src.y;
     c.op = c.flip == SDL_FLIP_NONE ? Command::Op::Copy : Command::Op::CopyEx;
-    c.src = {src.x, src.y, src.w, src.h};
-    c.dst = {clipped.x, clipped.y, clipped.w, clipped.h};
+    c.src = {x0 - kept.x, y0 - kept.y, x1 - x0, y1 - y0};
+    c.dst = {clipped.x + static_cast<float>(skipX) * perU, clipped.y + static_cast<float>(skipY) * perV,
+             static_cast<float>(x1 - x0) * perU, static_cast<float>(y1 - y0) * perV};
+    c.center = {c.dst.w / 2, c.dst.h / 2};
     return true;
 }
 
 void Renderer::Draw(const Camera& camera, const std::vector<DrawItem>& items) {
     ++_frame;
-    _pictures.StartFrame(_frame);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (_sceneStart == 0) _sceneStart = now;
+    // A scene's first second waits for its pictures; after that no frame does.
+    const bool mayWait = static_cast<double>(now - _sceneStart) <
+                         _startSeconds * static_cast<double>(SDL_GetPerformanceFrequency());
+    const bool prepare = _sceneFrames++ > 0; // not before the first frame is seen
+    _pictures.StartFrame(_frame, mayWait);
     _texts.StartFrame(_frame);
     _commands.clear();
     _geometry.clear();
@@ -211,27 +316,47 @@ void Renderer::Draw(const Camera& camera, const std::vector<DrawItem>& items) {
         const float spin = std::fabs(std::fmod(item.rotation, 360.f));
         const bool turned = std::fabs(turn) > 1e-3f && std::fabs(turn) < 180.f - 1e-3f;
         const bool upsideDown = !turned && spin > 90.f && spin < 270.f;
-        SDL_Texture* texture = nullptr;
-        int texW = 0, texH = 0;
+        Source source;
+        PictureCache::Texture* texture = nullptr;
+        PictureCache::Record* record = nullptr;
         if (item.kind == DrawItem::Kind::Picture) {
             if (!item.picture) continue;
             if (!(std::fabs(w) >= 0.5f) || !(std::fabs(h) >= 0.5f)) continue; // also NaN
             if (!(std::fabs(w) < 1e6f) || !(std::fabs(h) < 1e6f)) continue;
             // Off screen, or only touching its edge (by the box around the turned rectangle): not
-            // drawn, not rasterised. Tiles laid edge to edge with the screen stay out.
-            if (!OnScreen(x, y, w, h, item.rotation, out)) continue;
+            // drawn, and rasterised only ahead of time when it is about to come into view.
+            // Tiles laid edge to edge with the screen stay out.
+            if (!OnScreen(x, y, w, h, item.rotation, out)) {
+                const float gap = GapToScreen(x, y, w, h, item.rotation, out);
+                if (prepare && gap < kAheadShare * std::max(out.x, out.y))
+                    if (PictureCache::Record* rec = _pictures.Find(*item.picture))
+                        _pictures.Prepare(*rec, *item.picture, std::fabs(w), std::fabs(h), gap);
+                continue;
+            }
             PictureCache::Record* rec = _pictures.Find(*item.picture);
             if (!rec) continue;
             if (rec->plain) {
                 PlainCommands(rec->fill, item, x, y, w, h, turned, upsideDown, out, c);
                 continue;
             }
-            PictureCache::Texture* t =
-                _pictures.TextureFor(*rec, *item.picture, std::fabs(w), std::fabs(h), c.job);
-            if (t) {
-                texture = t->texture;
-                texW = t->w;
-                texH = t->h;
+            // What of the picture is on screen, as shares of it (mirrored with it): the first frame
+            // of a scene rasterises only that of a large picture.
+            FloatRect seen{0, 0, 1, 1};
+            if (!turned) {
+                const float left = x - std::fabs(w) / 2, top = y - std::fabs(h) / 2;
+                float u0 = std::clamp(-left / std::fabs(w), 0.f, 1.f);
+                float u1 = std::clamp((out.x - left) / std::fabs(w), 0.f, 1.f);
+                float v0 = std::clamp(-top / std::fabs(h), 0.f, 1.f);
+                float v1 = std::clamp((out.y - top) / std::fabs(h), 0.f, 1.f);
+                if ((w < 0) != upsideDown) std::tie(u0, u1) = std::pair{1 - u1, 1 - u0};
+                if ((h < 0) != upsideDown) std::tie(v0, v1) = std::pair{1 - v1, 1 - v0};
+                seen = {u0, v0, u1 - u0, v1 - v0};
+            }
+            texture = _pictures.TextureFor(*rec, *item.picture, std::fabs(w), std::fabs(h), seen, c.job);
+            record = rec;
+            if (texture) {
+                const PictureCache::Texture* t = texture;
+                source = {t->texture, t->w, t->h, t->kept, t->opaqueFrom, t->opaqueTo, t->made, t->opaque};
             } else if (c.job < 0) {
                 continue;
             }
@@ -241,9 +366,7 @@ void Renderer::Draw(const Camera& camera, const std::vector<DrawItem>& items) {
             const TextCache::Texture* t =
                 _texts.Find(*item.text, static_cast<int>(std::lround(std::fabs(h))));
             if (!t) continue;
-            texture = t->texture;
-            texW = t->w;
-            texH = t->h;
+            source = {t->texture, t->w, t->h, {0, 0, t->w, t->h}, 0, 0, {0, 0, t->w, t->h}, nullptr};
             w = std::copysign(static_cast<float>(t->w), item.size.x);
             h = std::copysign(static_cast<float>(t->h), item.size.y);
         }
@@ -262,29 +385,59 @@ void Renderer::Draw(const Camera& camera, const std::vector<DrawItem>& items) {
         if (c.flipX) flip |= SDL_FLIP_HORIZONTAL;
         if (c.flipY) flip |= SDL_FLIP_VERTICAL;
         c.flip = static_cast<SDL_RendererFlip>(flip);
-        if (c.job < 0 && !FinishCopy(c, texture, texW, texH, screenW, screenH)) continue;
+        if (c.job < 0 && !FinishCopy(c, source, screenW, screenH)) continue;
+        if (c.incomplete && texture && record) _pictures.Complete(*record, *item.picture, *texture);
         _commands.push_back(c);
     }
-    _pictures.MakeQueued();
-    Clear();
+    const Uint64 rasterStart = SDL_GetPerformanceCounter();
+    const std::size_t rasters = _pictures.MakeQueued();
+    const Uint64 rasterEnd = SDL_GetPerformanceCounter();
     for (Command& c : _commands) {
         if (c.job >= 0) {
             const PictureCache::Made made = _pictures.made(c.job);
             c.job = -1;
-            if (!FinishCopy(c, made.texture, made.w, made.h, screenW, screenH)) {
+            if (!FinishCopy(c,
+                            {made.texture, made.w, made.h, made.kept, made.opaqueFrom, made.opaqueTo,
+                             made.made, made.opaque},
+                            screenW, screenH)) {
                 c.texture = nullptr; // nothing to draw; kept out of a screenshot too
                 continue;
             }
         }
-        if (c.texture || c.op == Command::Op::Fill || c.op == Command::Op::Geometry) Issue(c);
     }
+    ClearUnlessCovered();
+    for (const Command& c : _commands)
+        if (c.texture || c.op == Command::Op::Fill || c.op == Command::Op::Geometry) Issue(c);
     SDL_RenderPresent(_window.renderer());
     EvictTextures();
+    _pictures.WorkWhileIdle();
+    CountFrame(mayWait, rasters, rasterEnd - rasterStart);
+}
+
+void Renderer::SceneStarted() {
+    _sceneStart = SDL_GetPerformanceCounter();
+    _sceneFrames = 0;
+}
+
+void Renderer::CountFrame(bool mayWait, std::size_t rasters, Uint64 rasterTicks) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double hz = static_cast<double>(SDL_GetPerformanceFrequency());
+    if (_sceneStart == 0) _sceneStart = now;
+    const Uint64 last = _lastFrameEnd;
+    _lastFrameEnd = now;
+    // A frame of the scene's start (decided as it began) may wait; it is not counted.
+    if (mayWait || static_cast<double>(now - _sceneStart) < _startSeconds * hz) return;
+    if (last != 0)
+        _frameStats.longestFrame = std::max(_frameStats.longestFrame, static_cast<double>(now - last) / hz);
+    if (rasters == 0) return;
+    ++_frameStats.waitFrames;
+    _frameStats.waitRasters += rasters;
+    _frameStats.waitSeconds += static_cast<double>(rasterTicks) / hz;
 }
 
 bool Renderer::SaveScreenshot(const std::string& path) {
     // The back buffer is undefined after a present, so the last frame is drawn again.
-    Clear();
+    ClearUnlessCovered();
     for (const Command& c : _commands)
         if (c.texture || c.op == Command::Op::Fill || c.op == Command::Op::Geometry) Issue(c);
 
@@ -308,7 +461,15 @@ bool Renderer::SaveScreenshot(const std::string& path) {
 void Renderer::EvictTextures() {
     const std::uint64_t keepFrom = _frame > 0 ? _frame - 1 : 0;
     _texts.TrimCount(keepFrom);
-    while (_pictures.bytes() + _texts.bytes() > _textureBudget) {
+    // Past the smaller budget, what has not been drawn for a while goes (a strip scrolled away), so
+    // that a picture drawn now and then (an animation's frames) keeps its texture.
+    const std::uint64_t idleFrom = _frame > kIdleFrames ? _frame - kIdleFrames : 0;
+    EvictOlderThan(idleFrom, _textureKeep);
+    EvictOlderThan(keepFrom, _textureBudget);
+}
+
+void Renderer::EvictOlderThan(std::uint64_t keepFrom, std::size_t budget) {
+    while (_pictures.bytes() + _texts.bytes() > budget) {
         std::uint64_t oldest = keepFrom;
         PictureCache::Slot picture;
         std::size_t text = 0;

@@ -28,7 +28,8 @@ struct SdlBackend::Rooms {
     double counterFrequency = 1;
 
     explicit Rooms(const Options& o)
-        : texts(window, o.font), pictures(window), renderer(window, pictures, texts, o.textureCacheBytes),
+        : texts(window, o.font), pictures(window),
+          renderer(window, pictures, texts, o.textureCacheBytes, o.textureKeepBytes, o.sceneStartSeconds),
           mixer(o.soundCacheBytes), input(window), fixedDt(o.fixedDt) {}
 };
 
@@ -82,6 +83,10 @@ void SdlBackend::PreloadClip(const AudioClip& clip) {
     _rooms->mixer.PreloadClip(clip);
 }
 
+void SdlBackend::SceneStarted() {
+    _rooms->renderer.SceneStarted();
+}
+
 bool SdlBackend::SaveScreenshot(const std::string& path) {
     return _rooms->renderer.SaveScreenshot(path);
 }
@@ -117,6 +122,14 @@ SdlBackend::Stats SdlBackend::stats() const {
     s.rasterisedAgain = p.rasterisedAgain;
     s.averaged = p.averaged;
     s.rasterSeconds = p.rasterSeconds;
+    s.background = p.background;
+    s.late = p.late;
+    s.standIns = p.standIns;
+    const Renderer::FrameStats& f = _rooms->renderer.frameStats();
+    s.waitFrames = f.waitFrames;
+    s.waitRasters = f.waitRasters;
+    s.waitSeconds = f.waitSeconds;
+    s.longestFrameSeconds = f.longestFrame;
     s.textsRendered = _rooms->texts.rendered();
     s.textureBytes = _rooms->pictures.bytes() + _rooms->texts.bytes();
     s.cachedTextures = _rooms->texts.textures() + _rooms->pictures.textures();

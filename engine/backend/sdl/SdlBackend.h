@@ -27,8 +27,14 @@ public:
         // A left-button drag also arrives as a touch, so a mouse plays like a finger on a phone (where a
         // tap arrives as a touch and as a pointer press).
         bool mouseMakesTouches = true;
-        std::size_t textureCacheBytes = std::size_t{64} << 20; // rasterised pictures and texts
-        std::size_t soundCacheBytes = std::size_t{128} << 20;  // decoded clips
+        // Rasterised pictures and texts: past the first, those not drawn for a second go; past the
+        // second, all but those drawn in this frame or the one before.
+        std::size_t textureKeepBytes = std::size_t{24} << 20;
+        // A scene's frames wait for their pictures this long after it starts; later ones draw a
+        // stand-in (or nothing) while a picture is rasterised in the background.
+        double sceneStartSeconds = 1;
+        std::size_t textureCacheBytes = std::size_t{64} << 20;
+        std::size_t soundCacheBytes = std::size_t{128} << 20; // decoded clips
         // The content's own font for the texts (ContentLibrary::TextFontPath); it need not exist.
         // Without it, or when it cannot be read, the system's DejaVu Sans Bold (fonts-dejavu-core).
         std::string font;
@@ -54,6 +60,7 @@ public:
     void StopVoice(int voice) override;
     void SetVoiceVolume(int voice, float volume) override;
     void PreloadClip(const AudioClip& clip) override;
+    void SceneStarted() override;
     // Writes the last drawn frame as a PNG.
     bool SaveScreenshot(const std::string& path) override;
     // Hands a web address to the system's browser through SDL's URL opener (no shell), for the
@@ -78,6 +85,13 @@ public:
         std::size_t rasterisedAgain = 0; // rasterisations of a picture rasterised before (at any size)
         std::size_t averaged = 0; // smaller sizes averaged down from a larger raster made in the same frame
         double rasterSeconds = 0; // time spent rasterising SVGs
+        // After the first second of each scene: the frames that waited for pictures to be rasterised,
+        // the rasters they waited for and how long, and the longest frame (end to end).
+        std::size_t waitFrames = 0, waitRasters = 0;
+        double waitSeconds = 0, longestFrameSeconds = 0;
+        std::size_t background = 0; // rasters made in the background while frames went on
+        std::size_t late = 0;       // draws left out until the picture's first raster was made
+        std::size_t standIns = 0;   // draws from another size's raster while the picture's own was made
     };
     Stats stats() const;
 

@@ -19,6 +19,7 @@ std::size_t ChunkBytes(const Mix_Chunk* c) {
 
 SdlMixer::~SdlMixer() {
     if (_audio) {
+        StopMusic();
         Mix_HaltChannel(-1);
         for (auto& [path, rec] : _clips) {
             if (rec.chunk) Mix_FreeChunk(rec.chunk);
@@ -42,7 +43,7 @@ void SdlMixer::Open() {
         return;
     }
     _audio = true;
-    Mix_AllocateChannels(kChannels);
+    Mix_AllocateChannels(kMusicChannel); // the last voice id is the streamed music's
     int freq = 0, chans = 0;
     Uint16 fmt = 0;
     if (Mix_QuerySpec(&freq, &fmt, &chans) != 0) {
@@ -52,7 +53,7 @@ void SdlMixer::Open() {
 }
 
 bool SdlMixer::ChunkPlaying(const Mix_Chunk* chunk) const {
-    for (int ch = 0; ch < kChannels; ++ch)
+    for (int ch = 0; ch < kMusicChannel; ++ch)
         if (_channelChunk[static_cast<std::size_t>(ch)] == chunk && Mix_Playing(ch)) return true;
     return false;
 }
@@ -147,8 +148,37 @@ Mix_Chunk* SdlMixer::Pitched(ClipRecord& rec, float pitch) {
     return chunk;
 }
 
+bool SdlMixer::Streamed(const AudioClip& clip, float pitch, bool loop) {
+    return loop && clip.length > kStreamSeconds &&
+           std::lround(pitch * kPitchSteps) == std::lround(kPitchSteps);
+}
+
+int SdlMixer::StartMusic(const AudioClip& clip, float volume) {
+    StopMusic();
+    _music = Mix_LoadMUS(clip.path.c_str());
+    if (!_music || Mix_PlayMusic(_music, -1) != 0) {
+        std::fprintf(stderr, "barnlark: sound \"%s\" (%s) is not played: %s\n", clip.id.c_str(),
+                     clip.path.c_str(), Mix_GetError());
+        StopMusic();
+        return -1;
+    }
+    Mix_VolumeMusic(VolumeOf(volume));
+    auto uch = static_cast<std::size_t>(kMusicChannel);
+    _generation[uch] = (_generation[uch] + 1) & kGenerationMask;
+    return static_cast<int>((_generation[uch] << kChannelBits) | static_cast<std::uint32_t>(kMusicChannel));
+}
+
+void SdlMixer::StopMusic() {
+    if (!_music) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(_music);
+    _music = nullptr;
+}
+
 int SdlMixer::StartVoice(const AudioClip& clip, float volume, float pitch, bool loop) {
     if (!_audio) return -1;
+    // One long loop at a time streams; a second one at once is decoded like any clip.
+    if (Streamed(clip, pitch, loop) && !_music) return StartMusic(clip, volume);
     ClipRecord* rec = LoadClip(clip);
     if (!rec) return -1;
     Mix_Chunk* chunk = rec->chunk;
@@ -157,15 +187,15 @@ int SdlMixer::StartVoice(const AudioClip& clip, float volume, float pitch, bool 
     if (std::lround(pitch * kPitchSteps) != std::lround(kPitchSteps)) chunk = Pitched(*rec, pitch);
     if (!chunk) return -1;
     int ch = -1;
-    for (int i = 0; i < kChannels; ++i) {
-        int c = (_nextChannel + i) % kChannels;
+    for (int i = 0; i < kMusicChannel; ++i) {
+        int c = (_nextChannel + i) % kMusicChannel;
         if (!Mix_Playing(c)) {
             ch = c;
             break;
         }
     }
     if (ch < 0) return -1;
-    _nextChannel = (ch + 1) % kChannels;
+    _nextChannel = (ch + 1) % kMusicChannel;
     Mix_Volume(ch, VolumeOf(volume));
     if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) return -1;
     auto uch = static_cast<std::size_t>(ch);
@@ -191,16 +221,23 @@ int SdlMixer::ChannelOf(int voice) const {
 
 void SdlMixer::StopVoice(int voice) {
     int ch = ChannelOf(voice);
-    if (ch >= 0) Mix_HaltChannel(ch);
+    if (ch == kMusicChannel)
+        StopMusic();
+    else if (ch >= 0)
+        Mix_HaltChannel(ch);
 }
 
 void SdlMixer::SetVoiceVolume(int voice, float volume) {
     int ch = ChannelOf(voice);
-    if (ch >= 0) Mix_Volume(ch, VolumeOf(volume));
+    if (ch == kMusicChannel)
+        Mix_VolumeMusic(VolumeOf(volume));
+    else if (ch >= 0)
+        Mix_Volume(ch, VolumeOf(volume));
 }
 
 void SdlMixer::PreloadClip(const AudioClip& clip) {
-    if (_audio) LoadClip(clip);
+    // A long clip is left to its first play, which may stream it.
+    if (_audio && clip.length <= kStreamSeconds) LoadClip(clip);
 }
 
 } // namespace engine

@@ -13,8 +13,10 @@
 namespace engine {
 
 // The sound: SDL_mixer's channels as the engine's voices, the clips decoded on first use and kept
-// within a budget, and a copy of a clip resampled for each pitch it is played at. Without a sound
-// device (or muted, when Open is never called) every voice is silent.
+// within a budget, and a copy of a clip resampled for each pitch it is played at. A long clip that
+// loops at its own pitch (a scene's music) is streamed from its file instead, one at a time: decoded
+// whole it would hold more memory than all of a scene's pictures. Without a sound device (or muted,
+// when Open is never called) every voice is silent.
 class SdlMixer {
 public:
     explicit SdlMixer(std::size_t cacheBytes) : _cacheBytes(cacheBytes) {}
@@ -34,6 +36,8 @@ public:
 
 private:
     static constexpr int kChannels = 64;
+    static constexpr int kMusicChannel = kChannels - 1; // the voice of the streamed clip; no mixing channel
+    static constexpr float kStreamSeconds = 10;         // clips longer than this loop from their file
     static constexpr int kChannelBits = 6; // a voice id is (generation << kChannelBits) | channel
     static constexpr std::uint32_t kGenerationMask = (1u << (31 - kChannelBits)) - 1;
     static constexpr float kPitchSteps = 200; // pitch is kept to 1/200 steps for the resampled copies
@@ -57,6 +61,9 @@ private:
     Mix_Chunk* Pitched(ClipRecord& rec, float pitch);
     static int VolumeOf(float v);
     int ChannelOf(int voice) const;
+    static bool Streamed(const AudioClip& clip, float pitch, bool loop);
+    int StartMusic(const AudioClip& clip, float volume);
+    void StopMusic();
 
     std::size_t _cacheBytes;
     bool _mixInit = false, _audio = false;
@@ -68,6 +75,7 @@ private:
     std::array<std::uint32_t, kChannels> _generation{};
     std::array<Mix_Chunk*, kChannels> _channelChunk{};
     int _nextChannel = 0;
+    Mix_Music* _music = nullptr; // streaming on kMusicChannel
 };
 
 } // namespace engine

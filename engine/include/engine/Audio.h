@@ -17,6 +17,9 @@ public:
     float pitch = 1;
     bool loop = false;
     SoundRole role = SoundRole::Effect;
+    // The window backend decodes the clip as the source is made; false leaves that to its first play
+    // (a clip that may never be heard in this scene).
+    bool preload = true;
 
     float volume() const { return _volume; }
     // What the speakers play: the volume times the mix's gain (below 1 only for music under a voice).

@@ -37,6 +37,9 @@ public:
     virtual void StopVoice(int voice) = 0;
     virtual void SetVoiceVolume(int voice, float volume) = 0;
     virtual void PreloadClip(const AudioClip& /*clip*/) {}
+    // A new scene is in place. The window backend keeps its first second apart in its counters: the
+    // frames that wait for pictures to be made then are the scene's start, not hitches in play.
+    virtual void SceneStarted() {}
     virtual bool SaveScreenshot(const std::string& /*path*/) { return false; }
     virtual bool headless() const = 0;
 };

@@ -61,6 +61,10 @@ public:
     static constexpr int kMaxObjectDepth = 64;
 
 private:
+    // The clips' lengths as sounds/lengths.json gives them (read once; the game then opens a clip's
+    // file only to play it), and the length of one: false when the table does not list it.
+    bool ListedLength(const std::string& id, float& length);
+    int CheckListedLengths(std::string& report);
     const AnimationController& ParseController(const std::string& id, const std::string& path, const Json& j);
     SceneObject* BuildObject(const Json& j, Scene& scene, SceneObject* parent, LoadContext& ctx,
                              std::map<std::string, SceneObject*>& ids);
@@ -72,6 +76,8 @@ private:
     std::set<std::pair<std::string, std::string>> _sceneNames; // where, name: each place once
     std::map<std::string, std::unique_ptr<Picture>> _pictures;
     std::map<std::string, std::unique_ptr<AudioClip>> _clips;
+    std::map<std::string, float> _listedLengths;
+    bool _lengthsRead = false;
     std::map<std::string, std::unique_ptr<AnimationController>> _controllers;
     std::map<std::string, std::unique_ptr<Template>> _templates;
 };

@@ -126,7 +126,14 @@ public:
     void Register(SoundSource* s);
     void Unregister(SoundSource* s);
 
-    std::size_t drawItemCount() const { return _drawItems.size(); }
+    std::size_t drawItemCount() const { return _sortedItems.size(); }
+
+    // Where a drawn thing stands in the drawing order (see Draw).
+    struct DrawKey {
+        int layer, order;
+        float z;
+        std::uint32_t seq;
+    };
 
     // Creation order of scene objects across every scene of this engine ("the one made last").
     std::uint32_t NextObjectSerial() { return ++_objectSerial; }
@@ -183,7 +190,19 @@ private:
     std::vector<Component*> _frameDrawn;
     std::uint64_t _structureVersion = 1;
     std::uint64_t _collectedVersion = 0;
+    // This frame's drawn things in the order met and their keys, the order they are drawn in (kept
+    // for the next frame, with the components it was made for), and the items in that order.
     std::vector<DrawItem> _drawItems;
+    std::vector<DrawKey> _drawKeys;
+    std::vector<std::uint32_t> _drawOrder;
+    std::vector<Component*> _drawnNow, _drawnBefore;
+    std::vector<DrawItem> _sortedItems;
+    struct TakingCollider {
+        Collider* collider;
+        std::uint32_t index; // in _colliders
+        Vec2 min, max;       // its box in the world
+    };
+    std::vector<TakingCollider> _taking; // this frame's triggers and what they may meet
     std::vector<std::pair<Collider*, Collider*>> _contacts;
     std::vector<std::pair<Collider*, Collider*>> _newContacts;
     std::vector<std::string> _layers;

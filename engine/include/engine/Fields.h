@@ -138,27 +138,44 @@ public:
     }
     const std::vector<Entry>& entries() const { return _entries; }
 
-    // Names shared with content (see Names.h). A use: the names of a table, of `kind`.
-    template <std::size_t N> void Uses(const NameKind& kind, const NameTable<N>& table) {
-        std::vector<std::string> names(table.begin(), table.end());
-        _uses.push_back(Use{&kind, kind.field, false, [names](const S&, std::vector<std::string>& out) {
-                                out.insert(out.end(), names.begin(), names.end());
-                            }});
+    // Names shared with content (see Names.h), kept for the content check only: a program built
+    // without it (the browser's, BARNLARK_NO_CONTENT_CHECK) keeps none of them and is smaller.
+#ifdef BARNLARK_NO_CONTENT_CHECK
+    static constexpr bool kKeepsSharedNames = false;
+#else
+    static constexpr bool kKeepsSharedNames = true;
+#endif
+    // A use: the names of a table, of `kind`.
+    template <std::size_t N>
+    void Uses([[maybe_unused]] const NameKind& kind, [[maybe_unused]] const NameTable<N>& table) {
+        if constexpr (kKeepsSharedNames) {
+            std::vector<std::string> names(table.begin(), table.end());
+            _uses.push_back(Use{&kind, kind.field, false, [names](const S&, std::vector<std::string>& out) {
+                                    out.insert(out.end(), names.begin(), names.end());
+                                }});
+        }
     }
     // A use of the name in an authored text field (a button's sound), when it is not empty.
-    template <class Base> void Uses(const NameKind& kind, const char* field, std::string Base::*member) {
+    template <class Base>
+    void Uses([[maybe_unused]] const NameKind& kind, [[maybe_unused]] const char* field,
+              [[maybe_unused]] std::string Base::*member) {
         static_assert(std::is_base_of_v<Base, S>);
-        std::string S::*m = member;
-        _uses.push_back(Use{&kind, field, false, [m](const S& s, std::vector<std::string>& out) {
-                                if (!(s.*m).empty()) out.push_back(s.*m);
-                            }});
+        if constexpr (kKeepsSharedNames) {
+            std::string S::*m = member;
+            _uses.push_back(Use{&kind, field, false, [m](const S& s, std::vector<std::string>& out) {
+                                    if (!(s.*m).empty()) out.push_back(s.*m);
+                                }});
+        }
     }
     // Something of `kind` must be offered, whatever its names (a colour catalogue to speak colours).
-    void Needs(const NameKind& kind) { _uses.push_back(Use{&kind, kind.field, true, nullptr}); }
+    void Needs([[maybe_unused]] const NameKind& kind) {
+        if constexpr (kKeepsSharedNames) _uses.push_back(Use{&kind, kind.field, true, nullptr});
+    }
     // The names of `kind` that a component offers: `offer(component, NameOffer&)` fills them in and
     // answers false when the component offers nothing (an animator without a controller).
-    template <class F> void Offers(const NameKind& kind, F offer) {
-        _offers.push_back(Offer{&kind, [offer](const S& s, NameOffer& o) { return offer(s, o); }});
+    template <class F> void Offers([[maybe_unused]] const NameKind& kind, [[maybe_unused]] F offer) {
+        if constexpr (kKeepsSharedNames)
+            _offers.push_back(Offer{&kind, [offer](const S& s, NameOffer& o) { return offer(s, o); }});
     }
 
     struct Use {

@@ -28,6 +28,9 @@ public:
     // Active flags: an inactive parent hides its children.
     bool activeSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const;
+    // Every change that can show or hide an object (a flag, a removal, a new parent, a new object)
+    // calls this: each object keeps its ActiveInHierarchy answer until the next one.
+    static void NoteHierarchyChanged() { ++s_hierarchyEpoch; }
     void SetActive(bool active);
     bool IsDestroyed() const { return _destroyed; }
     // Removes the object and its children from the scene at once (see Component.h).
@@ -89,7 +92,10 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     bool _activeSelf = true;
     bool _destroyed = false;
+    mutable bool _activeAnswer = false;
+    mutable std::uint64_t _activeEpoch = 0; // the epoch `_activeAnswer` holds for
     std::uint32_t _serial = 0;
+    static inline std::uint64_t s_hierarchyEpoch = 1;
 };
 
 namespace detail {

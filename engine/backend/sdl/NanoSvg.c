@@ -1,0 +1,50 @@
+/* The SVG parser and rasteriser that SDL2_image is built with, compiled here as a library of our own
+ * from SDL2_image's source package (tools/svg_source.sh), so that the window backend can parse a
+ * picture once and rasterise its parts from that one parse. The C library's functions are SDL's, as
+ * they are inside SDL2_image, so a picture comes out exactly as SDL2_image draws it. */
+#include <SDL.h>
+
+#define free SDL_free
+#define malloc SDL_malloc
+#undef memcpy
+#define memcpy SDL_memcpy
+#undef memset
+#define memset SDL_memset
+#define qsort SDL_qsort
+#define realloc SDL_realloc
+#define sscanf SDL_sscanf
+#undef strchr
+#define strchr SDL_strchr
+#undef strcmp
+#define strcmp SDL_strcmp
+#undef strncmp
+#define strncmp SDL_strncmp
+#undef strncpy
+#define strncpy SDL_strlcpy
+#define strlen SDL_strlen
+#define strstr SDL_strstr
+#define strtol SDL_strtol
+#define strtoll SDL_strtoll
+#define acosf SDL_acosf
+#define atan2f SDL_atan2f
+#define cosf SDL_cosf
+#define ceilf SDL_ceilf
+#define fabs SDL_fabs
+#define fabsf SDL_fabsf
+#define floorf SDL_floorf
+#define fmodf SDL_fmodf
+#define pow SDL_pow
+#define sinf SDL_sinf
+#define sqrt SDL_sqrt
+#define sqrtf SDL_sqrtf
+#define tanf SDL_tanf
+#define roundf SDL_roundf
+#ifndef FLT_MAX
+#define FLT_MAX 3.402823466e+38F
+#endif
+#undef HAVE_STDIO_H
+
+#define NANOSVG_IMPLEMENTATION
+#include "nanosvg.h"
+#define NANOSVGRAST_IMPLEMENTATION
+#include "nanosvgrast.h"
