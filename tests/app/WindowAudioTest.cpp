@@ -8,12 +8,17 @@
 // real time. Every wait is for the file to reach a length, so a slow machine only makes the test
 // slower. Where a call lands in the output is known to within the mixer's buffers in flight.
 //
-// The last case plays the game's own catalogues through the engine on this backend: a tone as the
-// scene's music and another as a spoken colour, and hears the music go down under the word.
+// The last cases play the game's own catalogues through the engine on this backend: a tone as the
+// scene's music and another as a spoken colour, and hears the music go down under the word; then every
+// game that speaks, in its own scene played by its own player, with its music and its words replaced by
+// the two tones.
 #include "TestApp.h"
 
+#include "GameComponents.h"
+#include "Games.h"
 #include "audio/AudioManager.h"
 #include "audio/ColorAudioManager.h"
+#include "framework/autoplay/Autoplayer.h"
 
 #include "engine/Assets.h"
 #include "engine/Content.h"
@@ -31,6 +36,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -562,6 +568,117 @@ TEST_F(WindowAudio, TheMusicIsLowerUnderAVoiceThanBetweenVoices) {
         }
         EXPECT_NEAR(last, full, full * 0.05) << "back at its volume";
         EXPECT_LT(biggestStep, 1.5) << "no jump on the way up (dB in 9 ms)";
+    }
+}
+
+// Each game that speaks, in its real scene and played by its own player through this backend, with every
+// music source playing a tone and every voice another, and the game's other sounds silent: under each
+// word the music is at least 6 dB lower than it is between the words.
+TEST_F(WindowAudio, InEveryGameThatSpeaksTheMusicIsLowerUnderEachWord) {
+    constexpr float kWordSeconds = 0.4f;
+    engine::AudioClip music{"music/tone", Path("music.wav"), 1.f};
+    engine::AudioClip word{"voices/en/tone", Path("word.wav"), kWordSeconds};
+    WriteTone(music.path, kRate, 441, 1.0, kToneAmplitude);
+    WriteTone(word.path, kRate, 1764, kWordSeconds, kToneAmplitude);
+    constexpr std::size_t kFrame = kRate / 60;
+    constexpr std::size_t kWindow = 400;
+
+    for (const char* scene : {"Game1", "Game2", "Game7", "Game8"}) {
+        SCOPED_TRACE(scene);
+        TestPlatform platform;
+        engine::Settings settings;
+        engine::ComponentRegistry registry;
+        RegisterAllComponents(registry);
+        engine::ContentLibrary content(TestApp::gameAssets(), registry);
+        auto engine = std::make_unique<engine::Engine>(*backend, platform, content, settings);
+        auto appWide = std::make_unique<AppWide>(*engine);
+        engine->random().Seed(1);
+        ASSERT_TRUE(engine->LoadSceneNow(scene));
+        // The tones in place of the scene's own clips, the music started again on its tone.
+        std::vector<engine::SoundSource*> voices;
+        std::vector<AudioManager*> catalogues;
+        engine->activeScene()->FindAll(catalogues);
+        for (AudioManager* catalogue : catalogues) {
+            for (Sound& sound : catalogue->sounds) {
+                if (!sound.source) continue;
+                if (sound.source->role == engine::SoundRole::Effect) {
+                    sound.source->Stop();
+                    sound.source->clip = nullptr; // the game's other sounds are left out of the measure
+                } else if (sound.source->role == engine::SoundRole::Voice) {
+                    sound.source->clip = &word;
+                } else if (sound.source->role == engine::SoundRole::Music) {
+                    const bool playing = sound.source->isPlaying();
+                    sound.source->Stop();
+                    sound.source->clip = &music;
+                    if (playing) sound.source->Play();
+                }
+            }
+        }
+        if (auto* colours = engine->activeScene()->FindFirst<ColorAudioManager>())
+            for (auto* list : {&colours->Red, &colours->Orange, &colours->Yellow, &colours->Green, &colours->Blue,
+                               &colours->Purple, &colours->Pink, &colours->White, &colours->Black, &colours->Brown})
+                for (ColorSound& c : *list)
+                    if (c.source) c.source->clip = &word;
+
+        std::unique_ptr<Autoplayer> player = MakeAutoplayer(scene);
+        TouchDriver fingers;
+        const std::size_t begin = Written();
+        // Up to a minute of play, until the music has gone down twice and two seconds have passed since.
+        int duckings = 0;
+        bool wasDucked = false;
+        int quietSince = 0;
+        for (int f = 1; f <= 60 * 60 && (duckings < 2 || quietSince < 120); ++f) {
+            ASSERT_TRUE(WaitForOutput(begin + static_cast<std::size_t>(f) * kFrame));
+            if (player && !fingers.busy()) player->Plan(*engine, fingers);
+            fingers.Feed(*engine, 1.f / 60);
+            engine->Step(1.f / 60);
+            const bool ducked = engine->musicGain() < 1;
+            if (ducked && !wasDucked) ++duckings;
+            wasDucked = ducked;
+            quietSince = ducked ? 0 : quietSince + 1;
+        }
+        ASSERT_GE(duckings, 2) << "the game spoke";
+        const std::size_t end = Written();
+        appWide.reset();
+        engine.reset();
+        const std::vector<Sint16> s = Read(begin, end);
+        const std::size_t frames = s.size() / 2;
+        auto musicAt = [&](std::size_t f) { return ToneAmplitude(s, f, kWindow, 100); };
+        auto wordAt = [&](std::size_t f) { return ToneAmplitude(s, f, kWindow, 25); };
+
+        // Windows wholly within a word (its tone near its full strength), and windows a second or more
+        // from any word; from the scene's second second on, once its music has come in.
+        auto median = [](std::vector<double> v) {
+            std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+            return v[v.size() / 2];
+        };
+        // A word's full strength: most windows with any of a word in them lie wholly within it.
+        std::vector<double> heard;
+        for (std::size_t f = 0; f + kWindow < frames; f += 100)
+            if (const double w = wordAt(f); w > 0.01) heard.push_back(w);
+        ASSERT_GT(heard.size(), 10u) << "the words are heard";
+        const double fullWord = median(heard);
+        std::vector<double> under, between;
+        std::size_t lastWord = 0;
+        bool anyWord = false;
+        for (std::size_t f = Frames(1.0); f + kWindow < frames; f += 100) {
+            const double w = wordAt(f);
+            if (w > 0.01) {
+                lastWord = f;
+                anyWord = true;
+            }
+            if (w > 0.9 * fullWord)
+                under.push_back(musicAt(f));
+            else if (w <= 0.01 && (!anyWord || f > lastWord + Frames(1.0)))
+                between.push_back(musicAt(f));
+        }
+        ASSERT_GT(under.size(), 10u);
+        ASSERT_GT(between.size(), 10u);
+        const double drop = 20 * std::log10(median(under) / median(between));
+        EXPECT_LE(drop, -6) << "the music under the words against between them, dB";
+        EXPECT_GE(drop, -10) << "and not silenced";
+        std::printf("%s: music %.1f dB under the words (%zu windows under, %zu between)\n", scene, drop,
+                    under.size(), between.size());
     }
 }
 
