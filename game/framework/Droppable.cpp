@@ -142,7 +142,10 @@ void Droppable::Update() {
         return;
     }
     engine::Engine& e = engine();
+    // A lifted piece the game hid for a while (the level changed) comes back put down.
+    if (_tapLifted && e.time().frame > _liftSeenFrame + 1) EndTapLift();
     if (_tapLifted) {
+        _liftSeenFrame = e.time().frame;
         Wobble();
         if (e.input().touchCount() > 0) OnDrag.Raise(*this);
         WaitForThePlace(e.input());
@@ -303,6 +306,7 @@ bool Droppable::IsTap(engine::Vec3 from, engine::Vec3 to) const {
 void Droppable::TapLift() {
     engine::Engine& e = engine();
     _tapFrame = e.time().frame;
+    _liftSeenFrame = _tapFrame;
     _mouseDrag = false;
     _finger.Release();
     // Back where the finger found it: a tap is no drag, however little the piece followed.
@@ -331,6 +335,7 @@ void Droppable::EndTapLift() {
     _tapLifted = false;
     gameObject().localScale = _restScale;
     gameObject().localRotation = _restRotation;
+    PutDown();
     if (TapHand* hand = TapHand::Of(scene(), false); hand && hand->lifted == this) hand->lifted = nullptr;
 }
 

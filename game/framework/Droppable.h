@@ -165,6 +165,8 @@ private:
     float _restRotation = 0;
     // A tap and its pointer press come in one frame; each is taken once.
     std::uint64_t _tapFrame = 0;
+    // The last frame the lifted piece was updated in: a gap means the game hid it meanwhile.
+    std::uint64_t _liftSeenFrame = 0;
     // The second tap, from the finger or the pointer coming down to its lifting: where, and on what.
     int _placeFinger = -1;
     engine::Vec3 _placeStart;

@@ -152,7 +152,7 @@ TEST_F(TapFixture, TapsOnTwoPiecesInARowLiftTheSecondAndPutTheFirstBack) {
     EXPECT_FALSE(a->tapLifted() || b->tapLifted());
 }
 
-TEST_F(TapFixture, APieceTheGameFreezesWhileLiftedIsPutDownAndWaitsForANewTap) {
+TEST_F(TapFixture, APieceTheGameFreezesOrHidesWhileLiftedIsPutDownAndWaitsForANewTap) {
     Droppable* egg = Piece("Egg", {0, 0, 0});
     app.Step();
     Tap(0, 0);
@@ -165,6 +165,19 @@ TEST_F(TapFixture, APieceTheGameFreezesWhileLiftedIsPutDownAndWaitsForANewTap) {
     Tap(5, 0);
     EXPECT_EQ(Drops(), Lines{"Egg -1"}) << "the tap on the target was no second tap";
     ExpectAt(At(egg), {0, 0, 0});
+
+    // Hidden while lifted (a level ends), and shown again later: put down, waiting for a new tap.
+    log.clear();
+    Tap(0, 0);
+    ASSERT_TRUE(egg->tapLifted());
+    app.StepSeconds(0.2f);
+    egg->gameObject().SetActive(false);
+    app.Step(5);
+    egg->gameObject().SetActive(true);
+    app.Step();
+    EXPECT_FALSE(egg->tapLifted());
+    EXPECT_FLOAT_EQ(egg->gameObject().localScale.x, 1);
+    EXPECT_FLOAT_EQ(egg->gameObject().localRotation, 0);
 }
 
 TEST_F(TapFixture, ADragStillDragsAndOffATapIsADropAtOnce) {
