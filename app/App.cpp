@@ -13,6 +13,7 @@
 #include "Monkey.h"
 #include "SceneDump.h"
 #include "audio/SoundNames.h"
+#include "world/WorldSleep.h"
 #include "framework/SceneLoader.h"
 #include "framework/TapToMove.h"
 #include "framework/WindDown.h"
@@ -196,9 +197,11 @@ bool AppRun::Start() {
     AppPlatform& platform = *s.platform;
     platform.AllowUrls(OutsideLinks::AllowedUrls(*assets));
 #ifdef __EMSCRIPTEN__
-    // The page fetches a language's voices when it is chosen (only one language comes with it), and
+    // The page fetches a language's voices when it is chosen (only one language comes with it), and the
+    // farm's night music once the farm is up (it is not heard before a play time has run out); it
     // serves the privacy pages next to itself.
     content.AllowLateClips(std::string(kVoiceFolder));
+    content.AllowLateClips(std::string(WorldSleep::kLateMusic));
     platform.ServePagesFrom(*assets);
 #endif
     // Headless runs keep their settings in memory unless a folder is given, so tests never touch the

@@ -17,6 +17,7 @@
 #include "engine/Names.h"
 #include "engine/Sequence.h"
 
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -35,6 +36,9 @@ public:
     // Played on the scene's catalogue; the music faded by name.
     static constexpr engine::NameTable kSounds{"lullaby", "sleepy"};
     static constexpr engine::NameTable kMusic{"Main"};
+    // The clip of the lullaby: a browser fetches it once the farm is up, so it is not in the first
+    // download (web_pack.py); until it has come the farm falls asleep in silence.
+    static constexpr std::string_view kLateMusic = "music/lullaby";
 
     static void Describe(engine::FieldSet<WorldSleep>& f);
 

@@ -386,8 +386,9 @@ try {
     check(!!world && !!(await g.waitLine(/settings not read from the browser's storage/, 0, 100)),
       "with a full storage, and one that never answers, the farm still starts");
     await sleep(2500);
-    // The voices of the page's language are the farm's own ask, into the program's memory.
-    const later = world ? since(world.at).filter((e) => !FARM.includes(e.path) && !PAGE.includes(e.path) && e.path !== build.voices.en) : [];
+    // The voices of the page's language and the farm's night music are the farm's own asks, into the
+    // program's memory.
+    const later = world ? since(world.at).filter((e) => !FARM.includes(e.path) && !PAGE.includes(e.path) && e.path !== build.voices.en && e.path !== build.night) : [];
     check(later.length === 0, `with a full storage nothing is fetched in the background (${later.map((e) => e.path).join(", ") || "0 files"})`);
     const enterAt = await g.enter("Game1");
     check(!!(await g.waitLine(/ scene Game1$/, enterAt, 15000)), "with a full storage a game comes when it is opened");
@@ -408,7 +409,7 @@ try {
     const world = await g.waitLine(/ scene World$/, tapAt, 20000);
     await sleep(2500);
     const later = world ? since(world.at).filter((e) => !FARM.includes(e.path) && !PAGE.includes(e.path)) : [];
-    check(!!world && later.length === 0, `while the browser asks to save data nothing is fetched in the background (${later.length} files)`);
+    check(!!world && later.length === 0, `while the browser asks to save data nothing is fetched in the background (${later.map((e) => e.path).join(", ") || "0 files"})`);
     const enterAt = await g.enter("Game1");
     const opened = await g.waitLine(/ scene Game1$/, enterAt, 15000);
     await sleep(500);
@@ -433,6 +434,9 @@ try {
       `the first download holds no voices (the farm speaks none)${firstVoices.length ? ": " + firstVoices.join(", ") : ""}`);
     check(!(await g.hasFont()) && !since(t0).some((e) => e.path === build.font.file),
       "the first download holds no font (World draws no text)");
+    const nightFirst = await page.evaluate(() => { try { return Module.FS.stat("/assets/sounds/music/lullaby.ogg").size; } catch (e) { return 0; } });
+    check(!!build.night && nightFirst === 0 && !since(t0).some((e) => e.path === build.night),
+      "the first download holds no night music (the farm sleeps only after a play time)");
     await sleep(500);
     fs.writeFileSync(`${shotBase}-play.png`, await page.screenshot({ type: "png" }));
 
@@ -442,6 +446,9 @@ try {
     check(!!world, "a tap on play opens World");
     if (!world) throw new Error("World never came");
     speed(world.at - tapAt < 1000, `World's first frame ${world.at - tapAt} ms after the tap (under 1000 ms)`);
+    check(await page.waitForFunction(() => {
+      try { return Module.FS.stat("/assets/sounds/music/lullaby.ogg").size > 0; } catch (e) { return false; }
+    }, { timeout: 10000 }).then(() => true, () => false), "the night music comes once the farm is up");
     check(!!(await g.waitLine(/ music-volume /, tapAt, 5000)), "World starts its music");
     const rate = await fps(g);
     speed(rate >= 55, `World at ${rate.toFixed(1)} frames per second at ${W}x${H} (at least 55)`);
