@@ -291,9 +291,7 @@ void Droppable::ShiftOrders(int by) {
         if (auto* sprite = child->GetComponent<engine::Sprite>()) sprite->order += by;
 }
 
-} // namespace barnlark
-
-namespace barnlark {
+// ---- tap-then-tap ----
 
 bool Droppable::TapToMoveOn() const {
     return Mode == Modes::Draggable && TapToMove::Of(engine()).on();
