@@ -1,9 +1,11 @@
 #include "AppWide.h"
 
+#include "framework/LeaveGuard.h"
 #include "framework/SceneLoader.h"
 #include "framework/TapToMove.h"
 #include "framework/WindDown.h"
 #include "gate/Analytics.h"
+#include "gate/GateRest.h"
 #include "languages/GlobalSettings.h"
 
 #include <string>
@@ -26,8 +28,10 @@ constexpr float kMusicRiseSeconds = 0.8f;
 AppWide::AppWide(engine::Engine& engine)
     : _engine(engine), _sceneLoader(std::make_unique<SceneLoader>(engine)),
       _settings(std::make_unique<GlobalSettings>(&engine.settings(), &engine.platform())),
-      _windDown(std::make_unique<WindDown>(engine)), _tapToMove(std::make_unique<TapToMove>(engine)) {
+      _windDown(std::make_unique<WindDown>(engine)), _tapToMove(std::make_unique<TapToMove>(engine)),
+      _leaveGuard(std::make_unique<LeaveGuard>(engine)), _gateRest(std::make_unique<GateRest>(engine)) {
     _engine.SetAppObject(this);
+    _engine.onInput = [this] { _leaveGuard->OnInput(); };
     _engine.SetSortingLayers(kSortingLayers, kUnnamedLayer);
     _engine.SetVoiceDucking(kMusicUnderVoice, kMusicRiseSeconds);
     // A scene that cannot be loaded sends the child home.
@@ -39,7 +43,9 @@ AppWide::AppWide(engine::Engine& engine)
 AppWide::~AppWide() {
     _windDown->Keep(); // the end of the run: the day's total as it stands
     // A newer run's object may have taken the engine already.
-    if (_engine.appObject<AppWide>() == this) _engine.SetAppObject<AppWide>(nullptr);
+    if (_engine.appObject<AppWide>() != this) return;
+    _engine.SetAppObject<AppWide>(nullptr);
+    _engine.onInput = nullptr;
 }
 
 void AppWide::SetAnalytics(std::unique_ptr<Analytics> analytics) {

@@ -42,15 +42,17 @@ void GatedChoiceButton::Update() {
 }
 
 void GatedChoiceButton::Self_OnPressed(Button& /*button*/) {
+    if (!_ageVerifier || _ageVerifier->resting()) return; // the button shows its clock meanwhile
     PlayGlobal(engine(), kGlobal("springy"));
-    if (_ageVerifier) _ageVerifier->Open([this](int year) { AgeVerifier_OnClose(year); });
+    _ageVerifier->Open([this](int year) { return AgeVerifier_OnClose(year); });
 }
 
-void GatedChoiceButton::AgeVerifier_OnClose(int year) {
-    if (!AgeRule::Passes(year, engine().platform().LocalYear())) return;
+bool GatedChoiceButton::AgeVerifier_OnClose(int year) {
+    if (!AgeRule::Passes(year, engine().platform().LocalYear())) return false;
     PlayGlobal(engine(), kGlobal("bell"));
     WindDown::Of(engine()).GatePassed();
     OpenOverlay();
+    return true;
 }
 
 void GatedChoiceButton::OpenOverlay() {

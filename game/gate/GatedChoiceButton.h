@@ -48,7 +48,8 @@ protected:
 
 private:
     void Self_OnPressed(Button& button);
-    void AgeVerifier_OnClose(int year);
+    // Whether the year passed (the gate rests after wrong ones).
+    bool AgeVerifier_OnClose(int year);
     void Choice_OnPressed(Button& choice);
     void OverlayQuit_OnPressed(Button& button);
     void OpenOverlay();

@@ -1,6 +1,7 @@
 // The corner's way of moving pieces: the hand button opens the gate, and only a grown-up's year opens the
-// two pictured choices, the one in force ringed; a choice is stored and holds for the games at once and
-// after a restart. The back key closes the panel without a choice.
+// two pictured choices, the one in force ringed (after a wrong year the button rests with the gate, and
+// shows its clock); a choice is stored and holds at once and after a restart. The back key closes the
+// panel without a choice.
 #include "CornerFixture.h"
 
 #include "framework/TapToMove.h"
@@ -30,6 +31,11 @@ struct TapToMoveCorner : CornerFixture {
 TEST_F(TapToMoveCorner, OnlyAGrownUpsYearOpensTheChoicesAndAChoiceIsStoredAndKept) {
     OpenWith("2020");
     EXPECT_FALSE(Active("TapToMoveOverlay")) << "a child's year opens nothing";
+    Tap("Canvas/TapToMoveButton");
+    app->Step(3);
+    EXPECT_FALSE(Active("AgeGate")) << "the gate rests after a wrong year";
+    EXPECT_TRUE(Active("Canvas/TapToMoveButton/RestClock")) << "and the button shows its clock";
+    WaitOutTheRest();
     OpenWith("1980");
     ASSERT_TRUE(Active("TapToMoveOverlay"));
     EXPECT_TRUE(RingOn("Choice0")) << "a drag, as a new farm starts";

@@ -41,6 +41,7 @@ TEST_F(WindDownCorner, OnlyAGrownUpsYearOpensTheClockFacesWithTheChoiceInForceRi
     OpenWith("2020");
     EXPECT_FALSE(Active("AgeGate"));
     EXPECT_FALSE(Active("WindDownOverlay")) << "a child's year opens nothing";
+    WaitOutTheRest();
     OpenWith("1980");
     ASSERT_TRUE(Active("WindDownOverlay"));
     EXPECT_TRUE(RingOn("Choice0")) << "off, as a new farm starts";
