@@ -96,7 +96,7 @@ def button_winddown():
 # ---------------------------------------------------------------- the play time's clock faces
 
 FACE, FACE_SHADE, PLAYED = "#FFFFFF", "#E6D5B8", "#7FA7D9"
-CLOCK = 170
+FACE_SIZE = 170
 
 
 def clock_face(s, c, r):
@@ -112,8 +112,8 @@ def clock_face(s, c, r):
 def winddown_clock(minutes):
     """A clock whose time to play is a filled slice from twelve o'clock: 10 minutes a sixth of the face,
     30 minutes half of it, as on a kitchen timer."""
-    s = Svg(CLOCK, CLOCK)
-    c, r = CLOCK / 2, CLOCK / 2 - 8
+    s = Svg(FACE_SIZE, FACE_SIZE)
+    c, r = FACE_SIZE / 2, FACE_SIZE / 2 - 8
     clock_face(s, c, r)
     a = math.radians(minutes * 6)
     rr = r - 22
@@ -127,8 +127,8 @@ def winddown_clock(minutes):
 
 def winddown_off():
     """No bedtime: the moon struck through on a bare face."""
-    s = Svg(CLOCK, CLOCK)
-    c, r = CLOCK / 2, CLOCK / 2 - 8
+    s = Svg(FACE_SIZE, FACE_SIZE)
+    c, r = FACE_SIZE / 2, FACE_SIZE / 2 - 8
     clock_face(s, c, r)
     s.add(crescent(c - 4, c + 2, 34, "#F3DC8C", OUTLINE, 4))
     s.add(line(c - 42, c + 42, c + 42, c - 42, OUTLINE, 13))
@@ -186,9 +186,9 @@ def piece_and_place(s, px, py, tx, ty):
 
 def taptomove_drag():
     """A drag: the finger holds the piece all the way along one unbroken line to its place."""
-    s = Svg(CLOCK, CLOCK)
-    s.add(rect(8, 8, CLOCK - 16, CLOCK - 16, 26, FACE_SHADE, OUTLINE, LINE_W))
-    s.add(rect(14, 12, CLOCK - 30, CLOCK - 30, 22, FACE))
+    s = Svg(FACE_SIZE, FACE_SIZE)
+    s.add(rect(8, 8, FACE_SIZE - 16, FACE_SIZE - 16, 26, FACE_SHADE, OUTLINE, LINE_W))
+    s.add(rect(14, 12, FACE_SIZE - 30, FACE_SIZE - 30, 22, FACE))
     s.add(path("M46,112 C62,60 104,60 124,112", "none", "#B9A68F", 6))
     piece_and_place(s, 46, 104, 124, 124)
     fingertip(s, 46, 96, 1.0)
@@ -197,9 +197,9 @@ def taptomove_drag():
 
 def taptomove_tap():
     """A tap and a tap: a ripple under the finger on the piece, a ripple on its place, a hop between."""
-    s = Svg(CLOCK, CLOCK)
-    s.add(rect(8, 8, CLOCK - 16, CLOCK - 16, 26, FACE_SHADE, OUTLINE, LINE_W))
-    s.add(rect(14, 12, CLOCK - 30, CLOCK - 30, 22, FACE))
+    s = Svg(FACE_SIZE, FACE_SIZE)
+    s.add(rect(8, 8, FACE_SIZE - 16, FACE_SIZE - 16, 26, FACE_SHADE, OUTLINE, LINE_W))
+    s.add(rect(14, 12, FACE_SIZE - 30, FACE_SIZE - 30, 22, FACE))
     for k in range(5):
         t = (k + 0.5) / 5
         x = 46 + (124 - 46) * t
