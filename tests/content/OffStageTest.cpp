@@ -5,6 +5,9 @@
 // place where each waits when the scene opens. As the balloon test does for heights.
 #include "TestApp.h"
 
+#include "Games.h"
+#include "framework/autoplay/Autoplayer.h"
+
 #include "framework/CameraManager.h"
 #include "games/juice/Game5Manager.h"
 #include "games/orchard/Game7Manager.h"
@@ -22,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -122,6 +126,88 @@ const OffStage kWalkers[] = {
 
 INSTANTIATE_TEST_SUITE_P(Walkers, OffStageTest, ::testing::ValuesIn(kWalkers),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Played to its end by its own player on the widest screen, each walker stands still only on the stage
+// (wholly inside the narrowest view, 19.2 units across) or off it (wholly beyond the view), and leaps only
+// off stage: a hen waiting half in view at the edge of a wide phone, or a bunny jumping back across the
+// screen for its next hop, is caught here wherever the code parks it.
+struct Played {
+    const char* scene;
+    std::vector<const char*> walkers;
+};
+
+void PrintTo(const Played& c, std::ostream* os) {
+    *os << c.scene;
+}
+
+class PlayedOnTheWidestScreen : public ::testing::TestWithParam<Played> {};
+
+TEST_P(PlayedOnTheWidestScreen, WalkersRestOnStageOrBeyondTheViewAndLeapOnlyOutOfIt) {
+    const Played& c = GetParam();
+    TestApp app;
+    app.backend.SetScreenSize({2640, 1080});
+    app.engine->random().Seed(1);
+    ASSERT_TRUE(app.Load(c.scene));
+    const engine::Camera& camera = app.engine->mainCamera();
+    ASSERT_NEAR(camera.orthographicSize * camera.Aspect(), kWidestHalfWidth, 1e-3f);
+    constexpr float kStageHalfWidth = 9.6f;
+    // Still for half a second is standing; a step of more than a unit in a frame is a leap.
+    constexpr int kStill = 30;
+    constexpr float kLeap = 1;
+    struct Watch {
+        engine::SceneObject* o;
+        engine::Vec3 last;
+        int still = 0;
+        int seen = 0; // frames in play
+    };
+    std::vector<Watch> watched;
+    for (const char* path : c.walkers) {
+        engine::SceneObject* o = app.scene().Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        watched.push_back({o, o->WorldPosition()});
+    }
+    auto offStage = [&](const engine::SceneObject& o, float x) {
+        return std::abs(x) - HalfWidth(o) > kWidestHalfWidth;
+    };
+    std::unique_ptr<Autoplayer> player = MakeAutoplayer(c.scene);
+    ASSERT_TRUE(player);
+    TouchDriver finger;
+    for (int frame = 0; frame < 3600 * 60 && app.scene().name() == c.scene; ++frame) {
+        if (!finger.busy()) player->Plan(*app.engine, finger);
+        finger.Feed(*app.engine, app.dt());
+        app.Step();
+        if (app.scene().name() != c.scene) break;
+        for (Watch& w : watched) {
+            if (!w.o->ActiveInHierarchy()) continue;
+            ++w.seen;
+            const engine::Vec3 at = w.o->WorldPosition();
+            if (engine::Distance(at, w.last) > kLeap) {
+                EXPECT_TRUE(offStage(*w.o, w.last.x) && offStage(*w.o, at.x))
+                    << w.o->Path() << " leaps from x " << w.last.x << " to " << at.x << " at frame " << frame;
+            }
+            w.still = engine::Distance(at, w.last) < 1e-5f ? w.still + 1 : 0;
+            w.last = at;
+            if (w.still != kStill) continue;
+            const bool onStage = std::abs(at.x) + HalfWidth(*w.o) <= kStageHalfWidth;
+            EXPECT_TRUE(onStage || offStage(*w.o, at.x))
+                << w.o->Path() << " stands at x " << at.x << ", half-width " << HalfWidth(*w.o)
+                << ", at frame " << frame;
+        }
+    }
+    EXPECT_EQ(app.scene().name(), "Loading") << "the game was left unfinished";
+    for (const Watch& w : watched)
+        EXPECT_GT(w.seen, 0) << w.o->Path() << " never came";
+}
+
+const Played kPlayed[] = {
+    {"Game5", {"Chicken"}},
+    {"Game6", {"Objects/Place_chicken/chicken"}},
+    {"Game7", {"Chicken"}},
+    {"Game9", {"GameManager/Bunny", "GameManager/SmallBunny", "GameManager/Hen"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Games, PlayedOnTheWidestScreen, ::testing::ValuesIn(kPlayed),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 // The farm's first cloud glides off to the left and is put away there.
 TEST(OffStage, TheFarmsFirstCloudIsPutAwayBeyondTheWidestView) {
