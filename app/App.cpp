@@ -291,6 +291,9 @@ int AppRun::Finish() {
         const Monkey::Counts& c = s.monkey->counts();
         err << "monkey: " << c.taps << " taps, " << c.drags << " drags, " << c.backKeys << " back keys in "
             << engine.time().now << " s\n";
+        for (const auto& [scene, n] : s.monkey->byScene())
+            err << "monkey in " << scene << ": " << n.taps << " taps, " << n.drags << " drags, " << n.backKeys
+                << " back keys in " << n.seconds << " s\n";
     }
     if (o.stats) {
         if (auto* window = dynamic_cast<engine::SdlBackend*>(s.backend.get())) {

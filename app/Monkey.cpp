@@ -1,10 +1,20 @@
 #include "Monkey.h"
 
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 
 namespace barnlark::app {
 
+Monkey::Counts& Monkey::SceneCounts(const std::string& scene) {
+    for (auto& [name, counts] : _byScene)
+        if (name == scene) return counts;
+    return _byScene.emplace_back(scene, Counts{}).second;
+}
+
 void Monkey::Feed(engine::Engine& engine, float dt) {
+    Counts& here = SceneCounts(engine.activeScene() ? engine.activeScene()->name() : std::string());
+    here.seconds += dt;
+    _counts.seconds += dt;
     if (!_fingers.busy()) {
         // Anywhere within the 19.2 × 10.8 visible units around the camera.
         const engine::Vec3 c = engine.mainCamera().position;
@@ -18,6 +28,7 @@ void Monkey::Feed(engine::Engine& engine, float dt) {
             const float ty = y(_gen);
             _fingers.Tap({tx, ty});
             ++_counts.taps;
+            ++here.taps;
         } else if (w < 90) {
             const float fx = x(_gen);
             const float fy = y(_gen);
@@ -26,11 +37,13 @@ void Monkey::Feed(engine::Engine& engine, float dt) {
             const float seconds = 0.1f + float(what(_gen)) / 100.f;
             _fingers.Drag({fx, fy}, {tx, ty}, seconds);
             ++_counts.drags;
+            ++here.drags;
         } else if (w < 99 || !_backKey) {
             _fingers.Wait(float(what(_gen)) / 50.f);
         } else {
             _fingers.BackKey();
             ++_counts.backKeys;
+            ++here.backKeys;
         }
     }
     _fingers.Feed(engine, dt);

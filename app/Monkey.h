@@ -2,6 +2,9 @@
 #include "framework/autoplay/TouchDriver.h"
 
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -16,14 +19,20 @@ public:
     Monkey(unsigned seed, bool backKey) : _gen(seed), _backKey(backKey) {}
     void Feed(engine::Engine& engine, float dt);
 
-    // What it has done so far, for the soak report.
+    // What it has done so far, for the soak report: in all, and in each scene that was active when it
+    // began an action (with the seconds it fed there), in the order in which the scenes came first.
     struct Counts {
         long taps = 0, drags = 0, backKeys = 0;
+        double seconds = 0;
     };
     const Counts& counts() const { return _counts; }
+    const std::vector<std::pair<std::string, Counts>>& byScene() const { return _byScene; }
 
 private:
+    Counts& SceneCounts(const std::string& scene);
+
     Counts _counts;
+    std::vector<std::pair<std::string, Counts>> _byScene;
     std::mt19937 _gen;
     bool _backKey;
     TouchDriver _fingers;

@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
+#include "engine/SvgCheck.h"
 
 #include <vorbis/vorbisfile.h>
 
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -142,6 +144,9 @@ namespace detail {
 std::string PathOf(const SceneObject* o) {
     return o ? o->Path() : std::string();
 }
+std::size_t ChildCountOf(const SceneObject* o) {
+    return o ? o->ChildCount() : 0;
+}
 void BindReference(
     const Json& j, LoadContext& ctx,
     std::function<void(SceneObject& object, const LoadContext& ctx, const std::string& id)> bind) {
@@ -221,36 +226,15 @@ bool ReadSvgSize(const std::string& path, Vec2& size) {
 // small enough that rasterising it cannot stall the game or exhaust its memory.
 constexpr float kMaxPictureSide = 8192;
 
-// Whether the file holds something to draw: a shape after the <svg> element and the closing </svg>.
-// A picture with nothing but white space inside is blank on purpose (an empty frame of an animation).
-bool HasDrawing(const std::string& path) {
+// The file's text, for the check of its shapes, read in one go; nullopt when it cannot be read.
+std::optional<std::string> ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
-    std::string text(in ? static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)) : 0, '\0');
+    if (!in) return std::nullopt;
+    std::string text(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
     in.seekg(0);
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-    const std::size_t open = text.find("<svg");
-    const std::size_t body = open == std::string::npos ? open : text.find('>', open);
-    const std::size_t close = text.rfind("</svg>");
-    if (body == std::string::npos || close == std::string::npos || close < body) return false;
-    const std::string inside = text.substr(body + 1, close - body - 1);
-    if (inside.find_first_not_of(" \t\r\n") == std::string::npos) return true;
-    // A shape's tag: its name and then white space, '/' or '>' (searched by hand: a scene loads every
-    // picture it names, and a regular expression would cost more than the rest of the load).
-    static constexpr std::string_view kShapes[] = {"path",    "rect",     "circle", "ellipse",
-                                                   "polygon", "polyline", "line",   "use"};
-    const std::string_view all = inside;
-    for (std::size_t at = all.find('<'); at != std::string_view::npos; at = all.find('<', at + 1)) {
-        const std::string_view tag = all.substr(at + 1);
-        for (std::string_view name : kShapes) {
-            if (!tag.starts_with(name) || tag.size() == name.size()) continue;
-            const char next = tag[name.size()];
-            if (next == '/' || next == '>' || next == ' ' || next == '\t' || next == '\n' || next == '\r' ||
-                next == '\v' || next == '\f')
-                return true;
-        }
-    }
-    return false;
+    return text;
 }
 } // namespace
 
@@ -268,8 +252,11 @@ const Picture& ContentLibrary::GetPicture(const std::string& id) {
         throw ContentError("picture \"" + id + "\": declares " + std::to_string(int(p->size.x * 100)) + "x" +
                            std::to_string(int(p->size.y * 100)) + " px, more than the " +
                            std::to_string(int(kMaxPictureSide)) + " px a picture may have on a side");
-    if (!HasDrawing(p->path))
-        throw ContentError("picture \"" + id + "\": " + p->path + " holds no shapes to draw (damaged?)");
+    // Damage that the rasteriser would pass over in silence, leaving the picture blank, is found here.
+    const std::optional<std::string> text = ReadText(p->path);
+    if (!text) throw ContentError("picture \"" + id + "\": " + p->path + " cannot be read");
+    if (std::string problem = SvgCheck::Problem(*text); !problem.empty())
+        throw ContentError("picture \"" + id + "\": " + p->path + ": " + problem);
     return *(_pictures[id] = std::move(p));
 }
 
@@ -778,7 +765,9 @@ int ContentLibrary::CheckLoading(std::string& report) {
         if (!fs::exists(base)) return;
         for (auto& e : fs::recursive_directory_iterator(base)) {
             if (!e.is_regular_file() || e.path().extension() != ".json") continue;
-            std::string id = fs::relative(e.path(), base).replace_extension("").generic_string();
+            // From the path as it stands, links not followed: a folder of links to content elsewhere
+            // names its files as its own.
+            std::string id = e.path().lexically_relative(base).replace_extension("").generic_string();
             try {
                 load(id);
             } catch (const ContentError& err) {

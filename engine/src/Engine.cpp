@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace engine {
 
@@ -60,6 +61,9 @@ bool Engine::LoadSceneNow(const std::string& name) {
     } catch (const ContentError& e) {
         LogWarning("cannot load scene \"%s\": %s", name.c_str(), e.what());
         return false;
+    } catch (const std::bad_alloc& e) {
+        LogWarning("cannot load scene \"%s\": %s", name.c_str(), e.what());
+        return false;
     }
     _pressed = nullptr;
     _contacts.clear();
@@ -69,8 +73,18 @@ bool Engine::LoadSceneNow(const std::string& name) {
     _scene = std::move(next);
     NoteStructureChanged();
     _scene->camera.screenSize = _backend.ScreenSize();
-    // A creation step may move its root to the persistent scene or remove it; none is skipped.
-    _scene->RunCreationSteps();
+    // A creation step may move its root to the persistent scene or remove it; none is skipped. The
+    // creation steps make the scene's pools, the allocations that content sizes: should memory run
+    // out there, the scene is not entered, as one whose content is broken, and the caller goes on
+    // (to the fallback scene) instead of the exception ending the game from inside a frame.
+    try {
+        _scene->RunCreationSteps();
+    } catch (const std::bad_alloc& e) {
+        LogWarning("cannot make scene \"%s\": %s", name.c_str(), e.what());
+        _scene.reset();
+        NoteStructureChanged();
+        return false;
+    }
     _backend.SceneStarted();
     _trace.Event("scene %s", name.c_str());
     if (onSceneActivated) onSceneActivated(name);

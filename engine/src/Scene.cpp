@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <new>
 
 namespace engine {
 
@@ -43,6 +44,10 @@ SceneObject* Scene::Instantiate(const Template& t, SceneObject* parent) {
         o = _engine->content().BuildTemplate(t, *this, parent);
     } catch (const ContentError& e) {
         LogWarning("%s", e.what());
+        return nullptr;
+    } catch (const std::bad_alloc& e) {
+        // Copies are made for pools; a pool short of one copy plays on, the game does not end.
+        LogWarning("%s: no copy made: %s", t.path.c_str(), e.what());
         return nullptr;
     }
     o->RunCreationSteps();

@@ -7,10 +7,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -22,6 +23,67 @@ std::string Settings::FilePath() const {
 
 Settings::Settings(std::string folder) : _folder(std::move(folder)) {
     Load();
+    RemoveStaleTemporaries();
+}
+
+namespace {
+
+// A lock on the store's folder, held until it goes; not held when the folder cannot be opened or
+// locked (or, without waiting, when another holds it the other way).
+class FolderLock {
+public:
+    FolderLock(const std::string& folder, int how) {
+        _fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (_fd < 0) return;
+        int locked = 0;
+        do
+            locked = ::flock(_fd, how);
+        while (locked != 0 && errno == EINTR);
+        if (locked != 0) {
+            ::close(_fd);
+            _fd = -1;
+        }
+    }
+    ~FolderLock() {
+        if (_fd >= 0) ::close(_fd);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    bool held() const { return _fd >= 0; }
+
+private:
+    int _fd = -1;
+};
+
+constexpr char kTemporaryPattern[] = "settings.json.XXXXXX";
+
+// A name mkstemp makes from the pattern: "settings.json." and six letters or digits.
+bool IsTemporaryName(const std::string& name) {
+    constexpr std::size_t prefix = sizeof kTemporaryPattern - 1 - 6;
+    if (name.size() != prefix + 6 || name.compare(0, prefix, kTemporaryPattern, prefix) != 0) return false;
+    for (std::size_t i = prefix; i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// A write holds the folder's shared lock from the making of its temporary to its rename, so the
+// exclusive one, taken without waiting, means that no temporary there is being written: each is a
+// write's that was killed. While another copy of the game writes, they stay for a later start.
+void Settings::RemoveStaleTemporaries() const {
+    if (_folder.empty()) return;
+    FolderLock lock(_folder, LOCK_EX | LOCK_NB);
+    if (!lock.held()) return;
+    std::error_code ec;
+    for (fs::directory_iterator it(_folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!IsTemporaryName(it->path().filename().string())) continue;
+        std::error_code kind;
+        if (it->symlink_status(kind).type() != fs::file_type::regular) continue;
+        ::unlink(it->path().c_str());
+    }
 }
 
 void Settings::Load() {
@@ -96,8 +158,12 @@ bool Settings::Write() const {
         j[k] = v;
     // Text that is not valid UTF-8 is stored with replacement characters rather than failing.
     const std::string text = j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    // While it stands, a copy of the game that starts leaves the temporary alone (see
+    // RemoveStaleTemporaries). A folder that cannot be locked is written all the same; its
+    // temporaries are then never taken for stale ones either.
+    const FolderLock writing(_folder, LOCK_SH);
     // A temporary of this write's own, beside the store so that the rename stays on one file system.
-    std::string tmp = FilePath() + ".XXXXXX";
+    std::string tmp = _folder + "/" + kTemporaryPattern;
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0) return false;
     const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;

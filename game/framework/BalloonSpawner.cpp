@@ -24,9 +24,9 @@ bool Approximately(float a, float b) {
 
 void BalloonSpawner::Describe(engine::FieldSet<BalloonSpawner>& f) {
     f.Field("balloon", &BalloonSpawner::balloon);
-    f.Field("poolSize", &BalloonSpawner::poolSize);
+    f.Field("poolSize", &BalloonSpawner::poolSize, engine::Count{0, kMaxPoolSize});
     f.Field("spawnIntervalInSeconds", &BalloonSpawner::spawnIntervalInSeconds);
-    f.Field("totalBalloons", &BalloonSpawner::totalBalloons);
+    f.Field("totalBalloons", &BalloonSpawner::totalBalloons, engine::Count{0, kMaxTotalBalloons});
     f.Field("balloonFloatDuration", &BalloonSpawner::balloonFloatDuration);
     f.Field("minX", &BalloonSpawner::minX);
     f.Field("maxX", &BalloonSpawner::maxX);

@@ -23,6 +23,10 @@ class BalloonSpawner : public engine::Component {
 public:
     static void Describe(engine::FieldSet<BalloonSpawner>& f);
 
+    // Far more than a screen holds at once, or than a celebration needs.
+    static constexpr int kMaxPoolSize = 64;
+    static constexpr int kMaxTotalBalloons = 500;
+
     const engine::Template* balloon = nullptr; // carries a Balloon, a sprite, a collider, an animator
     int poolSize = 0;
     float spawnIntervalInSeconds = 1;

@@ -23,7 +23,7 @@ void PlayGlobal(const engine::Engine& engine, const char* name) {
 } // namespace
 
 void AgeVerifier::Describe(engine::FieldSet<AgeVerifier>& f) {
-    f.Field("numbers", &AgeVerifier::_numbers);
+    f.Field("numbers", &AgeVerifier::_numbers, engine::Entries{10, 10}); // the digits 0 to 9
     f.Field("shuffleKeys", &AgeVerifier::shuffleKeys);
     f.Field("quitButton", &AgeVerifier::_quitButton);
     f.Uses(kGlobalSounds, kGlobal);

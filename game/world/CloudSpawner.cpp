@@ -11,13 +11,13 @@ namespace barnlark {
 void CloudSpawner::Describe(engine::FieldSet<CloudSpawner>& f) {
     f.Field("cloud", &CloudSpawner::cloud1);
     f.Field("active", &CloudSpawner::active);
-    f.Field("poolSize", &CloudSpawner::poolSize);
+    f.Field("poolSize", &CloudSpawner::poolSize, engine::Count{0, kMaxClouds});
     f.Field("spawnIntervalInSeconds", &CloudSpawner::spawnIntervalInSeconds);
     f.Field("maxCloudSpeed", &CloudSpawner::maxCloudSpeed);
     f.Field("maxYDeviation", &CloudSpawner::maxYDeviation);
     f.Field("minScale", &CloudSpawner::minScale);
     f.Field("maxScale", &CloudSpawner::maxScale);
-    f.Field("initialNumberOfClouds", &CloudSpawner::initialNumberOfClouds);
+    f.Field("initialNumberOfClouds", &CloudSpawner::initialNumberOfClouds, engine::Count{0, kMaxClouds});
 }
 
 void CloudSpawner::OnCreate() {

@@ -14,6 +14,9 @@ class CloudSpawner : public engine::Component {
 public:
     static void Describe(engine::FieldSet<CloudSpawner>& f);
 
+    // Far more clouds than the sky has room for.
+    static constexpr int kMaxClouds = 64;
+
     const engine::Template* cloud1 = nullptr; // a sprite object
     bool active = true;                       // starts by itself when the scene starts
     int poolSize = 0;                         // the most clouds in the sky at once

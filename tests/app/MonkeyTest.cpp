@@ -1,7 +1,7 @@
 // The monkey's run is fixed by its seed alone: the random draws are taken in a written order, so the
 // same seed gives the same touches whichever compiler built the program.
-#include "TestApp.h"
 #include "Monkey.h"
+#include "TestApp.h"
 
 #include "engine/Engine.h"
 
@@ -38,6 +38,31 @@ TEST(Monkey, DrawsADragsPointsInTheirWrittenOrder) {
     const auto at = app.engine->mainCamera().ScreenToWorldPoint(input.GetTouch(0).position);
     EXPECT_NEAR(at.x, fromX, 1e-3);
     EXPECT_NEAR(at.y, fromY, 1e-3);
+}
+
+// The soak's coverage by scene: each action and each fed second counts for the scene it began in.
+TEST(Monkey, CountsWhatItDidInEachScene) {
+    test::TestApp app;
+    Monkey monkey(7, true);
+    const float dt = 1.f / 60.f;
+    for (const char* scene : {"First", "Second", "First"}) {
+        app.engine->LoadEmptyScene(scene);
+        for (int i = 0; i < 600; ++i) {
+            monkey.Feed(*app.engine, dt);
+            app.engine->Step(dt);
+        }
+    }
+    const auto& byScene = monkey.byScene();
+    ASSERT_EQ(byScene.size(), 2u);
+    EXPECT_EQ(byScene[0].first, "First");
+    EXPECT_EQ(byScene[1].first, "Second");
+    EXPECT_NEAR(byScene[0].second.seconds, 20, 1e-3);
+    EXPECT_NEAR(byScene[1].second.seconds, 10, 1e-3);
+    const Monkey::Counts& all = monkey.counts();
+    EXPECT_GT(byScene[1].second.taps + byScene[1].second.drags, 0);
+    EXPECT_EQ(byScene[0].second.taps + byScene[1].second.taps, all.taps);
+    EXPECT_EQ(byScene[0].second.drags + byScene[1].second.drags, all.drags);
+    EXPECT_EQ(byScene[0].second.backKeys + byScene[1].second.backKeys, all.backKeys);
 }
 
 } // namespace

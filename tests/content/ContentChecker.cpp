@@ -57,7 +57,7 @@ std::vector<std::string> FilesUnder(const std::string& dir, const std::string& e
 }
 
 std::string Relative(const std::string& path, const std::string& root) {
-    return fs::relative(path, root).generic_string();
+    return fs::path(path).lexically_relative(root).generic_string(); // links not followed
 }
 
 // Strings anywhere in a dumped component: template ids and object paths among them.
@@ -169,7 +169,8 @@ const ContentChecker::Model& ContentChecker::model() const {
     m.nameProblems = engine::CheckSharedNames(*m.content, appStartScene);
 
     for (auto& f : FilesUnder(_assets + "/templates", ".json"))
-        m.templateIds.insert(fs::relative(f, _assets + "/templates").replace_extension("").generic_string());
+        m.templateIds.insert(
+            fs::path(f).lexically_relative(_assets + "/templates").replace_extension("").generic_string());
 
     for (auto& f : FilesUnder(_assets + "/scenes", ".json")) {
         Model::SceneInfo s;
@@ -239,7 +240,8 @@ std::vector<std::string> ContentChecker::CheckSvg(const std::string& path) {
     for (std::sregex_iterator it(text.begin(), text.end(), gradient), end; it != end; ++it) {
         const std::string g = it->str();
         if (g.find("userSpaceOnUse") == std::string::npos && std::regex_search(g, bare)) {
-            problems.push_back("a gradient's coordinates in the shape's box must be percentages (\"100%\", not \"1\")");
+            problems.push_back(
+                "a gradient's coordinates in the shape's box must be percentages (\"100%\", not \"1\")");
             break;
         }
     }

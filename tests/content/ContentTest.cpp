@@ -86,7 +86,7 @@ TEST(GameContent, EveryFieldNameFollowsTheOneConvention) {
             std::stringstream text;
             text << in.rdbuf();
             visit(engine::Json::parse(text.str(), nullptr, true, /*ignore_comments=*/true),
-                  std::filesystem::relative(f.path(), TestApp::gameAssets()).generic_string());
+                  f.path().lexically_relative(TestApp::gameAssets()).generic_string());
             ++files;
         }
     EXPECT_GT(files, 20);
@@ -171,9 +171,10 @@ public:
     }
 };
 
-// The fixture holds one fault of each kind; the checker must name each one, and nothing else. Its
-// balloon reaches a scene only through a spawner's template field, and only its own controller counts;
-// there is no scene "World", so the global sounds of every scene count.
+// The fixture holds one fault of each kind; the checker must name each one, and nothing else (a
+// picture damaged after its header is named twice: it draws nothing, and the loader says where it
+// breaks). Its balloon reaches a scene only through a spawner's template field, and only its own
+// controller counts; there is no scene "World", so the global sounds of every scene count.
 TEST(ContentCheckerFixture, NamesEveryProblem) {
     ContentChecker checker(TestApp::fixtures() + "/content");
     checker.languages = {"English", "German"};
@@ -184,12 +185,16 @@ TEST(ContentCheckerFixture, NamesEveryProblem) {
         registry.Register<Speaker>("Speaker");
     };
     const std::vector<std::string> expected = {
+        "pictures/shared/damaged.svg: draws nothing visible",
         "pictures/shared/fraction_gradient.svg: a gradient's coordinates in the shape's box must be "
         "percentages (\"100%\", not \"1\")",
         "pictures/shared/label.svg: uses <text>, which the game's rasteriser does not draw",
         "pictures/shared/wide.svg: the viewBox size 100x100 differs from 200x100",
         "sounds/sfx/loud.ogg: peak -0.7 dBFS, not below -1 dBFS",
         "sounds/sfx/stereo.ogg: 2 channels, expected 1",
+        "templates/shared/QuitButton.json: object \"QuitButton\": field \"Sprite.picture\": picture "
+        "\"shared/damaged\": pictures/shared/damaged.svg: line 2: <rect>: the value of height is not in "
+        "quotes",
         "scenes/Broken.json: object \"AudioManager\": field \"AudioManager.sounds[0].clip\": sound "
         "\"sfx/gone\": missing or unreadable sounds/sfx/gone.ogg",
         "game/games/garden: scene Game2 (scenes/Game2.json) is missing",
@@ -203,7 +208,8 @@ TEST(ContentCheckerFixture, NamesEveryProblem) {
         "none of the global catalogues of any scene (GlobalAudio)",
         "scenes/Game1.json: object \"Hen\": field \"Hen.music\": music \"MainTheme\" is in none of the "
         "music entries (catalogue entries that loop and start with it) of scene Game1 (AudioManager)",
-        "scenes/Game1.json: object \"Frog\": field \"PondAnimal.sound\": sound \"croak\" is in none of the sound "
+        "scenes/Game1.json: object \"Frog\": field \"PondAnimal.sound\": sound \"croak\" is in none of the "
+        "sound "
         "catalogues of scene Game1 (AudioManager)",
         "scenes/Game1.json: object \"ExitButton\": field \"ExitSceneButton.sound\": global sound \"bump\" "
         "is in none of the global catalogues of any scene (GlobalAudio)",

@@ -15,8 +15,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -33,6 +35,27 @@ using Json = nlohmann::json;
 // Thrown while loading content only, never inside a frame.
 struct ContentError : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+// The bounds of a whole number in content that counts something: a pool's size, how many clouds start
+// in the sky. Checked at load, so that no content can make the game allocate or loop without limit.
+struct Count {
+    int min = 0;
+    int max = 0;
+};
+
+// How many entries a list in content must hold: a picture per colour, one per level. Checked at load,
+// a missing list counting as empty, so that a game never starts with less than it needs to be played.
+struct Entries {
+    std::size_t min = 0;
+    std::size_t max = std::numeric_limits<std::size_t>::max();
+};
+
+// How many children the object that a reference names must have, when the game reaches its parts by
+// place: a picture's place holders, one an icon. Checked at load once every reference of the file is
+// bound; an object not named counts as none.
+struct Children {
+    std::size_t min = 0;
 };
 
 // What a field loader needs: the content library, the references of the file, and where it is.
@@ -78,6 +101,7 @@ template <class T, class = void> struct HasRefs : std::false_type {};
 template <class T>
 struct HasRefs<T, std::void_t<decltype(FieldTraits<T>::Refs(
                       std::declval<const T&>(), std::declval<FieldReferences&>()))>> : std::true_type {};
+std::size_t ChildCountOf(const SceneObject* o); // 0 for none
 } // namespace detail
 
 template <class S> class FieldSet {
@@ -87,6 +111,8 @@ public:
         std::function<void(S&, const Json&, LoadContext&)> load;
         std::function<Json(const S&)> dump;
         std::function<void(const S&, FieldReferences&)> refs; // empty for plain values
+        // The bounds of the value once loaded (Count, Entries); empty when any value does.
+        std::function<void(const S&, LoadContext&)> check;
     };
 
     template <class M, class Base> void Field(const char* name, M Base::*member) {
@@ -101,6 +127,42 @@ public:
         if constexpr (detail::HasRefs<M>::value)
             e.refs = [m](const S& s, FieldReferences& r) { FieldTraits<M>::Refs(s.*m, r); };
         _entries.push_back(std::move(e));
+    }
+    // A count, within `bounds`. A value outside them (the default included) is a content error.
+    template <class Base> void Field(const char* name, int Base::*member, Count bounds) {
+        Field(name, member);
+        int S::*m = member;
+        _entries.back().check = [m, bounds](const S& s, LoadContext& ctx) {
+            const int v = s.*m;
+            if (v < bounds.min || v > bounds.max)
+                ctx.Fail("is " + std::to_string(v) + "; it must be from " + std::to_string(bounds.min) +
+                         " to " + std::to_string(bounds.max));
+        };
+    }
+    // A list of at least `entries.min` and at most `entries.max` entries.
+    template <class T, class Base>
+    void Field(const char* name, std::vector<T> Base::*member, Entries entries) {
+        Field(name, member);
+        std::vector<T> S::*m = member;
+        _entries.back().check = [m, entries](const S& s, LoadContext& ctx) {
+            CheckEntries((s.*m).size(), entries, ctx);
+        };
+    }
+    // A reference to an object with at least `children.min` children.
+    template <class Base> void Field(const char* name, SceneObject* Base::*member, Children children) {
+        Field(name, member);
+        SceneObject* S::*m = member;
+        _entries.back().check = [m, children](const S& s, LoadContext& ctx) {
+            if (!ctx.fixups) return;
+            // After the reference's own binding, which comes earlier in the same list.
+            ctx.fixups->push_back([target = &(s.*m), children, at = ctx] {
+                const std::size_t n = detail::ChildCountOf(*target);
+                if (n < children.min)
+                    at.Fail(std::string(*target ? "names an object of " + std::to_string(n) + " children"
+                                                : "names no object") +
+                            "; the game needs one of at least " + std::to_string(children.min));
+            });
+        };
     }
     // One list in content held by separate members, one an entry, in order:
     //   f.List("sprites", {&Egg::sprite1, &Egg::sprite2});   reads   "sprites": ["chars/egg_red", "chars/egg_orange"]
@@ -135,6 +197,20 @@ public:
                     FieldTraits<M>::Refs(s.*m, r);
             };
         _entries.push_back(std::move(e));
+    }
+    // The same, where each member is itself a list of `each` entries (a kind's pictures, one a colour).
+    template <class T, class Base>
+    void List(const char* name, std::initializer_list<std::vector<T> Base::*> members, Entries each) {
+        List(name, members);
+        std::vector<std::vector<T> S::*> ms(members.begin(), members.end());
+        _entries.back().check = [ms, each](const S& s, LoadContext& ctx) {
+            const std::string saved = ctx.field;
+            for (std::size_t i = 0; i < ms.size(); ++i) {
+                ctx.field = saved + "[" + std::to_string(i) + "]";
+                CheckEntries((s.*ms[i]).size(), each, ctx);
+            }
+            ctx.field = saved;
+        };
     }
     const std::vector<Entry>& entries() const { return _entries; }
 
@@ -214,6 +290,14 @@ public:
             e->load(s, it.value(), ctx);
             ctx.field = saved;
         }
+        // On what was loaded and on the defaults of what was left out alike.
+        for (const Entry& e : _entries) {
+            if (!e.check) continue;
+            std::string saved = ctx.field;
+            ctx.field = saved.empty() ? e.name : saved + "." + e.name;
+            e.check(s, ctx);
+            ctx.field = saved;
+        }
     }
     Json Dump(const S& s) const {
         Json j = Json::object();
@@ -223,6 +307,14 @@ public:
     }
 
 private:
+    static void CheckEntries(std::size_t size, Entries entries, LoadContext& ctx) {
+        if (size < entries.min)
+            ctx.Fail("holds " + std::to_string(size) + " entries; the game needs at least " +
+                     std::to_string(entries.min));
+        if (size > entries.max)
+            ctx.Fail("holds " + std::to_string(size) + " entries; the game takes at most " +
+                     std::to_string(entries.max));
+    }
     std::vector<Entry> _entries;
     std::vector<Use> _uses;
     std::vector<Offer> _offers;
@@ -240,6 +332,12 @@ template <> struct FieldTraits<float> {
 template <> struct FieldTraits<int> {
     static void Load(int& v, const Json& j, LoadContext& ctx) {
         if (!j.is_number_integer()) ctx.Fail("expected a whole number");
+        // Read at full width first: a larger number must not wrap round into a small one.
+        constexpr auto lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+        const bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi)
+                                                 : j.get<std::int64_t>() >= lo && j.get<std::int64_t>() <= hi;
+        if (!fits)
+            ctx.Fail("expected a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
         v = j.get<int>();
     }
     static Json Dump(int v) { return v; }

@@ -13,7 +13,8 @@ class Trace;
 // unreadable or oversized one reads as empty (with a line in the developer log). Each write goes to a
 // temporary file of its own, flushed to the disk, renamed over the store, and the folder is flushed, so
 // a power cut leaves the old store or the new one and two copies of the game never share a temporary.
-// Without a folder it lives in memory.
+// A temporary left by a write that was killed is removed when a store is next made on the folder, and
+// never one that another copy of the game is writing. Without a folder it lives in memory.
 class Settings {
 public:
     static constexpr std::uintmax_t kMaxBytes = 64 * 1024;
@@ -29,6 +30,7 @@ public:
 
 private:
     void Load();
+    void RemoveStaleTemporaries() const;
     bool Write() const;
     std::string _folder;
     std::map<std::string, std::string> _values;

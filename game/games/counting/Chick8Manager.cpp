@@ -37,18 +37,12 @@ void Chick8Manager::Describe(engine::FieldSet<Chick8Manager>& f) {
     f.Field("chickJump", &Chick8Manager::_chickJump);
     f.Field("chickWingsClosed", &Chick8Manager::_chickWingsClosed);
     f.Field("chickWingsOpen", &Chick8Manager::_chickWingsOpen);
-    f.Field("numbers", &Chick8Manager::_numbers);
-    f.Field("toys", &Chick8Manager::_toys);
+    f.Field("numbers", &Chick8Manager::_numbers, engine::Entries{kNumberCount, kNumberCount});
+    f.Field("toys", &Chick8Manager::_toys, engine::Entries{kToyCount, kToyCount});
     f.Uses(kSceneSounds, kSounds);
 }
 
 void Chick8Manager::OnCreate() {
-    if (static_cast<int>(_numbers.size()) != kNumberCount)
-        engine::LogWarning("%s: Chick8Manager._numbers: %d pictures, the numbers 1 to 3 need 3",
-                           gameObject().Path().c_str(), static_cast<int>(_numbers.size()));
-    if (static_cast<int>(_toys.size()) != kToyCount)
-        engine::LogWarning("%s: Chick8Manager._toys: %d pictures, the game has %d toys",
-                           gameObject().Path().c_str(), static_cast<int>(_toys.size()), kToyCount);
     InitChicks();
 }
 

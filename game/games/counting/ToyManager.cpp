@@ -45,7 +45,7 @@ Chick8* ChickOf(const Droppable& toy) {
 } // namespace
 
 void ToyManager::Describe(engine::FieldSet<ToyManager>& f) {
-    f.Field("toySprites", &ToyManager::_toySprites);
+    f.Field("toySprites", &ToyManager::_toySprites, engine::Entries{kToySpriteCount, kToySpriteCount});
     f.Field("helpingHand", &ToyManager::helpingHand);
     f.Uses(kSceneSounds, kSounds);
 }
@@ -54,10 +54,6 @@ void ToyManager::OnCreate() {
     _motionHelper = gameObject().GetComponent<MotionHelper>();
     _audioManager = scene().FindFirst<AudioManager>();
     _toyChest = gameObject().Child(kChestChild);
-    if (static_cast<int>(_toySprites.size()) != kToySpriteCount)
-        engine::LogWarning("%s: ToyManager._toySprites: %d pictures, the game has %d toys",
-                           gameObject().Path().c_str(), static_cast<int>(_toySprites.size()),
-                           kToySpriteCount);
     const engine::SceneObject* parent = gameObject().Child(kToysChild);
     if (!parent || static_cast<int>(parent->ChildCount()) != kToyCount)
         engine::LogWarning("%s: ToyManager: child 5 must hold the %d toys", gameObject().Path().c_str(),

@@ -33,8 +33,9 @@ const engine::Picture* PictureAt(const std::vector<const engine::Picture*>& pict
 
 void Game2Manager::Describe(engine::FieldSet<Game2Manager>& f) {
     DescribeBase(f);
-    f.Field("flowerSprites", &Game2Manager::flowerSprites);
-    f.Field("balloonNotifierSprites", &Game2Manager::balloonNotifierSprites);
+    f.Field("flowerSprites", &Game2Manager::flowerSprites, engine::Entries{kRequestColorCount});
+    f.Field("balloonNotifierSprites", &Game2Manager::balloonNotifierSprites,
+            engine::Entries{kRequestColorCount});
     f.Field("notification", &Game2Manager::notification);
     f.Field("bean", &Game2Manager::bean);
     f.Field("balloonSpawner", &Game2Manager::balloonSpawner);
@@ -59,10 +60,6 @@ engine::Vec3 Game2Manager::BeanSideOffset(engine::Vec3 spot, engine::Vec3 balloo
 
 void Game2Manager::OnCreate() {
     GameManagerBase::OnCreate();
-    // Short lists still play (a missing picture draws nothing), but the author should hear of it.
-    if (flowerSprites.size() < kRequestColorCount || balloonNotifierSprites.size() < kRequestColorCount)
-        engine::LogWarning("%s: Game2Manager needs a flower and a sign balloon for each of colours 0 to 8",
-                           gameObject().Path().c_str());
     if (notification) {
         notification->SetActive(false);
         _frameSprite = SpriteOf(notification);

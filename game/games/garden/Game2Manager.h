@@ -49,7 +49,7 @@ public:
     static constexpr float kStepWait = 0.01f;
     static constexpr float kFadeStep = 0.05f;
 
-    // Indexed by colour index; entries 0 to 8 are needed.
+    // Indexed by colour index; entries 0 to 8 are needed (checked at load).
     std::vector<const engine::Picture*> flowerSprites;
     std::vector<const engine::Picture*> balloonNotifierSprites;
     // A sprite (the frame) whose child 0 carries a second sprite (the balloon picture).

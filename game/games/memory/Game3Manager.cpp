@@ -17,7 +17,7 @@ namespace barnlark {
 void Game3Manager::Describe(engine::FieldSet<Game3Manager>& f) {
     DescribeBase(f);
     f.Field("chickTemplate", &Game3Manager::chickTemplate);
-    f.Field("memoryIcons", &Game3Manager::memoryIcons);
+    f.Field("memoryIcons", &Game3Manager::memoryIcons, engine::Entries{kIconCount});
     f.Field("balloonSpawner", &Game3Manager::balloonSpawner);
     f.Field("chickStartY", &Game3Manager::chickStartY);
     f.Field("chickMinStartX", &Game3Manager::chickMinStartX);

@@ -37,8 +37,11 @@ public:
     // The seconds a found pair, or a wrong one, stays open before it flies away or closes.
     static constexpr float kShowPairTime = 1;
 
+    // The levels show pictures 0 to 7.
+    static constexpr int kIconCount = 8;
+
     const engine::Template* chickTemplate = nullptr;
-    std::vector<const engine::Picture*> memoryIcons; // by picture index; the levels use 0 to 7
+    std::vector<const engine::Picture*> memoryIcons; // by picture index
     BalloonSpawner* balloonSpawner = nullptr;
     // The chicks drop from this height, and fly back up to it, at an x drawn from the range.
     float chickStartY = 8;

@@ -19,7 +19,7 @@ namespace barnlark {
 
 void AppleManager::Describe(engine::FieldSet<AppleManager>& f) {
     f.Field("applesContainer", &AppleManager::_applesContainer);
-    f.Field("applesPerTree", &AppleManager::_applesPerTree);
+    f.Field("applesPerTree", &AppleManager::_applesPerTree, engine::Count{1, kColorCount});
     f.Uses(kSceneSounds, kSounds);
 }
 

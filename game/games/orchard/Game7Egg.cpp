@@ -1,5 +1,7 @@
 #include "games/orchard/Game7Egg.h"
 
+#include "games/orchard/Game7Manager.h"
+
 #include "engine/Animator.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
@@ -14,8 +16,8 @@ const engine::Picture* PictureAt(const std::vector<const engine::Picture*>& pict
 } // namespace
 
 void Game7Egg::Describe(engine::FieldSet<Game7Egg>& f) {
-    f.Field("sprites", &Game7Egg::_sprites);
-    f.Field("chickSprites", &Game7Egg::_chickSprites);
+    f.Field("sprites", &Game7Egg::_sprites, engine::Entries{Game7Manager::kColorCount});
+    f.Field("chickSprites", &Game7Egg::_chickSprites, engine::Entries{Game7Manager::kColorCount});
     f.Uses(engine::kIntParameters, kIntParams);
 }
 

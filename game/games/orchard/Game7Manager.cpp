@@ -43,8 +43,8 @@ void Game7Manager::Describe(engine::FieldSet<Game7Manager>& f) {
     f.Field("parallaxRunner", &Game7Manager::_parallaxRunner);
     f.Field("chicken", &Game7Manager::_chicken);
     f.Field("egg", &Game7Manager::_egg);
-    f.Field("appleSprites", &Game7Manager::_appleSprites);
-    f.Field("maxOfEachColor", &Game7Manager::_maxOfEachColor);
+    f.Field("appleSprites", &Game7Manager::_appleSprites, engine::Entries{kColorCount});
+    f.Field("maxOfEachColor", &Game7Manager::_maxOfEachColor, engine::Count{1, kMaxOfEachColor});
     f.Uses(kSceneSounds, kSounds);
     f.Uses(engine::kBoolParameters, kBoolParams);
     f.Needs(kColourVoices);

@@ -43,6 +43,8 @@ public:
     // half-width (1.45), and how long she takes.
     static constexpr float kRunOffX = CameraManager::kWidestHalfWidth + 1.6f;
     static constexpr float kRunOffSeconds = 5;
+    // More apples of a colour than this before its egg would tire any child.
+    static constexpr int kMaxOfEachColor = 20;
 
     BalloonSpawner* _balloonSpawner = nullptr;
     // The bubble (a sprite) with the apple it shows as child 0 (a sprite).

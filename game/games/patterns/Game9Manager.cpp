@@ -31,7 +31,7 @@ engine::Sprite* SpriteOf(const engine::SceneObject* o) {
 
 void Game9Manager::Describe(engine::FieldSet<Game9Manager>& f) {
     DescribeBase(f);
-    f.Field("fruitSprites", &Game9Manager::_fruitSprites);
+    f.Field("fruitSprites", &Game9Manager::_fruitSprites, engine::Entries{kKindCount, kKindCount});
     f.Field("helpingHand", &Game9Manager::helpingHand);
     f.Field("balloonSpawner", &Game9Manager::balloonSpawner);
     f.Uses(kSceneSounds, kSounds);

@@ -23,8 +23,9 @@ constexpr int kLift = 2;
 
 void Game6Manager::Describe(engine::FieldSet<Game6Manager>& f) {
     DescribeBase(f);
-    f.Field("objects", &Game6Manager::_objects);
-    f.Field("notifier", &Game6Manager::_notifier);
+    // A place holder for each icon of every stage; the notifier's two looks, then the icons.
+    f.Field("objects", &Game6Manager::_objects, engine::Children{kStageCount * kPerStage});
+    f.Field("notifier", &Game6Manager::_notifier, engine::Children{kFirstIcon + kStageCount * kPerStage});
     f.Field("balloonSpawner", &Game6Manager::_balloonSpawner);
     f.Field("helpingHand", &Game6Manager::helpingHand);
     f.Uses(kSceneSounds, kSounds);
@@ -87,7 +88,8 @@ engine::Sequence Game6Manager::GameLoop() {
 }
 
 engine::Sequence Game6Manager::PopInPlaceHoldersAndIcons() {
-    // Checked once, here: content with too few place holders leaves a stage that never ends.
+    // Content with too few place holders, which would leave a stage that never ends, is refused at
+    // load; this guards a scene made in code.
     if (!_objects || _objectIndex >= static_cast<int>(_objects->ChildCount())) co_return;
     for (int k = 0; k < kPerStage; ++k) {
         if (audioManager) audioManager->Play(kSounds("jump"));

@@ -50,7 +50,7 @@ void Game10Manager::Describe(engine::FieldSet<Game10Manager>& f) {
     DescribeBase(f);
     f.Field("balloonSpawner", &Game10Manager::balloonSpawner);
     f.Field("helpingHand", &Game10Manager::helpingHand);
-    f.Field("itemSprites", &Game10Manager::_itemSprites);
+    f.Field("itemSprites", &Game10Manager::_itemSprites, engine::Entries{1, kPictureCount});
     f.Uses(kSceneSounds, kSounds);
     f.Uses(engine::kBoolParameters, kBoolParams);
     f.Uses(engine::kIntParameters, kIntParams);
@@ -109,7 +109,7 @@ float Game10Manager::StartHeight(const engine::SceneObject* o) const {
 
 void Game10Manager::SetItemSpritesAndScale() {
     const engine::Picture* picture =
-        _currentItemIndex < _itemSprites.pictures.size() ? _itemSprites.pictures[_currentItemIndex] : nullptr;
+        _currentItemIndex < _itemSprites.size() ? _itemSprites[_currentItemIndex] : nullptr;
     for (std::size_t s = 0; s < kSizeCount; ++s) {
         engine::SceneObject* item = _items[s];
         if (!item) continue;
@@ -168,7 +168,7 @@ void Game10Manager::Item_OnDrop(Droppable& item, int status) {
 
 engine::Sequence Game10Manager::GameLoop() {
     co_await DropChicks();
-    const std::size_t levels = _itemSprites.pictures.size();
+    const std::size_t levels = _itemSprites.size();
     for (std::size_t i = 0; i < levels; ++i) {
         _currentItemIndex = i;
         _wait = true;
@@ -247,19 +247,3 @@ engine::Sequence Game10Manager::DropItem(engine::SceneObject* item, engine::Vec3
 }
 
 } // namespace barnlark
-
-namespace engine {
-
-void FieldTraits<barnlark::Game10ItemSprites>::Load(barnlark::Game10ItemSprites& v, const Json& j,
-                                                    LoadContext& ctx) {
-    FieldTraits<std::vector<const Picture*>>::Load(v.pictures, j, ctx);
-    if (v.pictures.size() > barnlark::Game10Manager::kPictureCount)
-        ctx.Fail("holds " + std::to_string(v.pictures.size()) + " pictures; the size table has " +
-                 std::to_string(barnlark::Game10Manager::kPictureCount) + " multipliers, one per picture");
-}
-
-Json FieldTraits<barnlark::Game10ItemSprites>::Dump(const barnlark::Game10ItemSprites& v) {
-    return FieldTraits<std::vector<const Picture*>>::Dump(v.pictures);
-}
-
-} // namespace engine

@@ -28,12 +28,6 @@ class BalloonSpawner;
 class Droppable;
 class HelpingHand;
 
-// The pictures of the levels, in level order. The size table has one multiplier per picture, so a
-// list longer than the table is refused when the scene loads rather than read past the table in play.
-struct Game10ItemSprites {
-    std::vector<const engine::Picture*> pictures;
-};
-
 class Game10Manager : public GameManagerBase {
 public:
     enum Size : std::size_t { Large = 0, Medium = 1, Small = 2 };
@@ -43,7 +37,9 @@ public:
 
     BalloonSpawner* balloonSpawner = nullptr;
     HelpingHand* helpingHand = nullptr;
-    Game10ItemSprites _itemSprites;
+    // The pictures of the levels, in level order: one level at least, and no more than the size table
+    // has multipliers, so that play never reads past it (both checked at load).
+    std::vector<const engine::Picture*> _itemSprites;
 
     // The uniform scale of the item of `size` for picture `pictureIndex` (0 when out of the table).
     static float ItemScale(Size size, std::size_t pictureIndex);
@@ -95,10 +91,3 @@ private:
 };
 
 } // namespace barnlark
-
-namespace engine {
-template <> struct FieldTraits<barnlark::Game10ItemSprites> {
-    static void Load(barnlark::Game10ItemSprites& v, const Json& j, LoadContext& ctx);
-    static Json Dump(const barnlark::Game10ItemSprites& v);
-};
-} // namespace engine

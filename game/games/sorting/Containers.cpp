@@ -4,6 +4,7 @@
 #include "audio/SoundNames.h"
 #include "framework/Explosion.h"
 #include "framework/MotionHelper.h"
+#include "games/sorting/Item.h"
 
 #include "engine/Animator.h"
 #include "engine/Scene.h"
@@ -27,10 +28,10 @@ engine::Animator* AnimatorOf(engine::SceneObject* o) {
 
 void Containers::Describe(engine::FieldSet<Containers>& f) {
     f.List("containers", {&Containers::_container1, &Containers::_container2, &Containers::_container3});
-    f.Field("containerSprites", &Containers::_containerSprites);
+    f.Field("containerSprites", &Containers::_containerSprites, engine::Entries{1});
     f.Field("chainSprite", &Containers::_chainSprite);
     f.Field("chainHoistSprite", &Containers::_chainHoistSprite);
-    f.Field("icons", &Containers::_icons);
+    f.Field("icons", &Containers::_icons, engine::Entries{Item::kKindCount});
     f.Field("startY", &Containers::_startY);
     f.Uses(kSceneSounds, kSounds);
     f.Uses(engine::kBoolParameters, kBoolParams);

@@ -11,9 +11,11 @@ void Item::Describe(engine::FieldSet<Item>& f) {
     f.Field("invalidTargets", &Droppable::invalidTargets);
     f.Field("mode", &Droppable::Mode);
     f.Field("active", &Droppable::active);
-    f.List("iconSprites", {&Item::icon0Sprites, &Item::icon1Sprites, &Item::icon2Sprites, &Item::icon3Sprites,
-                           &Item::icon4Sprites, &Item::icon5Sprites, &Item::icon6Sprites, &Item::icon7Sprites,
-                           &Item::icon8Sprites});
+    f.List("iconSprites",
+           {&Item::icon0Sprites, &Item::icon1Sprites, &Item::icon2Sprites, &Item::icon3Sprites,
+            &Item::icon4Sprites, &Item::icon5Sprites, &Item::icon6Sprites, &Item::icon7Sprites,
+            &Item::icon8Sprites},
+           engine::Entries{kColorVariants});
 }
 
 // The droppable's own creation step only warns about a missing drop target; an item gets its targets
