@@ -16,6 +16,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -713,6 +717,25 @@ TEST_F(WindowPictures, OpaqueRowsAreCopiedAsTheyAreAndAFrameNotCoveredIsCleared)
     }
     SDL_FreeSurface(s);
 }
+
+#if defined(__GLIBC__)
+// A block the size of a raster, freed, goes back to the system rather than staying in the heap, the
+// second time as well as the first (the C library would otherwise keep it from then on).
+TEST_F(WindowPictures, AFreedRasterSizedBlockIsNotKeptInTheHeap) {
+    Open(std::size_t{64} << 20);
+    static void* volatile block = nullptr; // not optimised away
+    const std::size_t size = std::size_t{8} << 20;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const std::size_t before = mallinfo2().fordblks;
+        block = std::malloc(size);
+        ASSERT_NE(block, nullptr);
+        std::memset(block, 1, size);
+        std::free(block);
+        EXPECT_LT(mallinfo2().fordblks, before + size / 2);
+    }
+}
+#endif
 
 // A picture whose opaque rows are kept apart in the screen's format holds every row once, and draws
 // each row where it belongs however it is drawn: as it is, upside down, half clear, turned.
