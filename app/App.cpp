@@ -98,6 +98,8 @@ struct AppRun::State {
     bool firstSceneLeft = false;
     float fixedDt = 0;
     long frame = 0;
+    // Seconds of the run, paused ones included; without a pause the game time, to the last bit.
+    double runTime = 0;
 };
 
 AppRun::AppRun(const Options& options, std::ostream& out, std::ostream& err)
@@ -159,7 +161,9 @@ bool AppRun::Start() {
     if (o.headless) {
         engine::Vec2 size{1920, 1080};
         if (o.screenWidth > 0) size = {float(o.screenWidth), float(o.screenHeight)};
-        s.backend = std::make_unique<engine::HeadlessBackend>(size, o.dt > 0 ? o.dt : 1.f / 60.f);
+        // Full screen or not as a window would be: the way out (the door, the window's close) follows it.
+        s.backend =
+            std::make_unique<engine::HeadlessBackend>(size, o.dt > 0 ? o.dt : 1.f / 60.f, o.StartsFullScreen());
     } else {
         engine::SdlBackend::Options so;
         if (o.screenWidth > 0) {
@@ -207,7 +211,10 @@ bool AppRun::Start() {
     engine::Settings& settings = *s.settings;
     s.engine = std::make_unique<engine::Engine>(*s.backend, platform, content, settings);
     engine::Engine& engine = *s.engine;
-    engine.random().Seed(o.seed);
+    // A seed of its own for every launch, so the gate's keys stand elsewhere each time; one given is
+    // replayed exactly.
+    const unsigned seed = o.seedGiven ? o.seed : SystemSeed();
+    engine.random().Seed(seed);
     s.appWide = std::make_unique<AppWide>(engine);
     // No analytics leave the device: the service is the game's own, local one.
     s.appWide->SetAnalytics(std::make_unique<LocalAnalytics>(*assets, s.appWide->settings()));
@@ -216,10 +223,12 @@ bool AppRun::Start() {
         _exitCode = 2;
         return false;
     }
+    // The seed a replay needs, first; a run given its seed writes the same trace as ever.
+    if (!o.seedGiven) engine.trace().Event("seed %u", seed);
     platform.SetTrace(&engine.trace());
     settings.SetTrace(&engine.trace());
 
-    s.monkey = std::make_unique<Monkey>(o.seed, o.monkeyBackKey);
+    s.monkey = std::make_unique<Monkey>(seed, o.monkeyBackKey);
     engine.onSceneActivated = [this](const std::string& name) {
         if (_o.autoplay) _s->autoplay.OnScene(name);
         if (name != _o.scene && name != "Loading") _s->firstSceneLeft = true;
@@ -244,15 +253,20 @@ bool AppRun::Step() {
     State& s = *_s;
     engine::Engine& engine = *s.engine;
     if (o.frames >= 0 && s.frame >= o.frames) return false;
-    if (o.seconds >= 0 && engine.time().now >= o.seconds - 1e-9) return false;
+    if (o.seconds >= 0 && s.runTime >= o.seconds - 1e-9) return false;
     if (s.platform->QuitRequested()) return false;
     if (o.autoplay && s.autoplay.done()) return false;
     if (o.untilLeft && s.firstSceneLeft) return false;
     const float dt = s.fixedDt > 0 ? s.fixedDt : s.backend->FrameTime();
-    s.script.Feed(engine, engine.time().now + dt);
-    if (o.autoplay) s.autoplay.Feed(engine, dt);
-    if (o.monkey) s.monkey->Feed(engine, dt);
+    // The script keeps the run's time, which goes on while the game is paused (it may bring the
+    // focus back); the players act in game time only.
+    s.script.Feed(engine, s.runTime + dt);
+    if (!engine.paused()) {
+        if (o.autoplay) s.autoplay.Feed(engine, dt);
+        if (o.monkey) s.monkey->Feed(engine, dt);
+    }
     engine.Step(dt);
+    s.runTime += dt;
     ++s.frame;
     return true;
 }

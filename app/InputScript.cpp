@@ -67,6 +67,11 @@ std::optional<std::string> InputScript::Parse(const std::string& text, const std
         {"release", Kind::PointerUp, false},
         {"key-down", Kind::KeyDown, false},
         {"key-up", Kind::KeyUp, false},
+        {"close-window", Kind::CloseRequested, false},
+        {"focus-lost", Kind::FocusLost, false},
+        {"focus-gained", Kind::FocusGained, false},
+        {"minimised", Kind::Minimised, false},
+        {"restored", Kind::Restored, false},
     };
     _lines.clear();
     _next = 0;
@@ -115,7 +120,13 @@ std::optional<std::string> InputScript::Parse(const std::string& text, const std
         }
         if (line.kind == Kind::KeyDown || line.kind == Kind::KeyUp) {
             std::string key;
-            if (!(words >> key) || key != "escape") return where() + verb + " knows only the key 'escape'";
+            words >> key;
+            if (key == "escape")
+                line.key = engine::Key::Escape;
+            else if (key == "f11")
+                line.key = engine::Key::F11;
+            else
+                return where() + verb + " knows the keys 'escape' and 'f11' only";
         }
         std::string extra;
         if (words >> extra) return where() + "unexpected '" + extra + "'";
@@ -135,7 +146,7 @@ void InputScript::Feed(engine::Engine& engine, double time) {
         if (line.hasPosition) last = engine.mainCamera().WorldToScreenPoint({line.x, line.y, 0});
         e.finger = line.finger;
         e.position = last;
-        e.key = engine::Key::Escape;
+        e.key = line.key;
         engine.input().Queue(e);
     }
 }

@@ -16,7 +16,8 @@ namespace barnlark::app {
 // Scripted input: one event a line, "AT_SECONDS EVENT ARGS", positions in world units of the active
 // scene's camera. Blank lines and lines starting with '#' are skipped.
 //   touch-began X Y [F] | touch-moved X Y [F] | touch-stationary [F] | touch-ended [F]
-//   press X Y | release | key-down escape | key-up escape
+//   press X Y | release | key-down KEY | key-up KEY   (KEY: escape or f11)
+//   close-window | focus-lost | focus-gained | minimised | restored   (the window's own events)
 // F is the finger number (0 when left out), so a script can put several fingers on the screen.
 class InputScript {
 public:
@@ -26,6 +27,7 @@ public:
         float x = 0, y = 0;
         bool hasPosition = false;
         int finger = 0;
+        engine::Key key = engine::Key::Escape;
     };
 
     // Returns an error message ("FILE:LINE: ...") when the script cannot be read.

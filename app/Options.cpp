@@ -1,7 +1,10 @@
 #include "Options.h"
 
 #include <charconv>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <random>
 
 namespace barnlark::app {
 
@@ -42,7 +45,7 @@ const char* UsageText() {
            "  --seconds S         stop after S seconds of game time\n"
            "  --frames N          stop after N frames\n"
            "  --dt SEC            fixed frame time\n"
-           "  --seed N            seed of the random generator\n"
+           "  --seed N            seed of the random generator (default: from the system)\n"
            "  --lang CODE         device language (two-letter code)\n"
            "  --settings DIR      folder of the settings store\n"
            "  --screen WxH        screen size in pixels\n"
@@ -63,6 +66,17 @@ const char* UsageText() {
            "  --render-driver N   SDL render driver (software, opengl, ...)\n"
            "  --version           print the version and exit\n"
            "  --help, -h          print this text and exit\n";
+}
+
+unsigned SystemSeed() {
+    // The entropy source alone would do where it is real; the clock keeps two launches apart where
+    // it is not (an implementation may make it a fixed generator).
+    std::random_device entropy;
+    const auto ticks = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    std::seed_seq mix{entropy(), entropy(), static_cast<unsigned>(ticks), static_cast<unsigned>(ticks >> 32)};
+    unsigned seed = 0;
+    mix.generate(&seed, &seed + 1);
+    return seed;
 }
 
 const char* VersionText() {
@@ -130,6 +144,7 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
                 return needs("a frame time in (0, 1]");
         } else if (a == "--seed") {
             if (!value(v) || !ParseNumber(v, o.seed)) return needs("a whole number");
+            o.seedGiven = true;
         } else if (a == "--screen") {
             auto x = value(v) ? v.find('x') : std::string::npos;
             if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.screenWidth) ||

@@ -12,7 +12,10 @@ struct Options {
     double seconds = -1; // stop after this much game time (< 0: no limit)
     long frames = -1;    // stop after this many frames (< 0: no limit)
     float dt = -1;       // fixed frame time (< 0: real time in a window, 1/60 s headless)
+    // The random generator's seed. Without --seed a run takes one from the system (clock and entropy)
+    // and writes it in its trace's first line, so the run can be replayed with --seed.
     unsigned seed = 1;
+    bool seedGiven = false;
     std::string lang;        // stands for the device language
     std::string settingsDir; // folder of the settings store
     int screenWidth = 0, screenHeight = 0;
@@ -37,6 +40,9 @@ struct Options {
     bool help = false;
     bool version = false;
 };
+
+// A seed from the system's entropy and the clock, different at every call.
+unsigned SystemSeed();
 
 // Parses argv; returns an error message for a bad option.
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& out);

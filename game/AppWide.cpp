@@ -1,7 +1,9 @@
 #include "AppWide.h"
 
+#include "framework/LeaveGuard.h"
 #include "framework/SceneLoader.h"
 #include "gate/Analytics.h"
+#include "gate/GateRest.h"
 #include "languages/GlobalSettings.h"
 
 #include <string>
@@ -18,8 +20,10 @@ constexpr const char* kUnnamedLayer = "Default";
 
 AppWide::AppWide(engine::Engine& engine)
     : _engine(engine), _sceneLoader(std::make_unique<SceneLoader>(engine)),
-      _settings(std::make_unique<GlobalSettings>(&engine.settings(), &engine.platform())) {
+      _settings(std::make_unique<GlobalSettings>(&engine.settings(), &engine.platform())),
+      _leaveGuard(std::make_unique<LeaveGuard>(engine)), _gateRest(std::make_unique<GateRest>(engine)) {
     _engine.SetAppObject(this);
+    _engine.onInput = [this] { _leaveGuard->OnInput(); };
     _engine.SetSortingLayers(kSortingLayers, kUnnamedLayer);
     // A scene that cannot be loaded sends the child home.
     _engine.SetFallbackScene(SceneLoader::kMainScene);
@@ -27,7 +31,9 @@ AppWide::AppWide(engine::Engine& engine)
 
 AppWide::~AppWide() {
     // A newer run's object may have taken the engine already.
-    if (_engine.appObject<AppWide>() == this) _engine.SetAppObject<AppWide>(nullptr);
+    if (_engine.appObject<AppWide>() != this) return;
+    _engine.SetAppObject<AppWide>(nullptr);
+    _engine.onInput = nullptr;
 }
 
 void AppWide::SetAnalytics(std::unique_ptr<Analytics> analytics) {

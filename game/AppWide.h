@@ -1,7 +1,8 @@
 #pragma once
 // What the game keeps for one run of the app beyond any scene, in one object: the scene wanted next
 // (SceneLoader), the running global catalogue (GlobalAudio), the language and the music volume
-// (GlobalSettings), and the analytics service of the outside links. The app makes one for its engine
+// (GlobalSettings), the analytics service of the outside links, the ways out of the game (LeaveGuard,
+// which it shows the frame's events) and the gate's rest after wrong years (GateRest). The app makes one for its engine
 // after the engine and ends it before; components reach it through their engine. A new run, or a test
 // that wants fresh state, makes a new one. Made, it sets the engine up for the game: the sorting layers
 // of its pictures, and the farm as the scene to fall back on when one cannot be loaded.
@@ -15,8 +16,10 @@
 namespace barnlark {
 
 class Analytics;
+class GateRest;
 class GlobalAudio;
 class GlobalSettings;
+class LeaveGuard;
 class SceneLoader;
 
 class AppWide {
@@ -31,6 +34,8 @@ public:
 
     SceneLoader& sceneLoader() { return *_sceneLoader; }
     GlobalSettings& settings() { return *_settings; }
+    LeaveGuard& leaveGuard() { return *_leaveGuard; }
+    GateRest& gateRest() { return *_gateRest; }
 
     // The running global catalogue: the first one made in this run (see GlobalAudio), or nullptr.
     GlobalAudio* globalAudio() const { return _globalAudio; }
@@ -45,6 +50,8 @@ private:
     std::unique_ptr<SceneLoader> _sceneLoader;
     std::unique_ptr<GlobalSettings> _settings;
     std::unique_ptr<Analytics> _analytics;
+    std::unique_ptr<LeaveGuard> _leaveGuard;
+    std::unique_ptr<GateRest> _gateRest;
     GlobalAudio* _globalAudio = nullptr;
 };
 

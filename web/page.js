@@ -97,7 +97,14 @@
   }
   // A new build's worker that takes over knows nothing of this page yet.
   if (useWorker) navigator.serviceWorker.addEventListener("controllerchange", () => { if (pageState) tellWorker(pageState); });
+  let activeScene = "";
+  let voicesHeldBack = ""; // while the browser asks to save data, until the farm is left
   function sceneActive(name) {
+    activeScene = name;
+    if (name !== "World" && voicesHeldBack) {
+      voicesPackage(voicesHeldBack);
+      voicesHeldBack = "";
+    }
     clearTimeout(upTimer);
     if (name === "Loading") {
       tellWorker("loading");
@@ -205,9 +212,15 @@
     return Object.prototype.hasOwnProperty.call(build.scenes, scene) ? askPackage(scene, build.scenes[scene]) : 0;
   }
   // Nothing waits for voices, so a fetch of them that failed starts again at the next ask.
+  // A browser asked to save data gets them with the first game that is opened: the farm speaks none.
   function voicesPackage(code) {
     setLanguage(code);
     if (!Object.prototype.hasOwnProperty.call(build.voices, code)) return 0;
+    const saveData = !!(navigator.connection && navigator.connection.saveData);
+    if (saveData && (activeScene === "" || activeScene === "World")) {
+      voicesHeldBack = code;
+      return 1;
+    }
     const name = `voices-${code}`;
     if (packageState[name] === "failed") delete packageState[name];
     return askPackage(name, build.voices[code]);

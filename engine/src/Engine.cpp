@@ -63,6 +63,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
     }
     _pressed = nullptr;
     _contacts.clear();
+    _sortedItems.clear(); // a paused frame shows them again; they point into the old scene
     // The old scene ends before the new one is created, so that app-wide singletons see only one.
     _scene.reset();
     _scene = std::move(next);
@@ -79,6 +80,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
 void Engine::LoadEmptyScene(const std::string& name) {
     _pressed = nullptr;
     _contacts.clear();
+    _sortedItems.clear();
     _scene.reset();
     _scene = std::make_unique<Scene>(*this, name);
     NoteStructureChanged();
@@ -200,21 +202,34 @@ void Engine::RoutePresses() {
 
 void Engine::Step(float dt) {
     float d = dt >= 0 ? dt : _backend.FrameTime();
-    _time.frame += 1;
-    _time.delta = d;
-    _time.now += d;
 
-    // 1. sound clocks
-    for (std::size_t i = 0; i < _sources.size(); ++i)
-        if (_sources[i]->_state != SoundSource::State::Idle) _sources[i]->Advance(d); // most are silent
-
-    // 2. events
-    bool focusRegained = false;
-    if (!_backend.PollEvents(_input, focusRegained)) _platform.Quit();
+    // 1. events
+    if (!_backend.PollEvents(_input)) _platform.Quit();
     _input.BeginFrame();
+    if (_input.focusRegained()) _focusRegainedPending = true;
+    const bool pause = !_input.focused() || _input.minimised();
+    if (pause != _paused) {
+        _paused = pause;
+        _backend.PauseSound(pause);
+        _trace.Event(pause ? "pause" : "resume");
+    }
     Vec2 screen = _backend.ScreenSize();
     if (_scene) _scene->camera.screenSize = screen;
     _persistent->camera.screenSize = screen;
+    if (_paused) {
+        if (onInput) onInput();
+        if (_scene && !_input.minimised()) _backend.Draw(_scene->camera, _sortedItems);
+        _backend.WaitWhilePaused();
+        return;
+    }
+
+    // 2. time and sound clocks (what the app does with the events is written at the new time), presses
+    _time.frame += 1;
+    _time.delta = d;
+    _time.now += d;
+    for (std::size_t i = 0; i < _sources.size(); ++i)
+        if (_sources[i]->_state != SoundSource::State::Idle) _sources[i]->Advance(d); // most are silent
+    if (onInput) onInput();
     RoutePresses();
 
     // 3. scene switch, if it was asked for before this frame
@@ -222,9 +237,11 @@ void Engine::Step(float dt) {
     if (!_scene) return;
 
     CollectActive();
-    if (focusRegained)
+    if (_focusRegainedPending) {
+        _focusRegainedPending = false;
         for (Component* c : _frameComponents)
             if (c->_created && c->IsActive()) c->OnFocusRegained();
+    }
     // 4. start steps, 5. updates
     RunStarts();
     RunUpdates();

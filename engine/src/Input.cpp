@@ -21,6 +21,7 @@ void Input::BeginFrame() {
         t.phase = TouchPhase::Stationary;
     _pressBegan = _pressEnded = false;
     _keysDown.fill(false);
+    _closeRequested = _focusRegained = false;
 
     // One phase change per finger, key and button per frame; later events wait for later frames.
     _work.swap(_queue);
@@ -89,6 +90,19 @@ void Input::BeginFrame() {
             keyChanged[k] = true;
             break;
         }
+        // The window's events are never held back: a frame takes all of them, in order.
+        case K::CloseRequested: _closeRequested = true; break;
+        case K::FocusLost:
+            _focused = false;
+            _focusWasLost = true;
+            break;
+        case K::FocusGained:
+            _focused = true;
+            if (_focusWasLost) _focusRegained = true;
+            _focusWasLost = false;
+            break;
+        case K::Minimised: _minimised = true; break;
+        case K::Restored: _minimised = false; break;
         }
     }
     _work.clear();
@@ -102,6 +116,8 @@ void Input::Clear() {
     _mouseHeld = _pressBegan = _pressEnded = false;
     _keys.fill(false);
     _keysDown.fill(false);
+    _closeRequested = _focusRegained = _focusWasLost = _minimised = false;
+    _focused = true;
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "audio/GlobalAudio.h"
 #include "audio/SoundNames.h"
+#include "framework/LeaveGuard.h"
 #include "framework/SceneLoader.h"
 #include "languages/GlobalSettings.h"
 
@@ -58,7 +59,7 @@ void ExitSceneButton::ActivateOncePerFrame() {
 void ExitSceneButton::Activate() {
     Playsound();
     if (quit)
-        engine().platform().Quit();
+        LeaveGuard::Of(engine()).Ask(LeaveGuard::Way::Quit); // full screen: a grown-up is asked first
     else
         SceneLoader::Of(engine()).ReturnToMainScreen();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A touch button that leaves the scene: back to "World", or out of the app when `quit` is set. It is
+// A touch button that leaves the scene: back to "World", or out of the app when `quit` is set (while
+// the game fills the screen, only once a grown-up has passed the gate: see LeaveGuard). It is
 // the base of the scene-button family; a derived button replaces Activate and keeps the touch and
 // press triggers. The back key (arriving as "escape") acts on this button alone, once per press, in
 // the frame in which the key goes down.

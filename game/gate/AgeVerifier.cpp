@@ -4,6 +4,7 @@
 #include "audio/SoundNames.h"
 #include "framework/Button.h"
 #include "framework/QuitButtonGuard.h"
+#include "gate/GateRest.h"
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -54,7 +55,7 @@ void AgeVerifier::OnCreate() {
     _placeOrder.reserve(_digitKeys.size());
 }
 
-void AgeVerifier::Open(std::function<void(int year)> onClose) {
+void AgeVerifier::Open(std::function<bool(int year)> onClose) {
     _onClose = std::move(onClose);
     gameObject().SetActive(true); // the first opening runs the creation step here
     StopAllSequences();           // a close still waiting belongs to the opening before
@@ -74,23 +75,69 @@ void AgeVerifier::Open(std::function<void(int year)> onClose) {
 }
 
 void AgeVerifier::Close() {
+    Finish(false);
+}
+
+bool AgeVerifier::resting() const {
+    return GateRest::Of(engine()).resting();
+}
+
+void AgeVerifier::Finish(bool given) {
     if (_holdingQuitButton) {
         if (QuitButtonGuard* guard = QuitButtonGuard::Of(_quitButton)) guard->Release(kQuitButtonDelay);
         _holdingQuitButton = false;
     }
-    std::function<void(int)> onClose = std::move(_onClose);
+    // Four digits shown count as given however the gate closes, or the close key right after the
+    // fourth digit would be a way round the rest.
+    const bool full = std::all_of(_digits.begin(), _digits.end(), [](const engine::Sprite* d) { return d->enabled; });
+    given = given || (full && !_digits.empty());
+    std::function<bool(int)> onClose = std::move(_onClose);
     _onClose = nullptr;
-    if (onClose) onClose(_year);
+    const bool taken = onClose && onClose(_year);
+    if (taken)
+        GateRest::Of(engine()).Right();
+    else if (given)
+        GateRest::Of(engine()).Wrong();
     // Hiding the panel also ends a close still waiting, so the caller hears of this opening once.
     gameObject().SetActive(false);
 }
 
+bool AgeVerifier::AnyDigitShown() const {
+    return std::any_of(_digits.begin(), _digits.end(), [](const engine::Sprite* d) { return d->enabled; });
+}
+
+void AgeVerifier::TouchedBesideTheKeys() {
+    const std::uint64_t frame = engine().time().frame;
+    if (frame == _strayFrame) return;
+    _strayFrame = frame;
+    if (AnyDigitShown()) Finish(true);
+}
+
 void AgeVerifier::Update() {
     // The phone's back key means "never mind": the gate closes and hands over nothing that passes.
-    if (engine().input().GetKeyDown(engine::Key::Escape)) {
+    const engine::Input& input = engine().input();
+    if (input.GetKeyDown(engine::Key::Escape)) {
+        for (engine::Sprite* digit : _digits)
+            digit->enabled = false;
         _year = 0;
         Close();
+        return;
     }
+    // Every finger that comes down in this frame, not only the first: a hand on the glass beside the
+    // keys ends the year as well as a finger does.
+    for (int i = 0; i < input.touchCount(); ++i) {
+        const engine::Touch& touch = input.GetTouch(i);
+        if (touch.phase != engine::TouchPhase::Began) continue;
+        if (IsOwnColliderAt(engine().mainCamera().ScreenToWorldPoint(touch.position))) {
+            TouchedBesideTheKeys();
+            return;
+        }
+    }
+}
+
+void AgeVerifier::OnPressBegan() {
+    // The pointer on the gate's own cover, which lies under the keys and over everything else.
+    TouchedBesideTheKeys();
 }
 
 void AgeVerifier::Button_OnPressed(Button& button) {

@@ -4,8 +4,10 @@
 #include "gate/GooglePlayButton.h"
 #include "gate/LanguageOverlayButton.h"
 #include "gate/LanguagePager.h"
+#include "gate/LeaveGate.h"
 #include "gate/PrivacyButton.h"
 #include "gate/RateOverlayButton.h"
+#include "gate/RestClock.h"
 
 namespace barnlark {
 
@@ -17,6 +19,8 @@ void RegisterGateComponents(engine::ComponentRegistry& registry) {
     registry.Register<RateOverlayButton>("RateOverlayButton");
     registry.Register<LanguagePager>("LanguagePager");
     registry.Register<LanguageOverlayButton>("LanguageOverlayButton");
+    registry.Register<LeaveGate>("LeaveGate");
+    registry.Register<RestClock>("RestClock");
 }
 
 } // namespace barnlark

@@ -20,16 +20,18 @@ void GooglePlayButton::Describe(engine::FieldSet<GooglePlayButton>& f) {
 }
 
 void GooglePlayButton::Activate() {
+    if (!_ageVerifier || _ageVerifier->resting()) return; // the button shows its clock meanwhile
     if (_canvas) _canvas->SetActive(false);
     Playsound();
-    if (_ageVerifier) _ageVerifier->Open([this](int year) { AgeVerifier_OnClose(year); });
+    _ageVerifier->Open([this](int year) { return AgeVerifier_OnClose(year); });
 }
 
-void GooglePlayButton::AgeVerifier_OnClose(int year) {
+bool GooglePlayButton::AgeVerifier_OnClose(int year) {
     if (_canvas) _canvas->SetActive(true); // whatever the year
-    if (!AgeRule::Passes(year, engine().platform().LocalYear())) return;
+    if (!AgeRule::Passes(year, engine().platform().LocalYear())) return false;
     if (GlobalAudio* global = GlobalAudio::Running(engine())) global->Play(kGlobal("bell"));
     engine().platform().OpenUrl(OutsideLinks::StorePageUrl());
+    return true;
 }
 
 } // namespace barnlark

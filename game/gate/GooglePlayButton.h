@@ -23,7 +23,8 @@ protected:
     void Activate() override;
 
 private:
-    void AgeVerifier_OnClose(int year);
+    // Whether the year was taken.
+    bool AgeVerifier_OnClose(int year);
 
     AgeVerifier* _ageVerifier = nullptr;
     // Hidden while the gate is open (the buttons around this one, this one too).

@@ -28,21 +28,23 @@ void PrivacyButton::OnCreate() {
 }
 
 void PrivacyButton::PrivacyButton_OnPressed(Button& /*button*/) {
+    if (!_ageVerifier || _ageVerifier->resting()) return; // the button shows its clock meanwhile
     PlayGlobal(engine(), kGlobal("springy"));
-    if (_ageVerifier) _ageVerifier->Open([this](int year) { AgeVerifier_OnClose(year); });
+    _ageVerifier->Open([this](int year) { return AgeVerifier_OnClose(year); });
 }
 
-void PrivacyButton::AgeVerifier_OnClose(int year) {
-    if (!AgeRule::Passes(year, engine().platform().LocalYear())) return;
+bool PrivacyButton::AgeVerifier_OnClose(int year) {
+    if (!AgeRule::Passes(year, engine().platform().LocalYear())) return false;
     _interactible = false;
     PlayGlobal(engine(), kGlobal("bell"));
     Analytics* analytics = AppWide::Of(engine()).analytics();
     if (!analytics) {
         OnFailure("no analytics service");
-        return;
+        return true;
     }
     analytics->FetchPrivacyUrl([this](const std::string& url) { OpenUrl(url); },
                                [this](const std::string& reason) { OnFailure(reason); });
+    return true;
 }
 
 void PrivacyButton::OpenUrl(const std::string& url) {

@@ -32,7 +32,7 @@ protected:
 
 private:
     void PrivacyButton_OnPressed(Button& button);
-    void AgeVerifier_OnClose(int year);
+    bool AgeVerifier_OnClose(int year); // whether the year was taken
 
     AgeVerifier* _ageVerifier = nullptr;
 };

@@ -21,13 +21,26 @@ TEST(InputScript, ParsesEveryEvent) {
                          "1 press 3 4\n"
                          "1.1 release\n"
                          "2 key-down escape\n"
-                         "2.1 key-up escape\n",
+                         "2.1 key-up escape\n"
+                         "3 key-down f11\n"
+                         "3.1 key-up f11\n"
+                         "4 close-window\n"
+                         "5 focus-lost\n"
+                         "5.5 focus-gained\n"
+                         "6 minimised\n"
+                         "6.5 restored\n",
                          "s.txt");
     ASSERT_FALSE(error) << *error;
-    ASSERT_EQ(s.lines().size(), 8u);
+    ASSERT_EQ(s.lines().size(), 15u);
     EXPECT_EQ(s.lines()[1].kind, engine::InputEvent::Kind::TouchMoved);
     EXPECT_FLOAT_EQ(s.lines()[1].x, -1.5f);
     EXPECT_EQ(s.lines()[7].kind, engine::InputEvent::Kind::KeyUp);
+    EXPECT_EQ(s.lines()[7].key, engine::Key::Escape);
+    EXPECT_EQ(s.lines()[8].key, engine::Key::F11);
+    using K = engine::InputEvent::Kind;
+    const K window[] = {K::CloseRequested, K::FocusLost, K::FocusGained, K::Minimised, K::Restored};
+    for (std::size_t i = 0; i < std::size(window); ++i)
+        EXPECT_EQ(s.lines()[10 + i].kind, window[i]) << i;
 }
 
 TEST(InputScript, ErrorsNameFileAndLine) {
@@ -36,6 +49,8 @@ TEST(InputScript, ErrorsNameFileAndLine) {
         {"1 touch-began 1", "s.txt:1:"},
         {"1 jump 1 2", "s.txt:1:"},
         {"1 key-down space", "s.txt:1:"},
+        {"1 key-up", "s.txt:1:"},
+        {"1 focus-lost 2 3", "s.txt:1:"},
         {"1 release\n0.5 release", "s.txt:2:"},
         {"1 release now", "s.txt:1:"},
         {"-1 release", "s.txt:1:"},

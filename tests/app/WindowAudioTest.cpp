@@ -378,6 +378,32 @@ TEST_F(WindowAudio, VolumeZeroSilencesARunningVoiceThatKeepsRunning) {
     backend->StopVoice(v.voice);
 }
 
+// While nobody watches the game every voice holds where it is, the streamed music too: the output
+// falls silent, and a held voice sounds again at its volume when the game goes on.
+TEST_F(WindowAudio, APausedGameFallsSilentAndItsVoicesGoOnAfter) {
+    engine::AudioClip music = tone;
+    music.length = 60; // long enough to stream
+    const std::pair<const char*, const engine::AudioClip*> cases[] = {{"a voice", &tone}, {"the music", &music}};
+    for (auto [name, clip] : cases) {
+        const Started v = Start(*clip, 1, 1, true);
+        ASSERT_GE(v.voice, 0) << name;
+        ASSERT_TRUE(WaitForOutput(v.after + kLag + Frames(kToneSeconds))) << name;
+        const auto [before, after] = Around([&] { backend->PauseSound(true); });
+        ASSERT_TRUE(Listen(v.before, before).any) << name;
+        const Heard paused = Listen(after + kLag, after + kLag + Frames(0.3));
+        EXPECT_FALSE(paused.any) << name << ": sound at frame " << paused.first << ", peak " << paused.peak;
+
+        const auto [before2, after2] = Around([&] { backend->PauseSound(false); });
+        const Heard back = Listen(after2 + kLag, after2 + kLag + Frames(0.2));
+        ASSERT_TRUE(back.any) << name << ": the voice ended while held";
+        EXPECT_LT(back.longestGap, 4u) << name;
+        EXPECT_NEAR(back.peak, Level(kToneAmplitude), Level(kToneAmplitude) * 0.02) << name;
+        const auto [before3, after3] = Around([&] { backend->StopVoice(v.voice); });
+        (void)before3;
+        ASSERT_TRUE(WaitForOutput(after3 + kLag)) << name;
+    }
+}
+
 // A sound source keeps the id of its last voice after the voice has ended, and may stop it or fade it
 // later. By then another voice may play on the same mixer channel; the old id must not reach it.
 TEST_F(WindowAudio, AnEndedVoiceIdDoesNotReachTheVoiceNowOnItsChannel) {

@@ -30,8 +30,7 @@ std::unique_ptr<engine::SdlBackend> MakeWindow(bool fullscreen) {
 }
 
 void Frame(engine::SdlBackend& backend, engine::Input& input) {
-    bool focusRegained = false;
-    backend.PollEvents(input, focusRegained);
+    backend.PollEvents(input);
     input.BeginFrame();
 }
 

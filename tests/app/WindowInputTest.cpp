@@ -48,8 +48,7 @@ struct WindowFixture : ::testing::Test {
 
     // One frame: what the window reported since the last one, applied to the touch list.
     void Frame() {
-        bool focusRegained = false;
-        backend->PollEvents(input, focusRegained);
+        backend->PollEvents(input);
         input.BeginFrame();
     }
 

@@ -75,8 +75,8 @@ TEST(SceneFlow, BackKeyInAGameReturnsToWorldAndDoesNotQuit) {
     EXPECT_TRUE(Events(run.trace, "quit").empty());
 }
 
-TEST(SceneFlow, BackKeyInWorldQuits) {
-    auto run = RunProgram({"--seconds", "5"}, "1.0 key-down escape\n");
+TEST(SceneFlow, BackKeyInWorldQuitsInAWindow) {
+    auto run = RunProgram({"--window", "--seconds", "5"}, "1.0 key-down escape\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Events(run.trace, "quit").size(), 1u);
     EXPECT_LT(TimeOf(run.trace.back()), 2.0) << "the program should stop once it quits";

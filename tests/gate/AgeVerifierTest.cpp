@@ -14,7 +14,10 @@ namespace {
 struct GateTest : CornerFixture {
     std::vector<int> handedOver;
     void Open() {
-        gate().Open([this](int year) { handedOver.push_back(year); });
+        gate().Open([this](int year) {
+            handedOver.push_back(year);
+            return false;
+        });
         app->Step();
     }
     std::string Display() {

@@ -5,6 +5,7 @@
 
 #include "framework/Button.h"
 #include "gate/AgeVerifier.h"
+#include "gate/GateRest.h"
 
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -79,6 +80,10 @@ struct CornerFixture : ::testing::Test {
     }
 
     bool Active(const std::string& path) { return Find(path).ActiveInHierarchy(); }
+    // Plays on until the gate takes years again after a wrong one.
+    void WaitOutTheRest() {
+        EXPECT_TRUE(app->StepUntil([&] { return !GateRest::Of(*app->engine).resting(); }, 2 * 3600));
+    }
     std::size_t Count(const std::string& prefix) { return trace->Events(prefix).size(); }
 };
 

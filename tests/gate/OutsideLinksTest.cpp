@@ -67,6 +67,7 @@ TEST_F(CornerFixture, TheStoreOpensOnlyForAGrownUpsYearAndTheCanvasAlwaysComesBa
     const std::pair<const char*, bool> cases[] = {
         {"1980", true}, {"2020", false}, {"19x", false}, {"1926", true}};
     for (auto [keys, passes] : cases) {
+        WaitOutTheRest(); // after the wrong year
         app->platform.lastUrl.clear();
         Tap("Canvas/StoreButton");
         ASSERT_TRUE(Active("AgeGate")) << keys;
@@ -108,6 +109,7 @@ TEST_F(CornerFixture, PrivacyIgnoresPressesWhileItWaitsThenOpensAndRefreshesOnRe
     Type("2020"); // too young: no request
     app->StepSeconds(0.5f);
     EXPECT_EQ(analytics.fetches, 0);
+    WaitOutTheRest();
     Tap("Canvas/PrivacyButton");
     Type("1990");
     app->StepSeconds(0.5f);

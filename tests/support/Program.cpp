@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <signal.h>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -37,8 +39,10 @@ std::string ReadAll(const std::string& path) {
 
 namespace {
 
+// `meanwhile`, when given, is called with the program's process and trace file once it runs.
+using Meanwhile = std::function<void(pid_t, const std::string&)>;
 ProgramRun Spawn(std::vector<std::string> args, const std::string& inputScript, bool withTrace, bool headless,
-                 char** env);
+                 char** env, const Meanwhile& meanwhile = nullptr);
 
 } // namespace
 
@@ -50,7 +54,8 @@ namespace {
 
 // This process's environment less every SDL_ variable and the names in `dropped`, with `added`.
 ProgramRun SpawnInEnvironment(std::vector<std::string> args, const std::string& inputScript, bool headless,
-                              std::vector<std::string> added, const std::vector<std::string>& dropped) {
+                              std::vector<std::string> added, const std::vector<std::string>& dropped,
+                              bool withTrace = false, const Meanwhile& meanwhile = nullptr) {
     std::vector<std::string> vars = std::move(added);
     for (char** e = environ; *e; ++e) {
         const std::string var(*e);
@@ -62,7 +67,7 @@ ProgramRun SpawnInEnvironment(std::vector<std::string> args, const std::string& 
     for (auto& v : vars)
         env.push_back(v.data());
     env.push_back(nullptr);
-    return Spawn(std::move(args), inputScript, false, headless, env.data());
+    return Spawn(std::move(args), inputScript, withTrace, headless, env.data(), meanwhile);
 }
 
 } // namespace
@@ -74,6 +79,21 @@ ProgramRun RunWindowProgram(std::vector<std::string> args, const std::string& in
         {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "SDL_FRAMEBUFFER_ACCELERATION=0"}, {});
 }
 
+ProgramRun RunWindowProgramUntilSignal(std::vector<std::string> args, const std::string& inputScript, int signal,
+                                       const std::string& waitFor) {
+    auto sendWhenSeen = [&](pid_t pid, const std::string& tracePath) {
+        for (int tries = 0; tries < 400; ++tries) {
+            if (ReadAll(tracePath).find(waitFor) != std::string::npos) break;
+            ::usleep(50 * 1000);
+        }
+        ::kill(pid, signal);
+    };
+    return SpawnInEnvironment(
+        std::move(args), inputScript, false,
+        {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "SDL_FRAMEBUFFER_ACCELERATION=0"}, {}, true,
+        sendWhenSeen);
+}
+
 ProgramRun RunWithoutDisplay(std::vector<std::string> args, bool headless, const std::string& runtimeFolder) {
     return SpawnInEnvironment(std::move(args), "", headless,
                               {"SDL_AUDIODRIVER=dummy", "XDG_RUNTIME_DIR=" + runtimeFolder},
@@ -83,7 +103,7 @@ ProgramRun RunWithoutDisplay(std::vector<std::string> args, bool headless, const
 namespace {
 
 ProgramRun Spawn(std::vector<std::string> args, const std::string& inputScript, bool withTrace, bool headless,
-                 char** env) {
+                 char** env, const Meanwhile& meanwhile) {
     ProgramRun run;
     const std::string outPath = TempPath("out"), errPath = TempPath("err"), tracePath = TempPath("trace"),
                       inputPath = TempPath("input");
@@ -105,6 +125,7 @@ ProgramRun Spawn(std::vector<std::string> args, const std::string& inputScript, 
     posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), env) == 0) {
+        if (meanwhile) meanwhile(pid, tracePath);
         int status = 0;
         waitpid(pid, &status, 0);
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

@@ -19,6 +19,10 @@ ProgramRun RunProgram(std::vector<std::string> args, const std::string& inputScr
                       bool withTrace = true);
 // The window build on SDL's offscreen video driver and dummy sound (no display needed).
 ProgramRun RunWindowProgram(std::vector<std::string> args, const std::string& inputScript = "");
+// The window build as above, with a trace, sent `signal` once a line of its trace contains `waitFor`
+// (or after 20 s).
+ProgramRun RunWindowProgramUntilSignal(std::vector<std::string> args, const std::string& inputScript, int signal,
+                                       const std::string& waitFor);
 // As started where there is no display: DISPLAY, WAYLAND_DISPLAY and SDL's variables unset, the runtime
 // folder (where a Wayland display would be found by its default name) an empty one, dummy sound.
 // `headless` adds --headless.

@@ -408,10 +408,12 @@ try {
     const world = await g.waitLine(/ scene World$/, tapAt, 20000);
     await sleep(2500);
     const later = world ? since(world.at).filter((e) => !FARM.includes(e.path) && !PAGE.includes(e.path)) : [];
-    check(!!world && later.length === 0, `while the browser asks to save data nothing is fetched in the background (${later.length} files)`);
+    check(!!world && later.length === 0, `while the browser asks to save data nothing is fetched in the background, not even voices (${later.map((e) => e.path).join(", ") || "0 files"})`);
     const enterAt = await g.enter("Game1");
     const opened = await g.waitLine(/ scene Game1$/, enterAt, 15000);
     await sleep(500);
+    check(since(enterAt).some((e) => e.path === build.voices.en),
+      "while the browser asks to save data the voices come with the first game opened");
     check(!!opened && (await keptFiles(g)).includes(build.scenes.Game1),
       "while the browser asks to save data a game comes when it is opened, and is kept");
     await context.close();

@@ -2,11 +2,14 @@
 
 namespace engine {
 
-HeadlessBackend::HeadlessBackend(Vec2 screenSize, float fixedDt)
-    : _screenSize(screenSize), _fixedDt(fixedDt > 0 ? fixedDt : 1.f / 60.f) {}
+HeadlessBackend::HeadlessBackend(Vec2 screenSize, float fixedDt, bool fullScreen)
+    : _screenSize(screenSize), _fixedDt(fixedDt > 0 ? fixedDt : 1.f / 60.f), _fullScreen(fullScreen) {}
 
-bool HeadlessBackend::PollEvents(Input& /*input*/, bool& focusRegained) {
-    if (_focusRegained) focusRegained = true;
+bool HeadlessBackend::PollEvents(Input& input) {
+    if (_focusRegained) {
+        input.Queue(InputEvent{InputEvent::Kind::FocusLost});
+        input.Queue(InputEvent{InputEvent::Kind::FocusGained});
+    }
     _focusRegained = false;
     return true;
 }

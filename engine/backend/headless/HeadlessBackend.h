@@ -7,13 +7,14 @@
 namespace engine {
 
 // The backend for tests and automation: no window, no sound, a fixed frame time. Scripted input is
-// queued into Input by the app, so PollEvents has nothing to add. Draw keeps the last frame's items so
-// tests can look at what would have been drawn.
+// queued into Input by the app, so PollEvents has nothing to add but a focus regained (RegainFocus).
+// Draw keeps the last frame's items so tests can look at what would have been drawn. Full screen is a
+// flag only, given at the start as the window backend would be told it.
 class HeadlessBackend final : public Backend {
 public:
-    explicit HeadlessBackend(Vec2 screenSize = {1920, 1080}, float fixedDt = 1.f / 60.f);
+    explicit HeadlessBackend(Vec2 screenSize = {1920, 1080}, float fixedDt = 1.f / 60.f, bool fullScreen = false);
 
-    bool PollEvents(Input& input, bool& focusRegained) override;
+    bool PollEvents(Input& input) override;
     Vec2 ScreenSize() const override { return _screenSize; }
     float FrameTime() override { return _fixedDt; }
     void Draw(const Camera& camera, const std::vector<DrawItem>& items) override;
@@ -22,9 +23,13 @@ public:
     void SetVoiceVolume(int voice, float volume) override;
     void PreloadClip(const AudioClip& /*clip*/) override { ++_preloaded; }
     bool headless() const override { return true; }
+    bool fullScreen() const override { return _fullScreen; }
+    void SetFullScreen(bool on) override { _fullScreen = on; }
+    void PauseSound(bool paused) override { _soundPaused = paused; }
+    bool soundPaused() const { return _soundPaused; }
 
     void SetScreenSize(Vec2 size) { _screenSize = size; }
-    // The next frame reports that the app got the focus back (a return from the browser).
+    // The next frame reports that the app lost the focus and got it back (a return from the browser).
     void RegainFocus() { _focusRegained = true; }
     std::uint64_t drawCount() const { return _drawCount; }
     // Items and camera of the latest Draw; the pointers inside are only valid while the scene lives.
@@ -47,6 +52,8 @@ private:
     int _preloaded = 0;
     float _lastStartVolume = 0;
     bool _focusRegained = false;
+    bool _fullScreen;
+    bool _soundPaused = false;
 };
 
 } // namespace engine

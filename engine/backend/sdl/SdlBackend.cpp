@@ -56,8 +56,8 @@ SdlBackend::SdlBackend(const Options& options) : _rooms(std::make_unique<Rooms>(
 
 SdlBackend::~SdlBackend() = default;
 
-bool SdlBackend::PollEvents(Input& input, bool& focusRegained) {
-    const bool running = _rooms->input.Poll(input, focusRegained);
+bool SdlBackend::PollEvents(Input& input) {
+    const bool running = _rooms->input.Poll(input);
     _rooms->window.UpdateCursor(_rooms->input.lastMouseMotion());
     return running;
 }
@@ -100,6 +100,29 @@ void SdlBackend::SceneStarted() {
 
 bool SdlBackend::SaveScreenshot(const std::string& path) {
     return _rooms->renderer.SaveScreenshot(path);
+}
+
+bool SdlBackend::fullScreen() const {
+    return _rooms->window.fullScreen();
+}
+
+void SdlBackend::SetFullScreen(bool on) {
+    _rooms->window.SetFullScreen(on);
+}
+
+bool SdlBackend::keyboardGrabbed() const {
+    return (SDL_GetWindowFlags(_rooms->window.window()) & SDL_WINDOW_KEYBOARD_GRABBED) != 0;
+}
+
+void SdlBackend::PauseSound(bool paused) {
+    _rooms->mixer.Pause(paused);
+}
+
+void SdlBackend::WaitWhilePaused() {
+#ifndef __EMSCRIPTEN__
+    // Until the window's next event, or a tenth of a second; the browser paces its own frames.
+    SDL_WaitEventTimeout(nullptr, 100);
+#endif
 }
 
 bool SdlBackend::audioOpen() const {

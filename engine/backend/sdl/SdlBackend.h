@@ -47,9 +47,9 @@ public:
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    // Sets focusRegained to true when the window got the focus back after losing it (leaves it as it
-    // is otherwise).
-    bool PollEvents(Input& input, bool& focusRegained) override;
+    // False once the system asks the game to end (SIGTERM, SIGINT, a logout); the window's close
+    // button arrives in `input` instead.
+    bool PollEvents(Input& input) override;
     // The renderer's output size in pixels (larger than the window size on a high-DPI screen).
     Vec2 ScreenSize() const override;
     float FrameTime() override;
@@ -68,6 +68,13 @@ public:
     // argument, in a child that it reaps itself. False when SDL reports a failure.
     static bool OpenUrlWithSdl(const std::string& url);
     bool headless() const override { return false; }
+    // Full screen grabs the keyboard (SDL's keyboard grab), a window lets it go.
+    bool fullScreen() const override;
+    void SetFullScreen(bool on) override;
+    void PauseSound(bool paused) override;
+    void WaitWhilePaused() override;
+    // Whether the keyboard grab is asked for; SDL holds it whenever the window has the focus.
+    bool keyboardGrabbed() const;
 
     bool audioOpen() const;
     std::string rendererName() const;

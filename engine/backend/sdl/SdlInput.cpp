@@ -37,7 +37,7 @@ void SdlInput::CancelTouches(Input& input) {
     }
 }
 
-bool SdlInput::Poll(Input& input, bool& focusRegained) {
+bool SdlInput::Poll(Input& input) {
     bool running = true;
     Vec2 out = _window.OutputSize();
     int winW = 1, winH = 1;
@@ -63,6 +63,7 @@ bool SdlInput::Poll(Input& input, bool& focusRegained) {
         m.position = movedTo[i];
         input.Queue(m);
     };
+    auto queue = [&](InputEvent::Kind kind) { input.Queue(InputEvent{kind}); };
     auto lose = [&] {
         moved.fill(false);
         if (!_focusLost) CancelTouches(input);
@@ -75,10 +76,11 @@ bool SdlInput::Poll(Input& input, bool& focusRegained) {
             _pointerHeld = false;
         }
         _focusLost = true;
+        queue(InputEvent::Kind::FocusLost);
     };
     auto regain = [&] {
-        if (_focusLost) focusRegained = true;
         _focusLost = false;
+        queue(InputEvent::Kind::FocusGained);
     };
 
     SDL_Event ev;
@@ -87,16 +89,32 @@ bool SdlInput::Poll(Input& input, bool& focusRegained) {
         switch (ev.type) {
         case SDL_QUIT: running = false; break;
         case SDL_APP_WILLENTERBACKGROUND:
-        case SDL_APP_DIDENTERBACKGROUND: lose(); break;
-        case SDL_APP_DIDENTERFOREGROUND: regain(); break;
+        case SDL_APP_DIDENTERBACKGROUND:
+            lose();
+            queue(InputEvent::Kind::Minimised);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            queue(InputEvent::Kind::Restored);
+            regain();
+            break;
         case SDL_WINDOWEVENT:
-            if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                lose();
-            else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                regain();
-            else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            switch (ev.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_LOST: lose(); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: regain(); break;
+            // Hidden covers a window put away on another workspace, and a browser tab out of sight.
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN: queue(InputEvent::Kind::Minimised); break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN: queue(InputEvent::Kind::Restored); break;
+            // The close button, Alt+F4, the window list: the app decides (SDL is told not to make a
+            // quit of it).
+            case SDL_WINDOWEVENT_CLOSE: queue(InputEvent::Kind::CloseRequested); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
                 out = _window.OutputSize();
                 SDL_GetWindowSize(_window.window(), &winW, &winH);
+                break;
+            default: break;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -145,9 +163,13 @@ bool SdlInput::Poll(Input& input, bool& focusRegained) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (ev.key.repeat) break;
-            if (ev.key.keysym.sym != SDLK_ESCAPE && ev.key.keysym.sym != SDLK_AC_BACK) break;
+            if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK)
+                e.key = Key::Escape;
+            else if (ev.key.keysym.sym == SDLK_F11)
+                e.key = Key::F11;
+            else
+                break;
             e.kind = ev.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
-            e.key = Key::Escape;
             input.Queue(e);
             break;
         default: break;

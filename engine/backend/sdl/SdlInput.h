@@ -11,16 +11,17 @@ namespace engine {
 class SdlWindow;
 
 // SDL's events as the engine's input: fingers in slots of their own, the left mouse button as the
-// pointer, Escape and the phone's back key as one key, and the focus lost and regained.
+// pointer, Escape and the phone's back key as one key, F11, and the window's own events (its close
+// asked for, the focus lost and regained, minimised and back). Every other key is dropped here.
 class SdlInput {
 public:
     explicit SdlInput(const SdlWindow& window) : _window(window) {}
 
     // From now on the mouse counts as at rest until it moves (the pointer hides after a while).
     void Start() { _lastMouseMotion = SDL_GetTicks64(); }
-    // Moves the waiting events into `input`; false once the user closed the window. Sets
-    // focusRegained when the window got the focus back after losing it.
-    bool Poll(Input& input, bool& focusRegained);
+    // Moves the waiting events into `input`; false once the system asks the app to end (SDL_QUIT:
+    // SIGTERM, SIGINT, a logout). The window's close button is no such ask: it arrives in `input`.
+    bool Poll(Input& input);
     // SDL ticks of the last real mouse movement (a touch's own pointer motion does not count).
     Uint64 lastMouseMotion() const { return _lastMouseMotion; }
 

@@ -240,4 +240,16 @@ void SdlMixer::PreloadClip(const AudioClip& clip) {
     if (_audio && clip.length <= kStreamSeconds) LoadClip(clip);
 }
 
+void SdlMixer::Pause(bool paused) {
+    if (!_audio) return;
+    // The streamed music is no mixing channel: it holds apart from them.
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
 } // namespace engine

@@ -33,6 +33,8 @@ public:
     void StopVoice(int voice);
     void SetVoiceVolume(int voice, float volume);
     void PreloadClip(const AudioClip& clip);
+    // Every channel holds where it is, and goes on from there.
+    void Pause(bool paused);
 
 private:
     static constexpr int kChannels = 64;

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -25,6 +26,12 @@ void SdlWindow::Open(const SdlBackend::Options& options) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, options.mouseMakesTouches ? "1" : "0");
+    // The window's close button is the game's to answer (full screen, a grown-up is asked first); a
+    // quit that SDL reports stays the system's (SIGTERM, SIGINT, a logout).
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // With the keyboard grabbed in full screen SDL would minimise the window on Alt+Tab; the game's way
+    // out for a grown-up is F11 or the door, both behind the gate.
+    SDL_SetHint(SDL_HINT_ALLOW_ALT_TAB_WHILE_GRABBED, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
     // Reaching no display, SDL falls back on a driver that draws into memory, and the game would play
@@ -41,6 +48,8 @@ void SdlWindow::Open(const SdlBackend::Options& options) {
     // is made at that size from the start: a window that grows into full screen after the renderer
     // exists keeps drawing into its first size with some drivers.
     int width = options.width, height = options.height;
+    _windowWidth = std::max(1, width);
+    _windowHeight = std::max(1, height);
     SDL_DisplayMode desktop;
     if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
         width = desktop.w;
@@ -63,6 +72,8 @@ void SdlWindow::Open(const SdlBackend::Options& options) {
         if (side > 0) _maxTextureSide = side;
     }
 
+    if (options.fullscreen) SDL_SetWindowKeyboardGrab(_window, SDL_TRUE);
+
     // PNG for the screenshots (the SVG reader needs no start).
     _imgInit = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
 }
@@ -77,6 +88,35 @@ std::string SdlWindow::rendererName() const {
     SDL_RendererInfo info;
     if (_renderer && SDL_GetRendererInfo(_renderer, &info) == 0) return info.name;
     return "";
+}
+
+bool SdlWindow::fullScreen() const {
+    return _window && (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlWindow::SetFullScreen(bool on) {
+#ifdef __EMSCRIPTEN__
+    // In a browser the page asks for full screen itself, with the tap that starts the game: SDL's ask
+    // would come later, after a run that may have ended.
+    (void)on;
+    return;
+#else
+    if (!_window || on == fullScreen()) return;
+    if (!on) SDL_SetWindowKeyboardGrab(_window, SDL_FALSE);
+    if (SDL_SetWindowFullscreen(_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        std::fprintf(stderr, "barnlark: cannot %s full screen: %s\n", on ? "go" : "leave", SDL_GetError());
+        if (!on && fullScreen()) SDL_SetWindowKeyboardGrab(_window, SDL_TRUE);
+        return;
+    }
+    if (on) {
+        SDL_SetWindowKeyboardGrab(_window, SDL_TRUE);
+    } else {
+        // A window made full screen from the start would come back as large as the display.
+        SDL_SetWindowSize(_window, _windowWidth, _windowHeight);
+        const int display = std::max(0, SDL_GetWindowDisplayIndex(_window));
+        SDL_SetWindowPosition(_window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    }
+#endif
 }
 
 // A child playing full screen should not see an arrow left over the farm; a grown-up who moves the

@@ -27,6 +27,12 @@ public:
     Vec2 OutputSize() const;
     std::string rendererName() const;
 
+    // Full screen on the window's display at the desktop's resolution, with the keyboard grabbed (the
+    // system's shortcuts reach the game where the desktop allows it), or a window of the size asked
+    // for at the start, keyboard free.
+    bool fullScreen() const;
+    void SetFullScreen(bool on);
+
     // Hides the pointer after a rest in full screen, shows it when the mouse moved; `lastMouseMotion`
     // is in SDL ticks.
     void UpdateCursor(Uint64 lastMouseMotion);
@@ -38,6 +44,7 @@ private:
     int _maxTextureSide = 8192;
     bool _imgInit = false;
     float _hideCursorAfterSeconds = 3;
+    int _windowWidth = 1280, _windowHeight = 720; // the window's size out of full screen
     bool _cursorHidden = false;
 };
 

@@ -26,8 +26,10 @@ struct DrawItem {
 class Backend {
 public:
     virtual ~Backend() = default;
-    // Moves the platform's events into `input`; returns false when the user closed the window.
-    virtual bool PollEvents(Input& input, bool& focusRegained) = 0;
+    // Moves the platform's events into `input`, the window's own among them (its close button, the
+    // focus, minimising); returns false when the app must end at once (the system asks: a logout,
+    // SIGTERM).
+    virtual bool PollEvents(Input& input) = 0;
     virtual Vec2 ScreenSize() const = 0;
     // Seconds since the previous frame.
     virtual float FrameTime() = 0;
@@ -42,6 +44,16 @@ public:
     virtual void SceneStarted() {}
     virtual bool SaveScreenshot(const std::string& /*path*/) { return false; }
     virtual bool headless() const = 0;
+
+    // Whether the game fills the screen, and the switch between that and a window. A backend without
+    // a screen keeps the flag only.
+    virtual bool fullScreen() const = 0;
+    virtual void SetFullScreen(bool on) = 0;
+    // Holds every voice where it is while the game is paused, and lets them go on after.
+    virtual void PauseSound(bool /*paused*/) {}
+    // Called in each frame the game is paused: a window backend waits there for the next event (or a
+    // short while), so that a paused game takes no processor time.
+    virtual void WaitWhilePaused() {}
 };
 
 } // namespace engine

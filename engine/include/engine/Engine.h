@@ -3,9 +3,11 @@
 // sound sources, the settings and the trace.
 //
 // The frame, in this order (Step):
-//   1. time: frame number and frame time advance; sound sources advance on their clock
-//   2. platform events → touch phases, pointer, keys; pointer presses are routed to the collider under
-//      the pointer (OnPressBegan), a release to the object that was pressed (OnPressEnded)
+//   1. platform events → touch phases, pointer, keys, the window's own events
+//   2. time: frame number and frame time advance; sound sources advance on their clock; the app looks
+//      at the events (onInput) for what concerns it in any scene (the window's close, F11); pointer
+//      presses are routed to the collider under the pointer (OnPressBegan), a release to the object
+//      that was pressed (OnPressEnded)
 //   3. a pending scene switch is carried out (the old scene ends, the new one is created)
 //   4. start steps of components that are active and not started yet
 //   5. per-frame updates
@@ -16,6 +18,12 @@
 // Objects made during a frame start in the next one; a scene switch requested during a frame (press
 // callbacks of step 2 included) is carried out at step 3 of the next frame; one requested between
 // frames at step 3 of the coming frame.
+//
+// Nobody watches a window that has lost the focus or is minimised: the game pauses. A paused frame
+// takes the platform's events (step 1) and shows the last picture again, and nothing else: game time,
+// frame numbers, sound clocks and sequences stand still and the backend holds its voices, until the
+// window has the focus and is shown again. A focus regained is told to the components
+// (OnFocusRegained) in the first frame that runs again.
 #include "engine/Backend.h"
 #include "engine/Content.h"
 #include "engine/Input.h"
@@ -92,6 +100,11 @@ public:
 
     // Observers, called with the new scene's name once it is active (tools, the autoplayer, tests).
     std::function<void(const std::string&)> onSceneActivated;
+    // Called in every frame, paused ones too, once the platform's events are in `input()`.
+    std::function<void()> onInput;
+
+    // Whether the game is paused because nobody watches (see the frame above).
+    bool paused() const { return _paused; }
 
     // Runs one frame. `dt` < 0 takes the backend's frame time.
     void Step(float dt = -1);
@@ -191,6 +204,8 @@ private:
     std::vector<std::string> _layers;
     int _unnamedLayer = 0;
     std::string _fallbackScene;
+    bool _paused = false;
+    bool _focusRegainedPending = false;
 };
 
 } // namespace engine

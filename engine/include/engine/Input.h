@@ -15,9 +15,13 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key : std::uint8_t { Escape, Count };
+// The keys the app listens to: Escape (the phone's back key arrives as it too) and F11, the desktop's
+// key for full screen. Every other key is dropped by the backend.
+enum class Key : std::uint8_t { Escape, F11, Count };
 
-// What a backend or an input script reports; positions in screen pixels (origin bottom-left).
+// What a backend or an input script reports; positions in screen pixels (origin bottom-left). The
+// window's own events come the same way: its close button (or Alt+F4) asked to close it, it lost or
+// got the focus, it was minimised (or hidden) or came back.
 struct InputEvent {
     enum class Kind : std::uint8_t {
         TouchBegan,
@@ -29,11 +33,16 @@ struct InputEvent {
         PointerUp,
         PointerMove,
         KeyDown,
-        KeyUp
+        KeyUp,
+        CloseRequested,
+        FocusLost,
+        FocusGained,
+        Minimised,
+        Restored
     };
     Kind kind;
     int finger = 0;
-    Vec2 position;
+    Vec2 position{};
     Key key = Key::Escape;
 };
 
@@ -51,6 +60,14 @@ public:
     bool pressEndedThisFrame() const { return _pressEnded; }
     bool GetKey(Key k) const { return _keys[static_cast<std::size_t>(k)]; }
     bool GetKeyDown(Key k) const { return _keysDown[static_cast<std::size_t>(k)]; }
+    // The window's close was asked for in this frame (its close button, Alt+F4, the window list).
+    bool closeRequested() const { return _closeRequested; }
+    // Whether the window has the focus and is shown; both hold until a backend says otherwise.
+    bool focused() const { return _focused; }
+    bool minimised() const { return _minimised; }
+    // The focus came back in this frame after it had been lost (also when both happened since the
+    // last frame).
+    bool focusRegained() const { return _focusRegained; }
 
     void Queue(const InputEvent& e) { _queue.push_back(e); }
     // Applies queued events for the new frame.
@@ -66,6 +83,8 @@ private:
     std::vector<InputEvent> _work;
     Vec2 _mouse;
     bool _mouseHeld = false, _pressBegan = false, _pressEnded = false;
+    bool _closeRequested = false, _focused = true, _minimised = false, _focusRegained = false;
+    bool _focusWasLost = false;
     std::array<bool, static_cast<std::size_t>(Key::Count)> _keys{}, _keysDown{};
 };
 

@@ -1,7 +1,7 @@
 """Writes the grown-ups' corner of the farm into assets/pictures/corner/: the four small corner buttons
 (language, store, privacy, rating), the eleven language flags, the panel shared by the gate and the
-two overlays, the gate's keys, display slots and digits, the close button, the page arrows and the
-rating stars.  The corner buttons are muted on purpose: they must not call a child the way the entry
+two overlays, the gate's keys, display slots and digits, the close button, the page arrows, the
+rating stars, and the small clock (face and hand) that sits on the buttons while the gate rests.  The corner buttons are muted on purpose: they must not call a child the way the entry
 pictures do.  No text: the words for grown-ups are text labels in the scene."""
 
 import math
@@ -242,6 +242,29 @@ def stars():
     save("stars", s)
 
 
+CLOCK = 64   # the clock's pictures are square and share their centre, about which the hand turns
+
+
+def rest_clock():
+    s = Svg(CLOCK, CLOCK)
+    c = CLOCK / 2
+    s.add(circle(c, c + 1.5, c - 4, "#F6C445", OUTLINE, 4))
+    s.add(circle(c, c, c - 10, PANEL, OUTLINE, 2.5))
+    for i in range(4):   # a tick at twelve, three, six and nine
+        a = math.pi / 2 * i
+        x, y = math.sin(a), -math.cos(a)
+        s.add(line(c + x * (c - 16), c + y * (c - 16), c + x * (c - 12.5), c + y * (c - 12.5), ICON, 3))
+    save("rest_clock", s)
+
+
+def rest_clock_hand():
+    s = Svg(CLOCK, CLOCK)
+    c = CLOCK / 2
+    s.add(line(c, c, c, 14, OUTLINE, 4.5))
+    s.add(circle(c, c, 3.6, OUTLINE))
+    save("rest_clock_hand", s)
+
+
 def build():
     button_language()
     button_store()
@@ -259,3 +282,5 @@ def build():
     arrow("arrow_back", -1)
     arrow("arrow_forward", 1)
     stars()
+    rest_clock()
+    rest_clock_hand()

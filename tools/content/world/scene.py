@@ -165,18 +165,28 @@ def corner_buttons():
         {"type": "ExitSceneButton", "sound": "click", "quit": True},
         # untouchable while an overlay or the gate is open, and a second after
         {"type": "QuitButtonGuard"},
-    ], id="quit")
+        # full screen the door asks for a year too, so it waits with the others
+        {"type": "RestClock", "clock": "@quitClock", "whenKeptIn": True},
+    ], id="quit", children=[rest_clock("quitClock", (0.46, -0.42), 1.0, 10)])
     return obj("Canvas", components=[], id="canvas", children=[music, quit_button] + grown_ups_buttons())
+
+
+def rest_clock(clock_id, position, scale, base):
+    """The small clock on a button that leads to the gate, shown while the gate rests; child 0 its hand."""
+    return obj("RestClock", position, [sprite("corner/rest_clock", "UI", base + 4)], id=clock_id, active=False,
+               scale=(scale, scale), children=[obj("Hand", (0, 0), [sprite("corner/rest_clock_hand", "UI", base + 5)])])
 
 
 def grown_ups_buttons():
     size = [L.GROWN_UPS_SIZE, L.GROWN_UPS_SIZE]
     y = L.GROWN_UPS_Y
 
-    def button(name, kind, picture, component, children=None):
-        return obj(name, (L.GROWN_UPS_X[kind], y), [
-            sprite("corner/" + picture, "UI", 10), {"type": "BoxCollider", "size": size}, component],
-            children=children)
+    def button(name, kind, picture, component, children=None, clock=None):
+        components = [sprite("corner/" + picture, "UI", 10), {"type": "BoxCollider", "size": size}, component]
+        if clock:
+            components.append({"type": "RestClock", "clock": "@" + clock})
+            children = (children or []) + [rest_clock(clock, CLOCK_ON_BUTTON, 0.85, 10)]
+        return obj(name, (L.GROWN_UPS_X[kind], y), components, children=children)
 
     flag = obj("Flag", (0, 0), [
         sprite("corner/flag_en", "UI", 11),
@@ -188,12 +198,17 @@ def grown_ups_buttons():
                {"type": "LanguageOverlayButton", "languageOverlay": "@languageOverlay", "quitButton": "@quit"},
                children=[flag]),
         button("StoreButton", "store", "button_store",
-               {"type": "GooglePlayButton", "sound": "click", "ageVerifier": "@gate", "canvas": "@canvas"}),
-        button("PrivacyButton", "privacy", "button_privacy", {"type": "PrivacyButton", "ageVerifier": "@gate"}),
+               {"type": "GooglePlayButton", "sound": "click", "ageVerifier": "@gate", "canvas": "@canvas"},
+               clock="storeClock"),
+        button("PrivacyButton", "privacy", "button_privacy", {"type": "PrivacyButton", "ageVerifier": "@gate"},
+               clock="privacyClock"),
         button("RateButton", "rate", "button_rate",
                {"type": "RateOverlayButton", "rateOverlay": "@rateOverlay", "quitButton": "@quit"}),
     ]
 
+
+# Where the rest clock sits on a grown-ups' button: its lower right, over the edge.
+CLOCK_ON_BUTTON = (0.33, -0.3)
 
 # Overlays and the gate lie over everything; each dims the farm and catches every touch that misses
 # its own buttons, so nothing behind it can be reached.
@@ -248,9 +263,10 @@ def gate():
     base = 300
     keys = []
     for k, d in enumerate([1, 2, 3, 4, 5, 6, 7, 8, 9, 0]):
+        # The keys' colliders meet: a touch beside the keypad ends the year, one between two keys does not.
         keys.append(obj(f"Key{d}", (KEY_XS[k % 5], KEY_ROWS[k // 5]), [
             sprite(f"corner/digit_{d}", "UI", base + 12),
-            {"type": "BoxCollider", "size": [1.3, 1.3]},
+            {"type": "BoxCollider", "size": [r(KEY_XS[1] - KEY_XS[0]), r(KEY_ROWS[0] - KEY_ROWS[1])]},
             {"type": "Button", "numberValue": d, "defaultImage": "corner/key", "activeImage": "corner/key_pressed"},
         ], children=[obj("Face", (0, 0), [sprite("corner/key", "UI", base + 10)])], scale=(1.0, 1.0)))
     keys.append(obj("Delete", (2.95, 1.4), [
@@ -285,7 +301,8 @@ def rate_overlay():
         obj("StoreButton", (0, -1.6), [
             sprite("corner/button_store", "UI", base + 12), {"type": "CircleCollider", "radius": 0.5},
             {"type": "GooglePlayButton", "sound": "click", "ageVerifier": "@gate", "canvas": "@rateOverlay"},
-        ], scale=(1.5, 1.5)),
+            {"type": "RestClock", "clock": "@rateStoreClock"},
+        ], scale=(1.5, 1.5), children=[rest_clock("rateStoreClock", CLOCK_ON_BUTTON, 0.85, base + 12)]),
     ])
 
 
@@ -309,6 +326,8 @@ def scene():
     # after the canvas, so that in the frame in which the gate closes over the rating overlay the back
     # key is seen by the gate alone
     objects += [language_overlay(), rate_overlay(), gate()]
+    # full screen, the door, the back key, the window's close and F11 ask a grown-up through the gate
+    objects.append(obj("LeaveGate", components=[{"type": "LeaveGate", "ageVerifier": "@gate", "canvas": "@canvas"}]))
     objects += fade_in()
     return {"camera": {"position": [0, 0, -10], "orthographicSize": 5.4, "background": SKY_COLOUR},
             "objects": objects}
