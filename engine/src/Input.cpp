@@ -4,8 +4,14 @@
 
 namespace engine {
 
-Touch* Input::FindTouch(int finger) {
+Touch* Input::TouchOf(int finger) {
     for (Touch& t : _touches)
+        if (t.fingerId == finger) return &t;
+    return nullptr;
+}
+
+const Touch* Input::FindTouch(int finger) const {
+    for (const Touch& t : _touches)
         if (t.fingerId == finger) return &t;
     return nullptr;
 }
@@ -42,7 +48,7 @@ void Input::BeginFrame() {
                 _queue.push_back(e);
                 break;
             }
-            Touch* t = FindTouch(e.finger);
+            Touch* t = TouchOf(e.finger);
             if (e.kind == K::TouchBegan) {
                 if (t) {
                     t->position = e.position;

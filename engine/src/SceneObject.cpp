@@ -206,6 +206,12 @@ bool Component::IsOwnColliderAt(Vec3 worldPoint) const {
     const Collider* hit = engine().OverlapPoint({worldPoint.x, worldPoint.y});
     return hit && &hit->gameObject() == _object;
 }
+bool Component::OwnColliderContains(Vec3 worldPoint) const {
+    for (const auto& c : _object->components())
+        if (const auto* collider = ComponentAs<Collider>(c.get()))
+            if (collider->enabled && collider->OverlapPoint({worldPoint.x, worldPoint.y})) return true;
+    return false;
+}
 SequenceHandle Component::StartSequence(Sequence sequence) {
     return engine().scheduler().Start(this, std::move(sequence));
 }

@@ -4,6 +4,7 @@
 #include "languages/GlobalSettings.h"
 
 #include "engine/Engine.h"
+#include "engine/FingerHold.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
 
@@ -15,29 +16,41 @@ void MusicButton::OnCreate() {
     _volumeBarMask = _volumeBar ? _volumeBar->Child(1) : nullptr;
 }
 
+// Every finger over the button is read, not only the first one down, so that a palm resting on the
+// glass elsewhere does not keep the child from holding the button. A hold that a finger started, other
+// than the pointer's, belongs to that finger and ends when it lifts, wherever; one that the pointer
+// started (a mouse, or a phone's first finger, which also comes as the pointer) ends with the press, or
+// with a finger lifting over the button.
 void MusicButton::Update() {
     engine::Input& input = engine().input();
-    if (input.touchCount() == 0) {
-        _releasedFinger = -1;
-        return;
-    }
-    const engine::Touch& touch = input.GetTouch(0);
-    if (_releasedFinger >= 0) {
+    _holder.Find(input);
+    bool releasedStillDown = false;
+    for (int i = 0; i < input.touchCount(); ++i) {
+        const engine::Touch& touch = input.GetTouch(i);
         const bool gone =
             touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled;
         if (touch.fingerId == _releasedFinger && touch.phase != engine::TouchPhase::Began) {
-            if (gone) _releasedFinger = -1;
-            return; // the finger of the hold that the release has just ended
+            // The finger of the hold that the release has just ended.
+            releasedStillDown = !gone;
+            continue;
         }
-        _releasedFinger = -1;
+        if (_holder.IsHeldBy(touch)) {
+            if (gone) Deactivate();
+            continue;
+        }
+        // Only a finger over the button acts here; one that slides off is ended by the press path.
+        if (_holder.held() || !IsOwnColliderAt(engine().mainCamera().ScreenToWorldPoint(touch.position)))
+            continue;
+        if (gone) {
+            Deactivate();
+        } else if (!_activated) {
+            Activate();
+            // The first finger down while the pointer is held is the pointer too (so a phone reports
+            // it), and its press ends the hold; any other finger ends it by lifting.
+            if (!(input.mouseHeld() && i == 0)) _holder.Take(touch);
+        }
     }
-    engine::Vec3 p = engine().mainCamera().ScreenToWorldPoint(touch.position);
-    // Only a finger over the button acts here; one that slides off is ended by the press path.
-    if (!IsOwnColliderAt(p)) return;
-    if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled)
-        Deactivate();
-    else
-        Activate();
+    if (!releasedStillDown) _releasedFinger = -1;
 }
 
 void MusicButton::OnPressBegan() {
@@ -48,8 +61,9 @@ void MusicButton::OnPressEnded() {
     Deactivate();
     // On a phone a finger that moves just before it lifts sends its last motion, the release and the
     // end of the touch together; the touch list takes one change a frame, so the touch ends a frame
-    // after the release. Until then the first touch is that same finger, and must not start a new hold
-    // (which would flip the direction a second time for one tap).
+    // after the release. Until then that finger, the first one down (a phone's pointer follows the
+    // first finger), must not start a new hold (which would flip the direction a second time for one
+    // tap).
     engine::Input& input = engine().input();
     _releasedFinger = -1;
     if (input.touchCount() > 0) {
@@ -79,6 +93,7 @@ void MusicButton::Deactivate() {
     settings._adjustMusicVolumeDown = !settings._adjustMusicVolumeDown;
     if (_volumeBar) _volumeBar->SetActive(false);
     _activated = false;
+    _holder.Release();
 }
 
 void MusicButton::VolumeCallback(float volume) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Fields.h"
+#include "engine/FingerHold.h"
 
 namespace barnlark {
 
@@ -40,7 +41,8 @@ private:
     engine::SceneObject* _volumeBar = nullptr;
     engine::SceneObject* _volumeBarMask = nullptr;
     bool _activated = false;
-    int _releasedFinger = -1; // the first touch, still down when the pointer press of its tap ended
+    int _releasedFinger = -1;   // the first touch, still down when the pointer press of its tap ended
+    engine::FingerHold _holder; // the finger that started the hold, when it is not the pointer's
 };
 
 } // namespace barnlark

@@ -5,6 +5,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Engine.h"
+#include "engine/FingerHold.h"
 #include "engine/Physics.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
@@ -36,13 +37,9 @@ bool Balloon::IsPopping() const {
     return IsRunning(_pop);
 }
 
+// Any finger that comes down on the balloon pops it, whatever other fingers rest on the glass.
 void Balloon::Update() {
-    engine::Input& input = engine().input();
-    if (input.touchCount() == 0) return;
-    const engine::Touch& touch = input.GetTouch(0);
-    if (touch.phase != engine::TouchPhase::Began) return;
-    engine::Vec3 p = engine().mainCamera().ScreenToWorldPoint(touch.position);
-    if (IsOwnColliderAt(p)) StartPop();
+    if (engine::FingerHold::AnyBeganOn(*this)) StartPop();
 }
 
 void Balloon::OnPressBegan() {

@@ -69,6 +69,13 @@ void BalloonSpawner::SetAvailableColors(const std::vector<int>& colors) {
         if (c >= 0 && c < Balloon::kColorCount) _availableColors.push_back(c);
 }
 
+void BalloonSpawner::AskForColor(int colorIndex, float seconds) {
+    const bool offered = std::find(_availableColors.begin(), _availableColors.end(), colorIndex) !=
+                         _availableColors.end();
+    _askedColor = offered ? colorIndex : -1;
+    _askedUntil = engine().time().now + seconds;
+}
+
 engine::Sequence BalloonSpawner::SpawnBalloons() {
     if (totalBalloons == 0) {
         for (;;) {
@@ -94,8 +101,13 @@ void BalloonSpawner::SpawnBalloon() {
     b->SetActive(true);
     if (!_availableColors.empty()) {
         int k = engine().random().Range(0, static_cast<int>(_availableColors.size()));
-        if (auto* comp = b->GetComponent<Balloon>())
-            comp->SetColor(_availableColors[static_cast<std::size_t>(k)]);
+        int color = _availableColors[static_cast<std::size_t>(k)];
+        if (_askedColor >= 0) {
+            if (color != _askedColor && engine().time().now + spawnIntervalInSeconds > _askedUntil)
+                color = _askedColor;
+            if (color == _askedColor) _askedColor = -1;
+        }
+        if (auto* comp = b->GetComponent<Balloon>()) comp->SetColor(color);
     }
     float x = engine().random().Range(minX, maxX);
     // Keep two releases in a row apart; near the right edge the balloon moves left instead. The moved

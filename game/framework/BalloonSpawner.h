@@ -39,6 +39,10 @@ public:
     void Initialize();
     // Colours 0 to 8 of `colors`, in that order, become the colours that releases draw from.
     void SetAvailableColors(const std::vector<int>& colors);
+    // A balloon of that colour is wanted within `seconds` from now (a colour the child is asked for):
+    // the releases stay random, but if none of them has it by the last release before the time is up,
+    // that one takes it. A new request replaces the one before.
+    void AskForColor(int colorIndex, float seconds);
     // The release sequence: `totalBalloons` releases, one every `spawnIntervalInSeconds`.
     engine::Sequence SpawnBalloons();
 
@@ -57,6 +61,8 @@ private:
     MotionHelper* _motionHelper = nullptr;
     float _previousSpawnX = 0;
     std::vector<int> _availableColors{0, 1, 2, 3, 4, 5, 6, 7, 8};
+    int _askedColor = -1;
+    double _askedUntil = 0;
     bool _initialized = false;
 };
 

@@ -1,6 +1,7 @@
 #include "framework/Button.h"
 
 #include "engine/Engine.h"
+#include "engine/FingerHold.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -20,16 +21,18 @@ void Button::OnCreate() {
         if (auto* sprite = _background->GetComponent<engine::Sprite>()) sprite->picture = _defaultImage;
 }
 
+// Any finger that comes down on the button presses it, whatever other fingers rest on the glass. The
+// pressed picture shows for the frame of the press: any finger still down afterwards puts the default
+// picture back.
 void Button::Update() {
-    engine::Input& input = engine().input();
-    if (input.touchCount() == 0) return;
-    const engine::Touch& touch = input.GetTouch(0);
-    engine::Vec3 p = engine().mainCamera().ScreenToWorldPoint(touch.position);
-    if (touch.phase != engine::TouchPhase::Began) {
+    const engine::Input& input = engine().input();
+    bool later = false;
+    for (int i = 0; i < input.touchCount(); ++i)
+        later |= input.GetTouch(i).phase != engine::TouchPhase::Began;
+    if (engine::FingerHold::AnyBeganOn(*this))
+        Activate();
+    else if (later)
         ChangeBackgroundImage(false);
-        return;
-    }
-    if (IsOwnColliderAt(p)) Activate();
 }
 
 void Button::OnPressBegan() {

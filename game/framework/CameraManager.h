@@ -13,6 +13,11 @@ public:
 
     engine::Vec2 size{19.2f, 10.8f}; // width, height of the area that must stay visible
 
+    // The widest and the tallest views of that area on the screens the game fits, from 22:9 to 4:3:
+    // what waits, enters or leaves off stage stays beyond them.
+    static constexpr float kWidestHalfWidth = 13.2f;
+    static constexpr float kTallestHalfHeight = 7.2f;
+
     void UpdateView();
     float SizeToHeight() const;
     float SizeToWidth() const;

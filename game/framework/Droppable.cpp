@@ -59,7 +59,7 @@ void Droppable::Activate(bool activate) {
 
 void Droppable::LetGo() {
     _mouseDrag = false;
-    _touchHeld = false;
+    _finger.Release();
 }
 
 // Dragging always brings the object to depth 0.
@@ -80,7 +80,11 @@ void Droppable::OnPressBegan() {
         RaiseTouch();
         return;
     }
+    // A piece that a finger carries is not taken from it by a press (a phone reports its first finger
+    // as the pointer too: a palm landing on the piece). The press of the carrying finger itself comes
+    // in the frame that finger came down, before the finger takes the piece.
     engine::Engine& e = engine();
+    if (_finger.Find(e.input())) return;
     const engine::Vec3 position = gameObject().WorldPosition();
     _distance = engine::Distance(position, e.mainCamera().position);
     _mouseDrag = true;
@@ -93,10 +97,13 @@ void Droppable::OnPressBegan() {
 void Droppable::OnPressEnded() {
     // The drag ends with the press even while inactive, so that a droppable made active again later
     // does not jump to the pointer without being pressed.
+    const bool pointerHeld = _mouseDrag;
     _mouseDrag = false;
     // A droppable that the game hid while it was held is not dropped: it reports nothing for a place
     // that the child cannot see.
     if (!active || Mode != Modes::Draggable || !IsActive()) return;
+    // Nor is one that a finger carries and this press never took.
+    if (!pointerHeld && _finger.held()) return;
     Drop();
 }
 
@@ -117,53 +124,71 @@ void Droppable::Update() {
 
     const engine::Input& input = e.input();
     if (input.touchCount() == 0) {
-        _touchHeld = false;
+        _finger.Release();
         return;
     }
-    const engine::Touch& touch = input.GetTouch(0);
-    const engine::Vec3 p = e.mainCamera().ScreenToWorldPoint(touch.position);
-
     if (Mode == Modes::Touch) {
-        if (touch.phase == engine::TouchPhase::Began && IsOwnColliderAt(p)) RaiseTouch();
+        if (engine::FingerHold::AnyBeganOn(*this)) RaiseTouch();
         return;
     }
-
     // Every draggable hears every frame with a touch, held or not; the games use it to stop hints.
     OnDrag.Raise(*this);
-    // When the first finger lifts, a second one becomes the first touch; it never grabbed the object.
-    if (_touchHeld && touch.fingerId != _touchFinger) _touchHeld = false;
-    switch (touch.phase) {
-    case engine::TouchPhase::Ended:
-        // Whichever droppable the finger held, the end of the first touch drops them all.
-        _touchHeld = false;
-        Drop();
-        break;
-    case engine::TouchPhase::Moved:
-        if (grip == Grip::Loose) {
-            if (IsOwnColliderAt(p)) MoveTo(p.x - _deltaX, p.y - _deltaY);
+    TouchUpdate(input);
+}
+
+// Each finger in the order it came down, so that a finger lifting and another coming down on the piece
+// in one frame hand it over: the drop first, then the new grab.
+void Droppable::TouchUpdate(const engine::Input& input) {
+    _finger.Find(input);
+    for (int i = 0; i < input.touchCount() && active; ++i) {
+        const engine::Touch& touch = input.GetTouch(i);
+        const engine::Vec3 p = engine::FingerHold::WorldPoint(*this, touch);
+        switch (touch.phase) {
+        case engine::TouchPhase::Began:
+            // The top piece under the finger, and only one not in a finger yet: a second finger on it
+            // takes nothing.
+            if (!_finger.held() && IsOwnColliderAt(p)) Take(touch, p);
             break;
+        case engine::TouchPhase::Moved:
+            if (!_finger.IsHeldBy(touch)) break;
+            // Carried over other pieces, it stays in the finger. A fast finger that slides off it leaves
+            // it behind, and does not take it up again on coming back.
+            if (OwnColliderContains(p))
+                Carry(p);
+            else
+                _finger.Release();
+            break;
+        case engine::TouchPhase::Ended:
+            if (_finger.IsHeldBy(touch)) {
+                _finger.Release();
+                Drop();
+            } else if (!_finger.held() && !_mouseDrag) {
+                // A piece that no hand holds is dropped where it rests, whichever finger lifted, once
+                // however many lift in the frame.
+                const std::uint64_t frame = engine().time().frame;
+                if (_restDropFrame == frame) break;
+                _restDropFrame = frame;
+                Drop();
+            }
+            break;
+        case engine::TouchPhase::Canceled:
+            if (_finger.IsHeldBy(touch)) _finger.Release();
+            break;
+        default: break;
         }
-        // A fast finger that slides off the object leaves it behind, and does not take it up again on
-        // coming back. A finger that never grabbed it does not move it: its offset is another drag's.
-        if (!_touchHeld) break;
-        if (IsOwnColliderAt(p))
-            MoveTo(p.x - _deltaX, p.y - _deltaY);
-        else
-            _touchHeld = false;
-        break;
-    case engine::TouchPhase::Began:
-        if (IsOwnColliderAt(p)) {
-            const engine::Vec3 position = gameObject().WorldPosition();
-            _deltaX = p.x - position.x;
-            _deltaY = p.y - position.y;
-            _touchHeld = true;
-            _touchFinger = touch.fingerId;
-            RaiseDragStart();
-        }
-        break;
-    case engine::TouchPhase::Canceled: _touchHeld = false; break;
-    default: break;
     }
+}
+
+void Droppable::Take(const engine::Touch& touch, engine::Vec3 at) {
+    const engine::Vec3 position = gameObject().WorldPosition();
+    _deltaX = at.x - position.x;
+    _deltaY = at.y - position.y;
+    _finger.Take(touch);
+    RaiseDragStart();
+}
+
+void Droppable::Carry(engine::Vec3 at) {
+    MoveTo(at.x - _deltaX, at.y - _deltaY);
 }
 
 void Droppable::Drop() {
@@ -181,10 +206,7 @@ void Droppable::Drop() {
             break;
         }
     }
-    if (grip == Grip::Loose)
-        gameObject().SetWorldPosition(initialPosition);
-    else
-        ReturnToInitialPosition();
+    ReturnToInitialPosition();
     RaiseDrop(onWrongTarget ? 0 : -1);
 }
 

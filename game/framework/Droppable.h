@@ -7,12 +7,18 @@
 // game decides what happens next; the droppable only moves itself while held and goes back to its
 // rest place after a miss.
 //
+// Every finger plays: a finger that comes down on a piece takes it, whichever finger came first, and
+// only that finger moves it, over the other pieces too, until it slides off or lifts; then the piece is
+// dropped. One finger takes one piece, a piece has one finger. A finger that came down elsewhere (a palm
+// resting on the grass) moves nothing, and its lifting drops only the pieces that no hand holds.
+//
 // Content:
 //   { "type": "DropTarget", "dropTargetRadius": 0.8, "dropTargetOffset": [0, 0.3, 0] }
 //   { "type": "Droppable", "dropTarget": "@basket", "invalidTargets": ["@bin"], "mode": 0, "active": true }
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Fields.h"
+#include "engine/FingerHold.h"
 #include "engine/Math.h"
 
 #include <cstdint>
@@ -37,18 +43,11 @@ public:
 class Droppable : public engine::Component {
 public:
     enum class Modes { Draggable = 0, Touch = 1 };
-    // How a finger holds a draggable piece. Held: only the finger that touched down on it moves it, and
-    // one that slides off leaves it behind for good. Loose (Game 1's eggs): the first touch moves it
-    // whenever it is over it, with the offset of the last grab, and a pointer still pressed carries it
-    // on after a missed drop has put it back.
-    enum class Grip { Held, Loose };
 
     DropTarget* dropTarget = nullptr;
     // Wrong places; one whose object is hidden catches nothing.
     std::vector<DropTarget*> invalidTargets;
     Modes Mode = Modes::Draggable;
-    // Set by the game, not by content.
-    Grip grip = Grip::Held;
 
     engine::Event<Droppable&> OnTouch;
     engine::Event<Droppable&> OnDragStart;
@@ -97,6 +96,11 @@ protected:
     void Drop();
 
 private:
+    // A drag by finger, step by step: a finger that came down on the piece takes it (the grab offset,
+    // the lift, OnDragStart), carries it while it moves over it, and drops it when it lifts.
+    void TouchUpdate(const engine::Input& input);
+    void Take(const engine::Touch& touch, engine::Vec3 at);
+    void Carry(engine::Vec3 at);
     void RaiseTouch();
     void RaiseDragStart();
     void RaiseDrop(int status);
@@ -108,9 +112,8 @@ private:
     void LetGo();
 
     bool _mouseDrag = false;
-    // Only the finger that began on the object moves it; one that slides onto it later does not.
-    bool _touchHeld = false;
-    int _touchFinger = 0;
+    // The finger that came down on the object; no other finger moves it.
+    engine::FingerHold _finger;
     float _distance = 0;
     float _deltaX = 0;
     float _deltaY = 0;
@@ -119,6 +122,8 @@ private:
     // A tap on a phone arrives as a touch and as a pointer press in the same frame; in Touch mode it is
     // reported once, so that a game counting touches counts the tap once.
     std::uint64_t _touchFrame = 0;
+    // Pieces that no hand holds drop when a finger lifts, once a frame however many lift.
+    std::uint64_t _restDropFrame = 0;
 };
 
 } // namespace barnlark

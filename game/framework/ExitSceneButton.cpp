@@ -7,6 +7,7 @@
 #include "languages/GlobalSettings.h"
 
 #include "engine/Engine.h"
+#include "engine/FingerHold.h"
 #include "engine/Input.h"
 #include "engine/Physics.h"
 #include "engine/SceneObject.h"
@@ -34,13 +35,8 @@ bool ExitSceneButton::AnswersBackKey() const {
 void ExitSceneButton::Update() {
     engine::Engine& e = engine();
     const engine::Input& input = e.input();
-    if (input.touchCount() > 0) {
-        const engine::Touch& touch = input.GetTouch(0);
-        if (touch.phase == engine::TouchPhase::Began) {
-            engine::Vec3 p = e.mainCamera().ScreenToWorldPoint(touch.position);
-            if (IsOwnColliderAt(p)) ActivateOncePerFrame();
-        }
-    }
+    // Any finger that comes down on the button, whatever other fingers rest on the glass.
+    if (engine::FingerHold::AnyBeganOn(*this)) ActivateOncePerFrame();
     // Once per press: a held key would otherwise leave "World" again right after arriving there.
     if (AnswersBackKey() && input.GetKeyDown(engine::Key::Escape)) ActivateOncePerFrame();
 }

@@ -51,7 +51,7 @@ engine::Sequence GameManagerBase::FinishGame(Ending ending) {
         StartSequence(audioManager->FadeOut(ending.music, fadeTime));
     }
     co_await FadeToBlack(fadeTime);
-    SceneLoader::Of(engine()).ReturnToMainScreen(ending.homeFromDark);
+    SceneLoader::Of(engine()).ReturnToMainScreen(/*fromDark=*/true);
 }
 
 } // namespace barnlark

@@ -46,8 +46,6 @@ public:
         // The scene's music, faded with the screen. Nothing in an Ending needs destroying: GCC 12
         // destroys a braced Ending twice when it is built inside a co_await.
         const char* music = kMusic("Main");
-        // "Loading" stays dark and the farm comes up out of the dark.
-        bool homeFromDark = true;
     };
 
     // A full-view sprite object tinted black by FadeToBlack; may be absent (then nothing fades).
@@ -78,7 +76,8 @@ protected:
     engine::Sequence FadeToBlack(float duration);
 
     // The ending: the applause, the balloons (waited for), the pause of `fadeOutDelay` (none at all
-    // when it is 0), then the music fading over `fadeTime` while the screen fades to black, and home.
+    // when it is 0), then the music fading over `fadeTime` while the screen fades to black, and home
+    // through the dark: "Loading" stays black and the farm comes up out of it.
     engine::Sequence FinishGame(Ending ending);
 };
 

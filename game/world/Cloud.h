@@ -15,6 +15,9 @@ public:
     CloudSpawner* _cloudSpawner = nullptr;
     MotionHelper* _motionHelper = nullptr;
 
+    // Where it glides to and is put away: beyond the widest view by its own half-width.
+    float GoneX() const;
+
 protected:
     void OnCreate() override;
     void OnStart() override;

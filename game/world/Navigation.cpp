@@ -3,6 +3,7 @@
 #include "framework/MotionHelper.h"
 
 #include "engine/Engine.h"
+#include "engine/FingerHold.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
 
@@ -25,23 +26,33 @@ void Navigation::Update() {
     engine::Input& input = engine().input();
     engine::Camera& camera = engine().mainCamera();
 
-    // Touch: the first finger grabs the landscape where it lands and steers it while it moves over it.
-    if (input.touchCount() > 0) {
-        const engine::Touch& touch = input.GetTouch(0);
-        engine::Vec3 p = camera.ScreenToWorldPoint(touch.position);
-        engine::Vec3 here = gameObject().WorldPosition();
-        if (touch.phase == engine::TouchPhase::Began) {
-            // A finger that lands on something else (a button) never steers: its slide onto the grass
-            // would otherwise move the landscape by an offset taken for another finger.
-            _touchGrabbed = IsOwnColliderAt(p);
-            if (_touchGrabbed) {
+    // Touch: the landscape follows one finger, the last one to come down on it, from where it landed and
+    // while it moves over it, until it lifts. A palm resting on the meadow therefore does not keep the
+    // finger that plays from dragging, and two fingers never pull the landscape two ways. A finger that
+    // lands on something else (a button) never steers: its slide onto the grass would otherwise move
+    // the landscape by an offset taken for another finger.
+    _finger.Find(input);
+    for (int i = 0; i < input.touchCount(); ++i) {
+        const engine::Touch& touch = input.GetTouch(i);
+        const engine::Vec3 p = camera.ScreenToWorldPoint(touch.position);
+        switch (touch.phase) {
+        case engine::TouchPhase::Began:
+            if (IsOwnColliderAt(p)) {
+                const engine::Vec3 here = gameObject().WorldPosition();
                 deltaX = p.x - here.x;
                 deltaY = p.y - here.y;
+                _finger.Take(touch);
             }
-        } else if (touch.phase == engine::TouchPhase::Moved) {
-            if (_touchGrabbed && IsOwnColliderAt(p)) Move(CapBounds({p.x - deltaX, p.y - deltaY, 0}));
-        } else if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled) {
-            _touchGrabbed = false;
+            break;
+        case engine::TouchPhase::Moved:
+            if (_finger.IsHeldBy(touch) && IsOwnColliderAt(p))
+                Move(CapBounds({p.x - deltaX, p.y - deltaY, 0}));
+            break;
+        case engine::TouchPhase::Ended:
+        case engine::TouchPhase::Canceled:
+            if (_finger.IsHeldBy(touch)) _finger.Release();
+            break;
+        default: break;
         }
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Fields.h"
+#include "engine/FingerHold.h"
 #include "engine/Math.h"
 
 namespace barnlark {
@@ -35,7 +36,7 @@ protected:
 
 private:
     engine::SequenceHandle _glide;
-    bool _touchGrabbed = false; // the first touch began on this object's collider
+    engine::FingerHold _finger; // the finger that steers, the last one to come down on the landscape
 };
 
 } // namespace barnlark

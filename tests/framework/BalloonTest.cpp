@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,41 @@ TEST_F(Balloons, FullPoolTakesAPoppedBalloonAgain) {
     Step(16);
     EXPECT_TRUE(Balloon(1)->activeSelf()) << "the popped balloon is released again";
     EXPECT_LT(Balloon(1)->WorldPosition().y, kSpawnerY + 1);
+}
+
+// A colour asked for (the garden's request) comes by the last release before the time is up, whatever
+// the draws; the releases outside the asks stay as random as ever.
+TEST_F(Balloons, AColourAskedForComesByTheLastReleaseBeforeTheTimeIsUpAndTheRestStayRandom) {
+    // A balloon for every release of the test, none taken back: release k is balloon k.
+    Build({.poolSize = 170, .totalBalloons = 0, .interval = 0.5f, .floatDuration = 200});
+    Release();
+    auto colour = [&](int k) {
+        return Balloon(static_cast<std::size_t>(k))->GetComponent<barnlark::Balloon>()->colorIndex();
+    };
+    std::set<int> free;
+    int asked = 0, forced = 0;
+    for (int turn = 0; turn < 40; ++turn) {
+        const int c = turn % 9;
+        // Right after release 4 * turn: the releases 0.5 and 1 s later fall within 1.2 s.
+        spawner->AskForColor(c, 1.2f);
+        Step(128);
+        const int first = colour(4 * turn + 1), second = colour(4 * turn + 2);
+        EXPECT_TRUE(first == c || second == c) << "turn " << turn;
+        asked += (first == c) + (second == c);
+        forced += first != c;
+        free.insert(colour(4 * turn + 3));
+        free.insert(colour(4 * turn + 4));
+    }
+    EXPECT_GT(forced, 20) << "most asks need the last release; a lucky draw comes first in some";
+    EXPECT_LT(forced, 40);
+    EXPECT_GE(free.size(), 7u) << "the other releases keep drawing every colour";
+
+    // A colour that the releases do not offer is not forced on them.
+    spawner->SetAvailableColors({2});
+    spawner->AskForColor(5, 1.2f);
+    Step(128);
+    for (int k = 161; k <= 164; ++k)
+        EXPECT_EQ(colour(k), 2);
 }
 
 TEST_F(Balloons, ReleaseWithinHalfAWidthOfThePreviousMovesOneWidthLeftNearTheRightEnd) {

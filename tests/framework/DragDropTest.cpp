@@ -1,5 +1,6 @@
 // Drag and drop: the square drop rule, dragging by finger and by pointer, a tap that arrives both ways,
-// several fingers, a cancelled touch, and every draggable dropping when the first touch ends.
+// several fingers each with its own piece, a cancelled touch, and the pieces that no hand holds dropping
+// when a finger lifts.
 #include "Program.h"
 #include "TestApp.h"
 
@@ -301,7 +302,7 @@ TEST_F(DragFixture, ATapArrivingAsTouchAndAsPressReportsOneHitAndOneTouch) {
     EXPECT_FALSE(egg->active);
 }
 
-TEST_F(DragFixture, TheEndOfTheFirstTouchDropsEveryActiveDraggableWhereverItRests) {
+TEST_F(DragFixture, TheEndOfATouchDropsEveryActiveDraggableThatNoHandHoldsWhereverItRests) {
     DropTarget* a = Target("A", {5, 3, 0}, 1);
     DropTarget* wrong = Target("Wrong", {-5, -3, 0}, 1);
     Droppable* away = Item("Away", {0, 3, 0}, a, {wrong});
@@ -331,10 +332,13 @@ TEST_F(DragFixture, TheEndOfTheFirstTouchDropsEveryActiveDraggableWhereverItRest
     EXPECT_EQ(drags, 18) << "the ended touch is gone in the next frame";
 }
 
-TEST_F(DragFixture, OnlyTheFirstFingerDragsAndOnlyItsEndDrops) {
+// Every finger plays: each carries the piece it came down on, and its lift drops that piece and the
+// ones that no hand holds, never a piece in another finger.
+TEST_F(DragFixture, EachFingerCarriesThePieceItTookAndItsLiftDropsOnlyThatAndTheRestingOnes) {
     DropTarget* right = Target("Right", {0, 4, 0}, 1);
     Droppable* a = Item("A", {-4, 0, 0}, right);
     Droppable* b = Item("B", {4, 0, 0}, right);
+    Droppable* resting = Item("C", {0, -4, 0}, right);
     app.Step();
     app.TouchBegan(-4, 0, 0);
     app.Step();
@@ -347,23 +351,70 @@ TEST_F(DragFixture, OnlyTheFirstFingerDragsAndOnlyItsEndDrops) {
         app.Step();
     }
     ExpectAt(At(a), {-2, 0, 0});
-    {
-        SCOPED_TRACE("the second finger is not the first touch");
-        ExpectAt(At(b), {4, 0, 0});
-    }
+    ExpectAt(At(b), {2, 0, 0});
     app.TouchEnded(2, 0, 1);
     app.Step();
-    EXPECT_EQ(log, (Lines{"A start"})) << "the second finger's end drops nothing";
+    EXPECT_EQ(log, (Lines{"A start", "B start", "B -1", "C -1"}));
+    ExpectAt(At(a), {-2, 0, 0});
+    ExpectAt(At(b), {4, 0, 0});
     app.TouchBegan(4, 0, 1); // the second finger again, while the first still holds A
     app.Step();
     app.TouchEnded(-2, 0, 0);
     app.Step();
-    EXPECT_EQ(log, (Lines{"A start", "A -1", "B -1"}));
+    EXPECT_EQ(log, (Lines{"A start", "B start", "B -1", "C -1", "B start", "A -1", "C -1"}))
+        << "B stays in its finger";
     ExpectAt(At(a), {-4, 0, 0});
-    // The second finger is now the first touch; lifting it drops again.
     app.TouchEnded(4, 0, 1);
     app.Step();
-    EXPECT_EQ(log, (Lines{"A start", "A -1", "B -1", "A -1", "B -1"}));
+    EXPECT_EQ(log, (Lines{"A start", "B start", "B -1", "C -1", "B start", "A -1", "C -1", "A -1", "B -1",
+                          "C -1"}));
+    ExpectAt(At(resting), {0, -4, 0});
+}
+
+// A piece carried over another that lies on top of it (made later, drawn above) stays in the finger:
+// the finger asks whether it is still on its own piece, not which piece is on top.
+TEST_F(DragFixture, APieceCarriedAcrossAnotherStaysInTheFinger) {
+    DropTarget* right = Target("Right", {6, 0, 0}, 1);
+    Droppable* carried = Item("Carried", {-4, 0, 0}, right);
+    Droppable* over = Item("Over", {0, 0.5f, 0}, right);
+    over->gameObject().AddComponent<engine::Sprite>()->order = 5;
+    app.Step();
+    app.Drag({-4, 0, 0}, {6, 0, 0}, 40);
+    EXPECT_EQ(log, (Lines{"Carried start", "Carried 1", "Over -1"}));
+    ExpectAt(At(carried), {6, 0, 0});
+    ExpectAt(At(over), {0, 0.5f, 0});
+}
+
+// Two fingers on one piece, or several lifting in one frame: the piece has one finger and one drop.
+TEST_F(DragFixture, ASecondFingerOnAHeldPieceTakesNothingAndFingersLiftingTogetherDropOnce) {
+    DropTarget* right = Target("Right", {0, 4, 0}, 1);
+    Droppable* d = Item("Egg", {-4, 0, 0}, right);
+    Item("Resting", {4, 0, 0}, right);
+    app.Step();
+    app.TouchBegan(-4, 0, 0);
+    app.TouchBegan(-3.8f, 0.2f, 1);
+    app.Step();
+    app.TouchBegan(-4.2f, -0.2f, 2);
+    app.Step();
+    for (int i = 1; i <= 4; ++i) {
+        app.TouchMoved(-4 + 0.25f * static_cast<float>(i), 0, 0);
+        app.TouchMoved(-3.8f, 0.2f + 0.25f * static_cast<float>(i), 1);
+        app.TouchMoved(-4.2f - 0.25f * static_cast<float>(i), -0.2f, 2);
+        app.Step();
+    }
+    ExpectAt(At(d), {-3, 0, 0});
+    app.TouchEnded(0, 0, 1);
+    app.TouchEnded(0, 0, 2);
+    app.Step();
+    EXPECT_EQ(log, (Lines{"Egg start", "Resting -1"})) << "one grab, and one rest drop for two lifts";
+    ExpectAt(At(d), {-3, 0, 0});
+    for (int i = 1; i <= 12; ++i) {
+        app.TouchMoved(-3 + 0.25f * static_cast<float>(i), static_cast<float>(i) / 3, 0);
+        app.Step();
+    }
+    app.TouchEnded(0, 4, 0);
+    app.Step();
+    EXPECT_EQ(log, (Lines{"Egg start", "Resting -1", "Egg 1", "Resting -1"}));
 }
 
 TEST_F(DragFixture, ACancelledTouchLeavesTheObjectWhereItWasAndItCanBeTakenAgain) {
@@ -429,7 +480,7 @@ TEST_F(DragFixture, AFingerMovesOnlyThePieceItTookAndOnlyUntilItSlidesOff) {
         app.Step();
     }
     {
-        SCOPED_TRACE("a second finger that becomes the first touch when the first one lifts");
+        SCOPED_TRACE("a second finger that came down on it while the first rests on the grass");
         app.TouchBegan(-5, -3, 0);
         app.Step();
         app.TouchBegan(4.2f, 0.2f, 1);
@@ -440,70 +491,13 @@ TEST_F(DragFixture, AFingerMovesOnlyThePieceItTookAndOnlyUntilItSlidesOff) {
             app.TouchMoved(4.2f + 0.2f * static_cast<float>(i), 0.2f, 1);
             app.Step();
         }
-        ExpectAt(At(d), {4, 0, 0});
+        ExpectAt(At(d), {5.6f, 0, 0});
         app.TouchEnded(5.8f, 0.2f, 1);
         app.Step();
-    }
-    EXPECT_EQ(std::count(log.begin(), log.end(), "Egg start"), 2)
-        << "two grabs, by the fingers that touched down";
-}
-
-// Game 1's eggs hold to the finger loosely: whatever first touch is over the egg moves it, and a missed
-// drop does not take the egg out of a pointer that still holds it.
-TEST_F(DragFixture, ALooseGripFollowsAnyFirstTouchOverItAndThePointerAfterAMiss) {
-    DropTarget* right = Target("Right", {0, 4, 0}, 1);
-    Droppable* d = Item("Egg", {4, 0, 0}, right);
-    d->grip = Droppable::Grip::Loose;
-    app.Step();
-    // A grab at the centre: the offset is none.
-    app.TouchBegan(4, 0);
-    app.Step();
-    app.TouchEnded(4, 0);
-    app.Step();
-    {
-        SCOPED_TRACE("a finger that touched down on the grass takes the egg along as it slides over it");
-        app.TouchBegan(0, 0.25f);
-        app.Step();
-        Slide(0, 8, 0.25f);
-        ExpectAt(At(d), {8, 0.25f, 0});
-        app.TouchEnded(8, 0.25f);
-        app.Step();
         ExpectAt(At(d), {4, 0, 0});
     }
-    {
-        SCOPED_TRACE("a finger that slid off takes the egg up again on coming back");
-        app.TouchBegan(4, 0);
-        app.Step();
-        app.TouchMoved(8, 3);
-        app.Step();
-        ExpectAt(At(d), {4, 0, 0});
-        app.TouchMoved(4.5f, 0.5f);
-        app.Step();
-        ExpectAt(At(d), {4.5f, 0.5f, 0});
-        app.TouchEnded(4.5f, 0.5f);
-        app.Step();
-    }
-    {
-        SCOPED_TRACE("a pointer that holds the egg when a touch ends elsewhere has it back after the miss");
-        app.Press(4, 0);
-        app.Step();
-        PointerMove(2, 1);
-        app.Step();
-        ExpectAt(At(d), {2, 1, 0});
-        app.TouchBegan(-8, -4);
-        app.Step();
-        app.TouchEnded(-8, -4);
-        app.Step();
-        ExpectAt(At(d), {4, 0, 0});
-        app.Step();
-        ExpectAt(At(d), {2, 1, 0});
-        app.Release(2, 1);
-        app.Step();
-        ExpectAt(At(d), {4, 0, 0});
-    }
-    // Grabs only where a finger or the pointer came down on the egg; a drop at every end.
-    EXPECT_EQ(log, (Lines{"Egg start", "Egg -1", "Egg -1", "Egg start", "Egg -1", "Egg start", "Egg -1",
-                          "Egg -1"}));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Egg start"), 3)
+        << "three grabs, by the fingers that touched down on it";
 }
 
 // --- The lift of a held piece --------------------------------------------------------------------------

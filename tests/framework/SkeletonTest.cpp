@@ -103,7 +103,8 @@ TEST_F(Skeleton, HasOneLevelThatDoesNothing) {
 }
 
 // The ending that the game managers share, and the ways a game's Ending departs from it: when the
-// applause plays, a pause before the balloons, sounds stopped at the fade, the passage home.
+// applause plays, a pause before the balloons, sounds stopped at the fade; each comes home through the
+// dark.
 class EndingManager : public GameManagerBase {
 public:
     using GameManagerBase::FinishGame;
@@ -117,7 +118,6 @@ struct EndingCase {
     float applauseToBalloons;
     bool balloons;
     bool stopApplauseAtFade;
-    bool homeFromDark;
     // Frames after the start; 0 for never (the applause and the first balloon may come at once).
     std::uint64_t applauseAt, firstBalloonAt, coverAt, applauseStoppedAt, musicStoppedAt, loadingAt;
 };
@@ -186,8 +186,7 @@ TEST_P(Ending, ApplauseBalloonsPauseFadeAndHomeFrameByFrame) {
                              .applauseToBalloons = c.applauseToBalloons,
                              .balloons = c.balloons ? spawner : nullptr,
                              .stopAtFade = c.stopApplauseAtFade ? std::span<const char* const>(kStoppedAtFade)
-                                                                : std::span<const char* const>(),
-                             .homeFromDark = c.homeFromDark}));
+                                                                : std::span<const char* const>()}));
     std::uint64_t coverAt = 0;
     std::vector<std::uint64_t> releases(static_cast<std::size_t>(active()), 0);
     while (app.engine->time().frame < start + 400) {
@@ -213,8 +212,8 @@ TEST_P(Ending, ApplauseBalloonsPauseFadeAndHomeFrameByFrame) {
     EXPECT_EQ(after("stop scene Main"), c.musicStoppedAt);
     EXPECT_EQ(after("scene Loading"), c.loadingAt);
     ASSERT_EQ(app.scene().name(), "Loading");
-    EXPECT_EQ(app.scene().FindFirst<LoadingScreen>()->darkCover->activeSelf(), c.homeFromDark)
-        << "Loading stays dark only after a passage home from the dark";
+    EXPECT_TRUE(app.scene().FindFirst<LoadingScreen>()->darkCover->activeSelf())
+        << "every game comes home through the dark";
 }
 
 using Applause = GameManagerBase::Ending::Applause;
@@ -222,16 +221,15 @@ INSTANTIATE_TEST_SUITE_P(
     Endings, Ending,
     ::testing::Values(
         // The balloons end at +96, the fade begins one second later and takes half a second.
-        EndingCase{"Common", Applause::First, 0, true, false, true, 0, 0, 160, 0, 192, 193},
+        EndingCase{"Common", Applause::First, 0, true, false, 0, 0, 160, 0, 192, 193},
         // The garden: no balloons here; the applause halfway through the pause.
-        EndingCase{"ApplauseHalfwayThroughThePause", Applause::MidPause, 0, false, false, true, 32, 0, 64, 0,
-                   96, 97},
+        EndingCase{"ApplauseHalfwayThroughThePause", Applause::MidPause, 0, false, false, 32, 0, 64, 0, 96,
+                   97},
         // A pause between the applause and the first balloon (three seconds in the picture game).
-        EndingCase{"PauseBeforeTheBalloons", Applause::First, 0.5f, true, false, true, 0, 32, 192, 0, 224,
-                   225},
-        // The sizes game stops its sounds as the fade begins; the eggs come home undarkened.
-        EndingCase{"NoApplauseSoundsStoppedAtTheFadeHomeUndarkened", Applause::None, 0, true, true, false, 0,
-                   0, 160, 160, 192, 193}),
+        EndingCase{"PauseBeforeTheBalloons", Applause::First, 0.5f, true, false, 0, 32, 192, 0, 224, 225},
+        // The sizes game stops its sounds as the fade begins.
+        EndingCase{"NoApplauseSoundsStoppedAtTheFade", Applause::None, 0, true, true, 0, 0, 160, 160, 192,
+                   193}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // One line of the dump per object: path of names, tag, active flag, world position, components with

@@ -176,13 +176,17 @@ TEST_F(CloudsFixture, SingleCloudGlidesAwayAndStartsTheStreamAtOnce) {
     app.Step();
     EXPECT_TRUE(stream->active) << "started with the scene, not when the cloud arrives";
     EXPECT_EQ(stream->activeClouds.size(), 3u);
+    // From x 2 to beyond the widest view by its own half-width, in 30 seconds.
+    const float gone = first->GetComponent<Cloud>()->GoneX();
+    const float half = first->GetComponent<engine::Sprite>()->DrawSize().x / 2;
+    EXPECT_LT(gone + half, -13.2f);
     app.StepSeconds(15);
-    EXPECT_NEAR(first->WorldPosition().x, -5.5f, 0.05f);
+    EXPECT_NEAR(first->WorldPosition().x, (2 + gone) / 2, 0.05f);
     EXPECT_FLOAT_EQ(first->WorldPosition().y, 3);
     EXPECT_TRUE(first->activeSelf());
     app.StepSeconds(15.1f);
     EXPECT_FALSE(first->activeSelf());
-    EXPECT_NEAR(first->WorldPosition().x, -13, 1e-3f);
+    EXPECT_NEAR(first->WorldPosition().x, gone, 1e-3f);
 }
 
 } // namespace

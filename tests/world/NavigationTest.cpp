@@ -60,6 +60,31 @@ TEST_F(NavigationFixture, FollowsTheFingerWithAGlideThatArrivesAfterMoveTime) {
     EXPECT_NEAR(At().x, 2, 1e-4f);
 }
 
+// A palm resting on the meadow and a finger that drags: the landscape follows the last finger to come
+// down on it, never the two at once, and a finger that no longer steers does not take over again.
+TEST_F(NavigationFixture, FollowsTheLastFingerToComeDownOnItOnly) {
+    app.TouchBegan(-5, -2, 0); // the palm
+    app.Step();
+    app.TouchBegan(0, 0, 1);
+    app.Step();
+    for (int k = 1; k <= 10; ++k) {
+        app.TouchMoved(0.2f * static_cast<float>(k), 0, 1);
+        app.TouchMoved(-5, -2 + 0.1f * static_cast<float>(k), 0); // the palm shifts a little
+        app.Step();
+    }
+    app.StepSeconds(0.5f);
+    EXPECT_NEAR(At().x, 2, 1e-4f) << "the finger's way";
+    EXPECT_NEAR(At().y, 0, 1e-4f) << "not the palm's";
+    app.TouchEnded(2, 0, 1);
+    app.Step();
+    for (int k = 1; k <= 10; ++k) {
+        app.TouchMoved(-5 - 0.2f * static_cast<float>(k), -1, 0);
+        app.Step();
+    }
+    app.StepSeconds(0.5f);
+    EXPECT_NEAR(At().x, 2, 1e-4f) << "the palm does not take over when the finger lifts";
+}
+
 TEST_F(NavigationFixture, EachMoveRestartsTheGlideFromWhereTheLandscapeIs) {
     app.TouchBegan(0, 0);
     app.Step();

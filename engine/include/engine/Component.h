@@ -66,6 +66,9 @@ public:
     // Whether a 2D point query at this world point finds this object's own collider: the test every
     // touch and press on a game piece makes.
     bool IsOwnColliderAt(Vec3 worldPoint) const;
+    // Whether this object's own enabled collider holds the world point, whatever lies above it: the test
+    // of a piece that a finger already carries, which stays in the finger over the pieces it passes.
+    bool OwnColliderContains(Vec3 worldPoint) const;
 
     // Starts a sequence owned by this component; its first step runs now.
     SequenceHandle StartSequence(Sequence sequence);

@@ -54,6 +54,8 @@ class Input {
 public:
     int touchCount() const { return static_cast<int>(_touches.size()); }
     const Touch& GetTouch(int index) const { return _touches[static_cast<std::size_t>(index)]; }
+    // The touch of that finger, or nullptr when it is not on the glass.
+    const Touch* FindTouch(int finger) const;
     Vec2 mousePosition() const { return _mouse; }
     bool mouseHeld() const { return _mouseHeld; }
     bool pressBeganThisFrame() const { return _pressBegan; }
@@ -75,7 +77,7 @@ public:
     void Clear();
 
 private:
-    Touch* FindTouch(int finger);
+    Touch* TouchOf(int finger);
     std::vector<Touch> _touches;
     // Two lists that trade places every frame, so that a steady stream of events (a drag) never
     // allocates.

@@ -32,7 +32,11 @@ void TouchDriver::Feed(engine::Engine& engine, float dt) {
     if (_actions.empty()) return;
     Action& a = _actions.front();
     auto send = [&](Kind kind, engine::Vec2 world) {
+        const bool pointer =
+            kind == Kind::PointerDown || kind == Kind::PointerUp || kind == Kind::PointerMove;
+        if (pointer && !_withPointer) return;
         engine::InputEvent e{kind};
+        e.finger = _finger;
         e.position = engine.mainCamera().WorldToScreenPoint({world.x, world.y, 0});
         engine.input().Queue(e);
     };

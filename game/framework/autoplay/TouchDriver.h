@@ -14,6 +14,13 @@ namespace barnlark {
 // Positions are world points of the active scene's camera at the moment they are delivered.
 class TouchDriver {
 public:
+    // The finger that plays, and whether the screen also reports it as the pointer. A phone does so
+    // for the first finger down only: a finger that plays while a palm rests comes as a touch alone.
+    void SetHand(int finger, bool withPointer) {
+        _finger = finger;
+        _withPointer = withPointer;
+    }
+
     void Tap(engine::Vec2 at);
     void Drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.4f);
     // A drag that bends once at `via`, at an even pace along both legs, without lifting the finger.
@@ -38,6 +45,8 @@ private:
         bool bends = false;
     };
     std::deque<Action> _actions;
+    int _finger = 0;
+    bool _withPointer = true;
 };
 
 } // namespace barnlark

@@ -43,7 +43,6 @@ void Egg::OnCreate() {
     _motionHelper = gameObject().GetComponent<MotionHelper>();
     // Droppable's own creation step is left out: it warns of a missing target, and an egg is given its
     // nest only when it is laid.
-    grip = Grip::Loose;
     OnDrop.Subscribe([this](Droppable& egg, int status) { Egg_OnDrop(egg, status); });
     // The chick is made now and kept hidden, so that hatching creates nothing during play.
     if (chick) {
@@ -64,7 +63,7 @@ void Egg::SetNestTarget(engine::SceneObject* nestTarget) {
 }
 
 // Let go over its nest it settles in; anywhere else Droppable has put it back where it was laid (the
-// end of every touch drops every egg in play, so a resting egg "misses" too).
+// end of a touch drops every egg that no hand holds, so a resting egg "misses" too).
 void Egg::Egg_OnDrop(Droppable& egg, int status) {
     if (status != 1) {
         if (_audioManager) _audioManager->PlayDelayed("uhah", 0);

@@ -4,8 +4,8 @@
 // that colour that jumps to its place in the nest. Let go anywhere else it goes back to where it was
 // laid with an "uhah".
 //
-// An egg is a Droppable with a loose grip, whose target is its nest's NestTarget; a dropped egg takes
-// no input at all. The template carries a sprite, a collider, a disabled animator (integer "hatching"
+// An egg is a Droppable whose target is its nest's NestTarget: like every piece it follows only the
+// finger that came down on it; a dropped egg takes no input at all. The template carries a sprite, a collider, a disabled animator (integer "hatching"
 // picks the colour's hatching) and a MotionHelper. Its chick is copied from `chick` when the egg is
 // made and stays hidden until the egg hatches.
 #include "framework/Droppable.h"

@@ -225,9 +225,8 @@ engine::Sequence GameManager::GameLoop() {
         co_await FlyAway();
         co_await ExplodeNests();
     }
-    // The scene's catalogue is its Game1Audio. This game comes home without the dark passage of the
-    // others: "Loading" shows undarkened after the fade and the farm does not fade in.
-    co_await FinishGame({.balloons = balloonSpawner, .music = kMusic("MainTheme"), .homeFromDark = false});
+    // The scene's catalogue is its Game1Audio. Like every game it comes home through the dark.
+    co_await FinishGame({.balloons = balloonSpawner, .music = kMusic("MainTheme")});
 }
 
 engine::Sequence GameManager::DropNests() {

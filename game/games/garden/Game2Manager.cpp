@@ -150,6 +150,8 @@ engine::Sequence Game2Manager::ChooseNewColor() {
         }
         if (audioManager) audioManager->Play(kSounds("bell"));
         if (_colorAudioManager) _colorAudioManager->PlayColorByIndex(_colorIndex);
+        // A balloon of the colour comes up soon, so that every request can be answered.
+        if (balloonSpawner) balloonSpawner->AskForColor(_colorIndex, kAskedBalloonWithin);
         co_await engine::WaitSeconds(colorNotifierTime);
 
         // Twenty steps of 0.05, from opaque to nearly clear; then clear. It stays active.

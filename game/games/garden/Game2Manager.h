@@ -32,6 +32,9 @@ public:
     static constexpr int kBeanCount = 20;
     // Colours 0 to 8 can be asked for: the balloons' colours. Brown (9) has no balloon.
     static constexpr int kRequestColorCount = 9;
+    // A balloon of the colour asked for is released within this many seconds of the request; it is in
+    // view, to be popped, about a second and a half later.
+    static constexpr float kAskedBalloonWithin = 2;
     // The two hops of a bean: first beside the spot, then onto it.
     static constexpr float kBeanSideOffset = 0.5f;
     static constexpr float kFirstHopAmplitude = 3;

@@ -8,6 +8,7 @@
 //
 // The fruit, the juicer and the glass are run by FruitManager, JuicerManager and GlassManager on this
 // same object; this manager runs the levels, reacts to every drop and stages the chicken's visit.
+#include "framework/CameraManager.h"
 #include "framework/GameManagerBase.h"
 
 #include "engine/Fields.h"
@@ -39,11 +40,13 @@ public:
     };
 
     // The chicken's visit, in world coordinates: in from the right, a stop at the straw, a step back
-    // from the glass, off to the left.
-    static constexpr engine::Vec3 kChickenStart{10.55f, -3.57f, 0};
+    // from the glass, off to the left, where she waits for her next visit. She comes and goes beyond
+    // the widest view by more than her half-width (1.1).
+    static constexpr float kChickenOffStageX = CameraManager::kWidestHalfWidth + 1.3f;
+    static constexpr engine::Vec3 kChickenStart{kChickenOffStageX, -3.57f, 0};
     static constexpr engine::Vec3 kChickenAtStraw{0.88f, -3.55f, 0};
     static constexpr engine::Vec3 kChickenStepBack{-0.791f, -3.807f, 0};
-    static constexpr engine::Vec3 kChickenEnd{-11, -3.807f, 0};
+    static constexpr engine::Vec3 kChickenEnd{-kChickenOffStageX, -3.807f, 0};
     static constexpr float kWalkInTime = 3.5f;
     static constexpr float kDrinkTime = 3;
     static constexpr float kStepBackTime = 0.75f;

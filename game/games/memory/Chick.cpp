@@ -2,6 +2,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Engine.h"
+#include "engine/FingerHold.h"
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
@@ -48,14 +49,9 @@ void Chick::SetState(States s) {
     if (open && _iconSprite) _iconSprite->enabled = true;
 }
 
-// The first finger, in the frame it touches down on this chick.
+// Any finger, in the frame it touches down on this chick; fingers that come down on it together ask once.
 void Chick::Update() {
-    const engine::Input& input = engine().input();
-    if (input.touchCount() == 0) return;
-    const engine::Touch& touch = input.GetTouch(0);
-    if (touch.phase != engine::TouchPhase::Began) return;
-    if (IsOwnColliderAt(engine().mainCamera().ScreenToWorldPoint(touch.position)))
-        OnOpenWingsRequest.Raise(this);
+    if (engine::FingerHold::AnyBeganOn(*this)) OnOpenWingsRequest.Raise(this);
 }
 
 // A mouse, or a finger that the platform also reports as a pointer: the same tap may come by both

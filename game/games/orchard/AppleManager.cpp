@@ -13,6 +13,7 @@
 #include "engine/Sprite.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace barnlark {
 
@@ -121,7 +122,14 @@ engine::Sequence AppleManager::DropApple(Droppable& apple) {
     // second pair of hops that fights this one over the apple's position.
     apple.active = false;
     if (_audioManager) _audioManager->PlayDelayed(kSounds("plop"), 0);
-    const engine::Vec3 dropLocation{o->WorldPosition().x + kDropOffsetX, kGroundY, 0};
+    // Two units on, but never past the right edge of the view: an apple tapped near the edge lands
+    // where the child sees it.
+    float landX = o->WorldPosition().x + kDropOffsetX;
+    const engine::Camera& camera = engine().mainCamera();
+    const auto* sprite = o->GetComponent<engine::Sprite>();
+    const float half = sprite ? std::fabs(sprite->DrawSize().x) / 2 : 0.f;
+    landX = std::min(landX, camera.position.x + camera.orthographicSize * camera.Aspect() - half);
+    const engine::Vec3 dropLocation{landX, kGroundY, 0};
     const engine::Vec3 firstHop = dropLocation + engine::Vec3{-1, 0, 0};
     if (_motionHelper) {
         co_await _motionHelper->ArcGameObjectTowardsTarget(o, firstHop, 3, 1,

@@ -128,6 +128,7 @@ engine::Sequence Game7Manager::NotifyColor() {
             _bubbleAppleSprite->tint = {1, 1, 1, 1};
         }
         if (_colorAudioManager) _colorAudioManager->PlayColorByIndex(_currentColorIndex);
+        if (_appleManager) _appleManager->_currentColorIndex = _currentColorIndex;
         co_await engine::WaitSeconds(kNotifyShowSeconds);
         // Twenty steps from 1 down to about 0.05 in single precision.
         for (float alpha = 1; !(alpha < 0); alpha -= kNotifyFadeStep) {
@@ -223,9 +224,11 @@ engine::Sequence Game7Manager::HatchEgg(int eggColor) {
 engine::Sequence Game7Manager::GameLoop() {
     if (audioManager) audioManager->Play(kSounds("chicken-clucking"));
     ChooseNewColor();
+    // The apples answer to no colour until it is first called: a tap before then does nothing.
+    if (_appleManager) _appleManager->_currentColorIndex = -1;
     co_await engine::WaitSeconds(kFirstCallSeconds);
-    // A quick child may have fed her before the first call, and the bite has called the next colour
-    // already; a second caller beside it would never be stopped.
+    // Should she have eaten before the first call, the bite has called the next colour already; a
+    // second caller beside it would never be stopped.
     if (!IsRunning(_notifyColorRoutine)) _notifyColorRoutine = StartSequence(NotifyColor());
     while (_wait)
         co_await engine::NextFrame();

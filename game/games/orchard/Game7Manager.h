@@ -9,6 +9,7 @@
 //
 // The manager's object also carries an AppleManager, a ChickManager and a MotionHelper. One egg
 // object serves for every egg; the nine chicks are made with the scene.
+#include "framework/CameraManager.h"
 #include "framework/GameManagerBase.h"
 
 #include "engine/Assets.h"
@@ -38,8 +39,9 @@ public:
     static constexpr int kColorCount = 9;
     // How far left of the runner's object the egg is laid.
     static constexpr float kEggOffsetX = 0.15f;
-    // Where the hen runs to at the end, out of the view on the right, and how long she takes.
-    static constexpr float kRunOffX = 11;
+    // Where the hen runs to at the end, beyond the widest view on the right by more than her
+    // half-width (1.45), and how long she takes.
+    static constexpr float kRunOffX = CameraManager::kWidestHalfWidth + 1.6f;
     static constexpr float kRunOffSeconds = 5;
 
     BalloonSpawner* _balloonSpawner = nullptr;

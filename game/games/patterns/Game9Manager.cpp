@@ -21,19 +21,8 @@
 namespace barnlark {
 
 namespace {
-// Where the bunny starts, out of view at the left, and where its hop across the row ends.
-constexpr engine::Vec3 kPeerManStart{-10.76f, -1.87f, 0};
-constexpr engine::Vec3 kPeerManEnd{11, -1.87f, 0};
-constexpr float kPeerManCrossing = 4;
-// The small bunny walks the far hills, the hen the path in front of them.
-constexpr float kSmallX = 10;
-constexpr float kSmallY = 3.31f;
-constexpr float kSmallScale = 0.2f;
-constexpr float kSmallWalk = 5;
-constexpr float kChickenX = 11;
-constexpr float kChickenY = 1.5f;
-constexpr float kChickenScale = 0.5f;
-constexpr float kChickenWalk = 15;
+// Sorting orders a fruit goes up while a finger holds it.
+constexpr int kHeldLift = 1;
 
 engine::Sprite* SpriteOf(const engine::SceneObject* o) {
     return o ? o->GetComponent<engine::Sprite>() : nullptr;
@@ -102,6 +91,8 @@ void Game9Manager::InitTreeFruits() {
         fruit->UpdateInitialPosition();
         fruit->OnDrop.Subscribe([this](Droppable& d, int status) { TreeFruit_OnDrop(d, status); });
         fruit->OnDrag.Subscribe([this](Droppable& d) { TreeFruit_OnDrag(d); });
+        // A fruit in a finger is drawn over the ones it passes on the tree.
+        fruit->lift = {.orders = kHeldLift};
         _treeFruits.push_back(fruit);
         // The tree is bare until the first level deals its fruit.
         child->SetActive(false);
@@ -202,6 +193,11 @@ void Game9Manager::FreezeTreeFruits() {
         fruit->active = false;
 }
 
+void Game9Manager::ThawTreeFruits() {
+    for (Droppable* fruit : _treeFruits)
+        fruit->active = true;
+}
+
 void Game9Manager::ExplodeTreeFruits() {
     if (audioManager) audioManager->Play(kSounds("air"));
     for (Droppable* fruit : _treeFruits) {
@@ -272,8 +268,11 @@ engine::Sequence Game9Manager::GameLoop() {
         ResetTreeFruits(fruitSequence);
         UpdateDropTarget();
         ResetGroundFruits(fruitSequence);
+        // The fruit can be taken once the row shows the whole pattern that it continues.
+        FreezeTreeFruits();
         co_await PopinTreeFruits();
         co_await PopinGroundFruits(fruitSequence);
+        ThawTreeFruits();
         ActivateHelpingHand();
         while (_currentDropTargetIndex < kPlaceCount)
             co_await engine::NextFrame();

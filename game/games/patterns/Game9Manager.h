@@ -10,10 +10,12 @@
 // Droppable with a collider, and an Explosion as its child 0), 1 the twelve places in row order (a
 // sprite and a DropTarget each), 2 the bunny that crosses, 3 the small bunny, 4 the hen (boolean
 // "isWalking").
+#include "framework/CameraManager.h"
 #include "framework/GameManagerBase.h"
 
 #include "engine/Assets.h"
 #include "engine/Fields.h"
+#include "engine/Math.h"
 #include "engine/Sequence.h"
 
 #include <vector>
@@ -33,6 +35,22 @@ class Game9Manager : public GameManagerBase {
 public:
     static constexpr int kPlaceCount = 12;
     static constexpr int kKindCount = 5;
+    // Where the bunny waits, out of view at the left, and where its hop across the row ends; the walks
+    // of the small bunny on the far hills and of the hen on the path in front of them, between their
+    // two ends. The ends lie beyond the widest view (22:9, half-width 13.2) by more than each one's
+    // half-width, so that none waits, appears or vanishes in view.
+    static constexpr float kPeerManOffStageX = CameraManager::kWidestHalfWidth + 1.3f; // its half-width: 1.1
+    static constexpr engine::Vec3 kPeerManStart{-kPeerManOffStageX, -1.87f, 0};
+    static constexpr engine::Vec3 kPeerManEnd{kPeerManOffStageX, -1.87f, 0};
+    static constexpr float kPeerManCrossing = 4;
+    static constexpr float kSmallX = CameraManager::kWidestHalfWidth + 0.4f; // half-width 0.22
+    static constexpr float kSmallY = 3.31f;
+    static constexpr float kSmallScale = 0.2f;
+    static constexpr float kSmallWalk = 5;
+    static constexpr float kChickenX = CameraManager::kWidestHalfWidth + 0.8f; // half-width 0.58
+    static constexpr float kChickenY = 1.5f;
+    static constexpr float kChickenScale = 0.5f;
+    static constexpr float kChickenWalk = 15;
 
     struct Level {
         // One period of the pattern, as fruit kinds; it is shown on places 0 to size - 1.
@@ -87,6 +105,7 @@ private:
     void ResetGroundFruits(const std::vector<int>& fruitSequence);
     void ResetLevel();
     void FreezeTreeFruits();
+    void ThawTreeFruits();
     void ExplodeTreeFruits();
     void ActivateHelpingHand();
     void SetPicture(engine::SceneObject* object, int kind);

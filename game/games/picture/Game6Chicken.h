@@ -3,6 +3,7 @@
 // picture, and from then on paces across the farm and back, ten seconds each way. Her picture looks
 // left; it is mirrored while she walks right.
 #include "audio/SoundNames.h"
+#include "framework/CameraManager.h"
 
 #include "engine/Animator.h"
 #include "engine/Component.h"
@@ -20,7 +21,8 @@ class MotionHelper;
 
 class Game6Chicken : public engine::Component {
 public:
-    static constexpr float kWalkX = 12; // beyond the view's edges on either side
+    // Beyond the widest view on either side by more than her half-width (0.7), where she turns.
+    static constexpr float kWalkX = CameraManager::kWidestHalfWidth + 0.9f;
     static constexpr float kFirstWalk = 4;
     static constexpr float kPaceWalk = 10;
 

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -465,6 +466,51 @@ TEST_F(Game8, TheToysRestClearOfEveryChickAndTheContentIsComplete) {
         EXPECT_EQ(Chick(k)->gameObject().Child(4)->ChildCount(), 3u);
     }
     EXPECT_NE(toys->helpingHand, nullptr);
+}
+
+// The toys fly out of the chest high over the chicks; where one crosses a chick's bubble (the number
+// and the toys it asks for), the bubble is drawn over it, so that no bubble seems to ask for a toy
+// flying by. A toy in a finger is drawn over the bubbles.
+TEST_F(Game8, TheCountBubblesAreDrawnOverTheToysFlyingOutOfTheChest) {
+    Open();
+    ASSERT_TRUE(StepUntil([&] { return ChestOpen(); }, 40));
+    // Every picture of a chick's bubble: its number and the toys it asks for, not the chick or its shadow.
+    std::vector<const engine::Sprite*> bubbles;
+    std::function<void(const engine::SceneObject&)> collect = [&](const engine::SceneObject& o) {
+        if (o.name == "Shadow") return;
+        if (const auto* sprite = o.GetComponent<engine::Sprite>()) bubbles.push_back(sprite);
+        for (const engine::SceneObject* child : o.children())
+            collect(*child);
+    };
+    for (int k = 1; k <= 3; ++k)
+        for (const engine::SceneObject* child : Chick(k)->gameObject().children())
+            collect(*child);
+    ASSERT_FALSE(bubbles.empty());
+    int crossings = 0, inFront = 0;
+    std::string first;
+    while (ChestOpen()) {
+        app.Step();
+        for (const engine::SceneObject* t : toys->toys()) {
+            const auto* toy = t->GetComponent<engine::Sprite>();
+            if (!t->ActiveInHierarchy() || !toy->enabled) continue;
+            const engine::Bounds a = toy->WorldBounds();
+            for (const engine::Sprite* b : bubbles) {
+                if (!b->gameObject().ActiveInHierarchy()) continue;
+                const engine::Bounds c = b->WorldBounds();
+                if (a.max.x < c.min.x || c.max.x < a.min.x || a.max.y < c.min.y || c.max.y < a.min.y)
+                    continue;
+                ++crossings;
+                const bool under = b->layerIndex() > toy->layerIndex() ||
+                                   (b->layerIndex() == toy->layerIndex() && b->order > toy->order);
+                if (under) continue;
+                if (inFront++ == 0) first = t->name + " in front of " + b->gameObject().Path();
+            }
+        }
+    }
+    EXPECT_EQ(inFront, 0) << first;
+    EXPECT_GT(crossings, 0) << "the flights cross the bubbles";
+    for (const engine::Sprite* b : bubbles)
+        EXPECT_LT(b->order, ToyManager::kDragOrder) << "a toy in a finger is drawn over the bubbles";
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,109 @@ TEST_F(EggFixture, DraggedByTouchWithTheGrabOffsetAndSentBackOnAMiss) {
     EXPECT_EQ(egg->gameObject().WorldPosition(), (engine::Vec3{4, 0, 0}));
     EXPECT_EQ(trace->Events("play"), (std::vector<std::string>{"play scene uhah -"}));
 }
+
+// An egg follows the finger that came down on it, whichever finger that is, and no other: a palm resting
+// on the grass keeps no finger from carrying an egg, two fingers carry an egg each, and a finger that
+// came down elsewhere moves no egg it slides across.
+struct EggHands {
+    const char* name;
+    // What the fingers do with the eggs laid at (4, 0) and (-4, 0), whose nest is at `drop`.
+    void (*play)(TestApp& app, engine::Vec3 drop);
+    int caught;
+};
+
+void PrintTo(const EggHands& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const EggHands kEggHands[] = {
+    {"APalmRestsOnTheGrassWhileAnotherFingerCarriesAnEggHome",
+     [](TestApp& app, engine::Vec3 drop) {
+         app.TouchBegan(-8, -4, 0);
+         app.Step(5);
+         app.Drag({4, 0, 0}, drop, 20, 1);
+         app.TouchEnded(-8, -4, 0);
+         app.Step();
+     },
+     1},
+    {"TwoFingersCarryAnEggEach",
+     [](TestApp& app, engine::Vec3 drop) {
+         app.DragTwoFingers({4, 0, 0}, drop + engine::Vec3{0.3f, 0, 0}, {-4, 0, 0},
+                            drop - engine::Vec3{0.3f, 0, 0}, 20);
+     },
+     2},
+    {"AFingerFromTheGrassSlidesAcrossAnEggAndLeavesIt",
+     [](TestApp& app, engine::Vec3 drop) {
+         // Down between the eggs, across the right one and on to the nest.
+         app.DragAlong({0, 0, 0}, drop, 40, [&](float t) {
+             return t < 0.5f ? engine::Vec3{16 * t, 0, 0}
+                             : engine::Vec3{8, 0, 0} + (drop - engine::Vec3{8, 0, 0}) * (2 * t - 1);
+         });
+     },
+     0},
+    {"AFingerThatSlidOffAnEggDoesNotTakeItUpAgainOnComingBack",
+     [](TestApp& app, engine::Vec3 drop) {
+         app.TouchBegan(4, 0);
+         app.Step();
+         app.TouchMoved(8, 3);
+         app.Step();
+         app.TouchMoved(4, 0);
+         app.Step();
+         for (int s = 1; s <= 20; ++s) {
+             const engine::Vec3 p =
+                 engine::Vec3{4, 0, 0} + (drop - engine::Vec3{4, 0, 0}) * (static_cast<float>(s) / 20);
+             app.TouchMoved(p.x, p.y);
+             app.Step();
+         }
+         app.TouchEnded(drop.x, drop.y);
+         app.Step();
+     },
+     0},
+    {"ASecondFingerOnACarriedEggTakesNothingFromTheFirst",
+     [](TestApp& app, engine::Vec3 drop) {
+         app.TouchBegan(4, 0, 0);
+         app.Step();
+         app.TouchBegan(4.2f, 0.2f, 1);
+         app.Step();
+         // The second finger goes off to the grass; the first carries the egg home.
+         for (int s = 1; s <= 20; ++s) {
+             const float t = static_cast<float>(s) / 20;
+             const engine::Vec3 p = engine::Vec3{4, 0, 0} + (drop - engine::Vec3{4, 0, 0}) * t;
+             app.TouchMoved(p.x, p.y, 0);
+             app.TouchMoved(4.2f + 4 * t, 0.2f + 4 * t, 1);
+             app.Step();
+         }
+         app.TouchEnded(8.2f, 4.2f, 1);
+         app.Step();
+         app.TouchEnded(drop.x, drop.y, 0);
+         app.Step();
+     },
+     1},
+};
+
+class EggHandsTest : public EggFixture, public ::testing::WithParamInterface<EggHands> {};
+
+TEST_P(EggHandsTest, AnEggFollowsOnlyTheFingerThatCameDownOnIt) {
+    const engine::Vec3 lays[] = {{4, 0, 0}, {-4, 0, 0}};
+    std::vector<Egg*> eggs;
+    for (engine::Vec3 at : lays)
+        eggs.push_back(Lay(at));
+    GetParam().play(app, DropPoint());
+    int caught = 0;
+    for (std::size_t k = 0; k < eggs.size(); ++k) {
+        if (eggs[k]->dropped) {
+            ++caught;
+            continue;
+        }
+        EXPECT_EQ(eggs[k]->gameObject().WorldPosition(), lays[k])
+            << "a missed egg goes back where it was laid";
+    }
+    EXPECT_EQ(caught, GetParam().caught);
+    EXPECT_EQ(trace->Events("play scene plop").size(), static_cast<std::size_t>(GetParam().caught));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, EggHandsTest, ::testing::ValuesIn(kEggHands),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EggFixture, PressEndingOnADroppedEggDoesNothing) {
     Egg* egg = Lay({4, 0, 0});

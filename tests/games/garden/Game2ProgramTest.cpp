@@ -22,7 +22,7 @@ TEST(Game2Program, AutoplayerFillsTheGardenAndReturnsToWorld) {
                   (std::vector<std::string>{"scene Game2", "scene Loading", "scene World"}))
             << "seed " << seed;
         const double end = TimeOf(run.trace.back());
-        EXPECT_GT(end, 120) << "a game of a few minutes";
+        EXPECT_GT(end, 90) << "a game of a minute and a half or more";
         EXPECT_LT(end, 400) << "the autoplayer should not dawdle";
 
         const auto events = Events(run.trace);

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -278,6 +279,73 @@ TEST_F(Game2, ABeanFromStraightAboveComesDownLeftOfItsSpot) {
     EXPECT_NEAR(manager->beans()[0]->WorldPosition().x, target.x - 0.5f * 29 / 30, 1e-3f);
 }
 
+// --- Answerable requests ----------------------------------------------------------------------------
+
+// Whether each request could be answered: for each colour asked, the first moment after the request at
+// which a balloon of that colour is touchable in the view (its collider's centre inside the 16:9 view),
+// if that comes before the next request, less a pop's time. Nothing is popped, so the requests go on.
+struct Answers {
+    int requests = 0;
+    int answerable = 0;   // before the next request
+    int answeredSoon = 0; // within kSoon seconds of the request
+};
+
+constexpr float kSoon = 3.5f;
+
+Answers Watch(TestApp& app, Game2Manager& manager, float seconds) {
+    Answers out;
+    const float popTime = 0.35f;
+    double askedAt = -1, firstSeen = -1;
+    int asked = -1;
+    auto close = [&](double nextAt) {
+        if (asked < 0) return;
+        ++out.requests;
+        if (firstSeen >= 0 && firstSeen + popTime < nextAt) ++out.answerable;
+        if (firstSeen >= 0 && firstSeen - askedAt <= kSoon) ++out.answeredSoon;
+    };
+    std::size_t bells = 0;
+    TraceCapture trace(*app.engine);
+    const int frames = static_cast<int>(seconds * 60);
+    for (int f = 0; f < frames; ++f) {
+        app.Step();
+        const double now = app.engine->time().now;
+        const std::size_t rung = trace.Lines("play scene bell").size();
+        if (rung > bells) {
+            bells = rung;
+            close(now);
+            asked = manager.colorIndex();
+            askedAt = now;
+            firstSeen = -1;
+        }
+        if (asked < 0 || firstSeen >= 0) continue;
+        for (engine::SceneObject* o : manager.balloonSpawner->balloonPool()) {
+            const auto* b = o->GetComponent<Balloon>();
+            if (!o->activeSelf() || !b || b->colorIndex() != asked) continue;
+            const engine::Vec3 p = o->WorldPosition() + engine::Vec3{0, 0.2f, 0};
+            if (std::abs(p.x) < 9.6f && std::abs(p.y) < 5.4f) firstSeen = now;
+        }
+    }
+    return out;
+}
+
+TEST(Game2Answers, EveryRequestHasABalloonOfItsColourInViewWithinAboutThreeSeconds) {
+    Answers all;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        TestApp app;
+        app.engine->random().Seed(seed);
+        ASSERT_TRUE(app.Load("Game2"));
+        auto* manager = app.scene().FindFirst<Game2Manager>();
+        ASSERT_TRUE(manager && manager->balloonSpawner);
+        const Answers a = Watch(app, *manager, 120);
+        all.requests += a.requests;
+        all.answerable += a.answerable;
+        all.answeredSoon += a.answeredSoon;
+    }
+    ASSERT_GT(all.requests, 12 * 12);
+    EXPECT_EQ(all.answerable, all.requests) << "answerable before the next request";
+    EXPECT_EQ(all.answeredSoon, all.requests) << "a balloon of the colour in view within " << kSoon << " s";
+}
+
 // --- Touches and the back key -------------------------------------------------------------------------
 
 struct Game2Touch : Game2 {
@@ -307,7 +375,7 @@ struct Game2Touch : Game2 {
     }
 };
 
-TEST_F(Game2Touch, FingersOnTwoBalloonsInOneFramePopOnlyTheFirstOnce) {
+TEST_F(Game2Touch, FingersOnTwoBalloonsInOneFramePopEachOnce) {
     Open();
     NextRequest();
     auto balloons = TwoRisingBalloons();
@@ -323,10 +391,11 @@ TEST_F(Game2Touch, FingersOnTwoBalloonsInOneFramePopOnlyTheFirstOnce) {
     app.TouchEnded(b.x, b.y, 1);
     app.Release(a.x, a.y);
     app.Step(40);
-    ASSERT_EQ(pops.size(), 1u) << "only the first touch counts, and a touch with a press is one tap";
-    EXPECT_NEAR(pops[0].x, a.x, 1e-4f);
-    EXPECT_EQ(Count("play global balloon"), 1u);
-    EXPECT_EQ(manager->flowerIndex(), 1) << "one burst, one bean";
+    ASSERT_EQ(pops.size(), 2u) << "every finger counts, and a touch with a press is one tap";
+    EXPECT_NEAR(std::min(pops[0].x, pops[1].x), std::min(a.x, b.x), 1e-4f);
+    EXPECT_NEAR(std::max(pops[0].x, pops[1].x), std::max(a.x, b.x), 1e-4f);
+    EXPECT_EQ(Count("play global balloon"), 2u);
+    EXPECT_EQ(manager->flowerIndex(), 2) << "two bursts, two beans";
 }
 
 TEST_F(Game2Touch, AFingerThatSlidesOffOrOntoABalloonPopsItOnlyWhereItBegan) {

@@ -160,11 +160,11 @@ TEST_F(Staging, AfterTheLastFruitTheHenWalksInDrinksBehindTheStrawAndWalksOff) {
     EXPECT_EQ(beak->order, 5);
     EXPECT_FALSE(animator->GetBool("idle"));
 
-    app.StepSeconds(0.8f);
+    app.StepSeconds(Game5Manager::kStepBackTime);
     EXPECT_NEAR(hen->WorldPosition().x, Game5Manager::kChickenStepBack.x, 0.2f);
     EXPECT_FLOAT_EQ(hen->WorldPosition().y, Game5Manager::kChickenStepBack.y);
     EXPECT_EQ(manager->levelIndex(), 0) << "the next level waits until she has gone";
-    app.StepSeconds(4);
+    app.StepSeconds(Game5Manager::kWalkOffTime + 0.05f);
     EXPECT_EQ(hen->WorldPosition(), Game5Manager::kChickenEnd);
     EXPECT_EQ(manager->levelIndex(), 1);
     app.StepSeconds(2.1f);

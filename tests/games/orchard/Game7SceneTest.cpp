@@ -77,6 +77,16 @@ struct Game7 : GameScene<Game7Manager> {
         return apple;
     }
     bool Eating() const { return manager->collided(); }
+    // The first colour is called three seconds after the start.
+    void WaitForFirstCall() {
+        ASSERT_TRUE(StepUntil([&] { return Count("play color ") == 1; }, 4));
+    }
+    void Tap(engine::Vec3 at) {
+        app.TouchBegan(at.x, at.y);
+        app.Step();
+        app.TouchEnded(at.x, at.y);
+        app.Step();
+    }
     engine::Animator* Hen() const { return manager->_chicken->GetComponent<engine::Animator>(); }
     float OrchardX() const { return runner->layers()[0]._layer->WorldPosition().x; }
 };
@@ -299,6 +309,7 @@ TEST_F(Game7, ASecondAppleOfACompletedColourBeforeTheEggIsNotEatenAndLaysNoSecon
 
 TEST_F(Game7, TheOrchardsWrapPutsEveryAppleBackOnItsTreeAndTakesTheEggAwayEvenWhileItHatches) {
     Open(1);
+    WaitForFirstCall();
     const int colour = manager->currentColorIndex();
     engine::SceneObject* eaten = Feed(colour, 0);
     // Another apple touched down onto the path.
@@ -456,6 +467,7 @@ TEST_F(Game7, OnlyTheFirstThreeChicksPeepButEveryHatchIsApplauded) {
 
 TEST_F(Game7, ATouchedAppleOfTheCalledColourHopsOntoThePathOnceAndAnotherColourSaysUhah) {
     Open();
+    WaitForFirstCall();
     const int called = manager->currentColorIndex();
     const auto inView = ApplesInView();
     engine::SceneObject* wrong = inView.at(2);
@@ -506,6 +518,7 @@ TEST_F(Game7, ATouchedAppleOfTheCalledColourHopsOntoThePathOnceAndAnotherColourS
 
 TEST_F(Game7, ADroppedAppleRollsToTheHenAndIsEatenWhenTheWindowChangesShapeOnTheWay) {
     Open();
+    WaitForFirstCall();
     const int called = manager->currentColorIndex();
     // The first apple in front of her beak that will land before it.
     engine::SceneObject* apple = nullptr;
@@ -528,6 +541,77 @@ TEST_F(Game7, ADroppedAppleRollsToTheHenAndIsEatenWhenTheWindowChangesShapeOnThe
     EXPECT_EQ(manager->_numberOfEachColor[static_cast<std::size_t>(called)], 1);
     EXPECT_EQ(SpriteOf(apple)->tint.a, 0.f);
 }
+
+// While no colour is called, before the first call, a tap on an apple does nothing: no sound, no drop.
+TEST_F(Game7, ATapBeforeTheFirstCallDoesNothing) {
+    Open();
+    app.StepSeconds(1);
+    const int chosen = manager->currentColorIndex();
+    const auto inView = ApplesInView();
+    engine::SceneObject* right = inView.at(2);
+    engine::SceneObject* other = inView.at(4);
+    Paint(right, chosen);
+    Paint(other, (chosen + 4) % 9);
+    for (engine::SceneObject* apple : {right, other}) {
+        Tap(apple->WorldPosition());
+        EXPECT_EQ(apple->WorldPosition(), apple->parent()->WorldPosition()) << "it stays on its tree";
+    }
+    EXPECT_EQ(Count("play scene uhah"), 0u);
+    EXPECT_EQ(Count("play scene plop"), 0u);
+    WaitForFirstCall();
+    Paint(right, manager->currentColorIndex());
+    Tap(right->WorldPosition());
+    EXPECT_EQ(Count("play scene plop"), 1u) << "once called, the colour's apple drops";
+}
+
+// An apple drops two units to the right of its tree, but never out of the view, on any screen.
+struct Screen {
+    const char* name;
+    engine::Vec2 size;
+};
+
+void PrintTo(const Screen& s, std::ostream* os) {
+    *os << s.name;
+}
+
+class Game7Edge : public Game7, public ::testing::WithParamInterface<Screen> {};
+
+TEST_P(Game7Edge, AnAppleTappedNearTheRightEdgeLandsInsideTheView) {
+    app.backend.SetScreenSize(GetParam().size);
+    Open();
+    WaitForFirstCall();
+    const engine::Camera& camera = app.engine->mainCamera();
+    const float right = camera.position.x + camera.orthographicSize * camera.Aspect();
+    engine::SceneObject* apple = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            for (engine::SceneObject* a : AllApples()) {
+                const engine::Vec3 p = a->WorldPosition();
+                if (a->ActiveInHierarchy() && a->GetComponent<Droppable>()->active && p.x < right - 0.7f &&
+                    p.x > right - 1.2f && p.y < camera.orthographicSize - 0.6f) {
+                    apple = a;
+                    return true;
+                }
+            }
+            return false;
+        },
+        20))
+        << "an apple near the right edge";
+    Paint(apple, manager->currentColorIndex());
+    const float half = std::fabs(SpriteOf(apple)->DrawSize().x) / 2;
+    Tap(apple->WorldPosition());
+    ASSERT_EQ(Count("play scene plop"), 1u);
+    ASSERT_TRUE(StepUntil([&] { return Count("play scene jump") == 2; }, 2));
+    EXPECT_LE(apple->WorldPosition().x + half, right + 1e-3f) << "landed past the edge";
+    EXPECT_NEAR(apple->WorldPosition().y, AppleManager::kGroundY, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Game7Edge,
+                         ::testing::Values(Screen{"Wide16by9", {1920, 1080}},
+                                           Screen{"Tablet4by3", {1024, 768}},
+                                           Screen{"Phone20by9", {2400, 1080}},
+                                           Screen{"Widest22by9", {2640, 1080}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace barnlark::test

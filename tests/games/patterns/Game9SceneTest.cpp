@@ -129,6 +129,67 @@ TEST_F(Game9, OnlyTheCurrentPlaceTakesTheFruit) {
     EXPECT_EQ(apple->gameObject().WorldPosition(), onTree);
 }
 
+// Most straight carries from the top of the tree to the row pass over other fruit. The carried fruit
+// stays in the finger over them, on a screen that reports the finger as a touch alone as on one that
+// also reports it as the pointer.
+class Game9Across : public Game9, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Game9Across, AFruitCarriedStraightAcrossOtherFruitStaysInTheFinger) {
+    const bool withPointer = GetParam();
+    ASSERT_TRUE(WaitForLevel(0));
+    const engine::Vec3 to = Place(2)->WorldPosition();
+    // The right fruit whose straight way to the place crosses the most other fruit.
+    Droppable* carried = nullptr;
+    int crossedMost = 0;
+    for (Droppable* f : manager->treeFruits()) {
+        if (!f->gameObject().activeSelf() || manager->KindOf(*f) != Expected()) continue;
+        const engine::Vec3 from = f->gameObject().WorldPosition();
+        int crossed = 0;
+        for (Droppable* other : manager->treeFruits()) {
+            if (other == f || !other->gameObject().activeSelf()) continue;
+            for (int k = 1; k < 100; ++k) {
+                if (other->OwnColliderContains(from + (to - from) * (static_cast<float>(k) / 100))) {
+                    ++crossed;
+                    break;
+                }
+            }
+        }
+        if (crossed > crossedMost) {
+            crossedMost = crossed;
+            carried = f;
+        }
+    }
+    ASSERT_NE(carried, nullptr) << "no carry crosses another fruit";
+    const engine::Vec3 from = carried->gameObject().WorldPosition();
+    auto pointer = [&](engine::InputEvent::Kind kind, engine::Vec3 at) {
+        if (!withPointer) return;
+        engine::InputEvent e{kind};
+        e.position = app.engine->mainCamera().WorldToScreenPoint(at);
+        app.engine->input().Queue(e);
+    };
+    app.TouchBegan(from.x, from.y);
+    pointer(engine::InputEvent::Kind::PointerDown, from);
+    app.Step();
+    for (int s = 1; s <= kCarrySteps; ++s) {
+        const engine::Vec3 p = from + (to - from) * (static_cast<float>(s) / kCarrySteps);
+        app.TouchMoved(p.x, p.y);
+        pointer(engine::InputEvent::Kind::PointerMove, p);
+        app.Step();
+        ASSERT_LT(engine::Distance(carried->gameObject().WorldPosition(), p), 1e-3f)
+            << "left behind at step " << s << " of a carry across " << crossedMost << " fruit";
+    }
+    app.TouchEnded(to.x, to.y);
+    pointer(engine::InputEvent::Kind::PointerUp, to);
+    app.Step();
+    EXPECT_EQ(FramesOf("play scene jump").size(), 1u);
+    EXPECT_EQ(manager->currentDropTargetIndex(), 3);
+    EXPECT_FALSE(carried->gameObject().activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, Game9Across, ::testing::Values(false, true), [](const auto& info) {
+    return std::string(info.param ? "TouchAndPointer" : "TouchAlone");
+});
+
 TEST_F(Game9, AWrongFruitOnTheCurrentPlaceIsRefusedAndGoesBack) {
     ASSERT_TRUE(WaitForLevel(0));
     Droppable* pear = FruitOfKind(3);
@@ -183,7 +244,9 @@ TEST_F(Game9, NoHintWhenTheTreeHasNoFruitOfTheKindThatComesNext) {
     EXPECT_FALSE(StepUntil([&] { return HandShown(); }, 20));
 }
 
-TEST_F(Game9, ASecondFingerCarriesNothingAndNothingCountsTwice) {
+// Two fingers bring a right fruit each to the one place: the first to lift fills it, the other fruit goes
+// back to the tree.
+TEST_F(Game9, TwoFingersCarryingToThePlaceFillItOnce) {
     ASSERT_TRUE(WaitForLevel(0));
     Droppable* first = FruitOfKind(0);
     Droppable* second = FruitOfKind(0, first);
@@ -208,20 +271,31 @@ TEST_F(Game9, ASecondFingerCarriesNothingAndNothingCountsTwice) {
     EXPECT_EQ(trace->Lines("play scene jump").size(), 1u);
     EXPECT_EQ(manager->currentDropTargetIndex(), 3);
     EXPECT_FALSE(first->gameObject().activeSelf());
-    EXPECT_EQ(second->gameObject().WorldPosition(), b) << "the second finger moves nothing";
+    EXPECT_EQ(second->gameObject().WorldPosition(), b) << "back on the tree";
     EXPECT_TRUE(second->gameObject().activeSelf());
+    EXPECT_TRUE(second->active);
 }
 
-TEST_F(Game9, AFruitCarriedWhileThePatternStillAppearsCountsOnceAndTheRowStillFills) {
-    // The tree is full, the pattern's first fruit not yet on the row.
+// The tree fills, then the row shows the pattern place by place; until it is all there a fruit cannot
+// be taken: the child continues a pattern that it has seen.
+TEST_F(Game9, NoFruitCanBeTakenUntilTheWholePatternStandsOnTheRow) {
     ASSERT_TRUE(StepUntil([&] { return FramesOf("play scene plop").size() == 15; }, 5));
     app.Step(8);
     ASSERT_TRUE(FramesOf("play scene springy -").empty());
-    Carry(FruitOfKind(0), Place(2)->WorldPosition());
-    EXPECT_EQ(FramesOf("play scene jump").size(), 1u);
-    EXPECT_EQ(manager->currentDropTargetIndex(), 3);
-    ASSERT_TRUE(StepUntil([&] { return Place(1)->activeSelf(); }, 3));
-    EXPECT_EQ(FramesOf("play scene springy -").size(), 2u);
+    Droppable* apple = FruitOfKind(0);
+    const engine::Vec3 onTree = apple->gameObject().WorldPosition();
+    for (int shown = 0; shown < Length(); ++shown) {
+        SCOPED_TRACE(shown);
+        ASSERT_TRUE(
+            StepUntil([&] { return FramesOf("play scene springy -").size() == std::size_t(shown); }, 3));
+        Carry(apple, Place(2)->WorldPosition());
+        EXPECT_TRUE(FramesOf("play scene jump").empty());
+        EXPECT_EQ(manager->currentDropTargetIndex(), 2);
+        EXPECT_EQ(apple->gameObject().WorldPosition(), onTree) << "the fruit stays on the tree";
+        EXPECT_TRUE(FramesOf("play scene uhah").empty());
+    }
+    ASSERT_TRUE(StepUntil([&] { return Ready(); }, 3));
+    EXPECT_TRUE(apple->active);
     FillRow();
     EXPECT_EQ(FramesOf("play scene jump").size(), 10u);
     EXPECT_EQ(FramesOf("play scene applause").size(), 1u);
@@ -321,7 +395,7 @@ TEST_F(Game9, ALevelRunsAtItsCalmPace) {
     EXPECT_EQ(FramesOf("stop scene bite"), FramesOf("stop scene springy-loop"));
     EXPECT_EQ(FramesOf("play scene air"), FramesOf("stop scene bite"));
     engine::SceneObject* bunny = manager->gameObject().Child(2);
-    EXPECT_LT((bunny->WorldPosition() - engine::Vec3{11, -1.87f, 0}).Length(), 1e-4f);
+    EXPECT_LT((bunny->WorldPosition() - Game9Manager::kPeerManEnd).Length(), 1e-4f);
     for (Droppable* f : left) {
         EXPECT_FALSE(f->gameObject().GetComponent<engine::Sprite>()->enabled) << "burst";
         EXPECT_TRUE(f->gameObject().Child(0)->activeSelf()) << "puff shown";
@@ -332,29 +406,33 @@ TEST_F(Game9, ALevelRunsAtItsCalmPace) {
     EXPECT_NEAR(static_cast<double>(FramesOf("play scene plop")[15] - FramesOf("play scene air")[0]), 120, 1);
     for (int i = 2; i < Game9Manager::kPlaceCount; ++i)
         EXPECT_FALSE(Place(i)->activeSelf()) << "place " << i;
-    EXPECT_LT((bunny->WorldPosition() - engine::Vec3{-10.76f, -1.87f, 0}).Length(), 1e-4f);
+    EXPECT_LT((bunny->WorldPosition() - Game9Manager::kPeerManStart).Length(), 1e-4f);
     for (Droppable* f : manager->treeFruits()) {
-        EXPECT_TRUE(f->active);
+        EXPECT_FALSE(f->active) << "not to be taken before the pattern is up";
         EXPECT_TRUE(f->gameObject().GetComponent<engine::Sprite>()->enabled);
         EXPECT_EQ(f->gameObject().WorldPosition(), f->initialPosition);
     }
+    ASSERT_TRUE(StepUntil([&] { return Ready(); }, 10));
+    for (Droppable* f : manager->treeFruits())
+        EXPECT_TRUE(f->active);
 }
 
 TEST_F(Game9, TheHenAndTheSmallBunnyWalkToAndFroFacingTheWayTheyGo) {
     engine::SceneObject* small = manager->gameObject().Child(3);
     engine::SceneObject* hen = manager->gameObject().Child(4);
     // Each sets off to the right after its first pause, then comes back.
-    ASSERT_TRUE(StepUntil([&] { return hen->WorldPosition().x > -10.5f; }, 8));
+    const float henX = Game9Manager::kChickenX, smallX = Game9Manager::kSmallX;
+    ASSERT_TRUE(StepUntil([&] { return hen->WorldPosition().x > -henX + 0.5f; }, 8));
     EXPECT_EQ(hen->localScale.x, -0.5f) << "mirrored: the hen's picture looks left";
-    ASSERT_TRUE(StepUntil([&] { return hen->WorldPosition().x >= 11; }, 16));
-    ASSERT_TRUE(StepUntil([&] { return hen->WorldPosition().x < 10.5f; }, 8));
+    ASSERT_TRUE(StepUntil([&] { return hen->WorldPosition().x >= henX; }, 16));
+    ASSERT_TRUE(StepUntil([&] { return hen->WorldPosition().x < henX - 0.5f; }, 8));
     EXPECT_EQ(hen->localScale.x, 0.5f);
     EXPECT_EQ(hen->WorldPosition().y, 1.5f);
 
-    ASSERT_TRUE(StepUntil([&] { return small->WorldPosition().x > -9.5f; }, 30));
+    ASSERT_TRUE(StepUntil([&] { return small->WorldPosition().x > -smallX + 0.5f; }, 30));
     EXPECT_EQ(small->localScale.x, 0.2f);
-    ASSERT_TRUE(StepUntil([&] { return small->WorldPosition().x >= 10; }, 6));
-    ASSERT_TRUE(StepUntil([&] { return small->WorldPosition().x < 9.5f; }, 20));
+    ASSERT_TRUE(StepUntil([&] { return small->WorldPosition().x >= smallX; }, 6));
+    ASSERT_TRUE(StepUntil([&] { return small->WorldPosition().x < smallX - 0.5f; }, 20));
     EXPECT_EQ(small->localScale.x, -0.2f);
     EXPECT_EQ(small->WorldPosition().y, 3.31f);
 }

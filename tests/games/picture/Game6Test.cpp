@@ -131,16 +131,17 @@ TEST_F(Game6, AWrongMarkerSaysUhahAFilledOneAndTheGrassSayNothingAndTheIconGoesH
     EXPECT_TRUE(Holder(2)->Child(1)->activeSelf()) << "the marker of the wrong drop stays";
 }
 
-TEST_F(Game6, TwoFingersOnTwoIconsPlaceOnlyTheFirstFingersIcon) {
+TEST_F(Game6, TwoFingersPlaceTwoIconsEachOnItsOwnOutline) {
     ASSERT_TRUE(StepUntil([&] { return NotifierUp(); }, 10));
     const engine::Vec3 a = Icon(0)->WorldPosition(), b = Icon(1)->WorldPosition();
     const engine::Vec3 ta = MarkerAt(0), tb = MarkerAt(1);
     app.DragTwoFingers(a, ta, b, tb);
-    EXPECT_EQ(FramesOf("play scene springy").size(), 1u);
+    EXPECT_EQ(FramesOf("play scene springy").size(), 2u);
     EXPECT_TRUE(FramesOf("play scene uhah").empty());
     EXPECT_TRUE(Holder(0)->Child(0)->activeSelf());
-    EXPECT_TRUE(Icon(1)->activeSelf());
-    EXPECT_LT(engine::Distance(Icon(1)->WorldPosition(), b), 1e-4f);
+    EXPECT_TRUE(Holder(1)->Child(0)->activeSelf());
+    EXPECT_FALSE(Icon(0)->activeSelf());
+    EXPECT_FALSE(Icon(1)->activeSelf());
 }
 
 TEST_F(Game6, TheWholePictureByTouchWithTheLeftNotifierInStagesFourAndFive) {
@@ -204,9 +205,10 @@ TEST_F(Game6, TheAnimalsLiveFromTheirAnimations) {
         << "one croak a second after it appears, then every six";
 }
 
-// The chicken on her own: from x 3 she walks to -12 in four seconds, then paces to 12 and back,
-// ten seconds each way, mirrored while she walks right.
+// The chicken on her own: from x 3 she walks off to the left in four seconds, then paces to the right
+// and back, ten seconds each way, mirrored while she walks right; she turns beyond the widest view.
 TEST(Game6ChickenWalk, WalksOffLeftThenPacesMirroredWhenWalkingRight) {
+    constexpr float kTurn = Game6Chicken::kWalkX;
     TestApp app;
     engine::Scene& scene = app.EmptyScene();
     engine::SceneObject* hen = scene.CreateObject("Hen");
@@ -216,21 +218,24 @@ TEST(Game6ChickenWalk, WalksOffLeftThenPacesMirroredWhenWalkingRight) {
     hen->AddComponent<Game6Chicken>();
     hen->SetActive(true);
     app.Step(); // she starts in this frame
+    // Where she is t seconds after the start: four seconds to -kTurn, then legs of ten seconds.
+    auto at = [&](float t) {
+        if (t < 4) return 3 + (-kTurn - 3) * t / 4;
+        const float leg = std::fmod(t - 4, 20);
+        return leg < 10 ? -kTurn + 2 * kTurn * leg / 10 : kTurn - 2 * kTurn * (leg - 10) / 10;
+    };
     struct Check {
         float seconds;
-        float x;
         float scaleX;
     };
-    // Seconds after the start; each move ends a frame after its last step, so the checks sit clear
-    // of the turns.
-    const Check checks[] = {{2, -4.5f, 1},     {3.9f, -11.6f, 1},  {6.1f, -7.0f, -1},
-                            {9.1f, 0.2f, -1},  {13.9f, 11.8f, -1}, {14.3f, 11.4f, 1},
-                            {19.2f, -0.4f, 1}, {23.9f, -11.6f, 1}, {24.5f, -11.0f, -1}};
+    // Each move ends a frame after its last step, so the checks sit clear of the turns.
+    const Check checks[] = {{2, 1},     {3.9f, 1},  {6.1f, -1}, {9.1f, -1}, {13.9f, -1},
+                            {14.3f, 1}, {19.2f, 1}, {23.9f, 1}, {24.5f, -1}};
     float t = 0;
     for (const Check& c : checks) {
         app.StepSeconds(c.seconds - t);
         t = c.seconds;
-        EXPECT_NEAR(hen->WorldPosition().x, c.x, 0.3f) << "at " << c.seconds << " s";
+        EXPECT_NEAR(hen->WorldPosition().x, at(c.seconds), 0.3f) << "at " << c.seconds << " s";
         EXPECT_FLOAT_EQ(hen->WorldPosition().y, -1) << "at " << c.seconds << " s";
         EXPECT_FLOAT_EQ(hen->localScale.x, c.scaleX) << "at " << c.seconds << " s";
     }

@@ -178,19 +178,20 @@ TEST_F(Game10, AMissedDropSendsTheCopyBackAndOnlyAWrongChickSaysUhah) {
     }
 }
 
-TEST_F(Game10, TwoFingersOnTwoCopiesMoveOnlyTheFirstFingersCopy) {
+TEST_F(Game10, TwoFingersGiveTwoCopiesEachToItsChick) {
     Open();
     ASSERT_TRUE(StepUntil([&] { return AllDraggable(); }, 20));
     const engine::Vec3 large = manager->item(Game10Manager::Large)->WorldPosition();
     const engine::Vec3 small = manager->item(Game10Manager::Small)->WorldPosition();
     const engine::Vec3 largeChick = ChickAt(Game10Manager::Large), smallChick = ChickAt(Game10Manager::Small);
     app.DragTwoFingers(large, largeChick, small, smallChick);
-    EXPECT_EQ(FramesOf("play scene springy").size(), 1u);
+    EXPECT_EQ(FramesOf("play scene springy").size(), 2u);
     EXPECT_TRUE(FramesOf("play scene uhah").empty());
-    EXPECT_FALSE(manager->item(Game10Manager::Large)->activeSelf());
-    EXPECT_TRUE(manager->chick(Game10Manager::Large)->Child(0)->activeSelf());
-    EXPECT_TRUE(manager->droppable(Game10Manager::Small)->active);
-    EXPECT_LT(engine::Distance(manager->item(Game10Manager::Small)->WorldPosition(), small), 1e-4f);
+    for (Size s : {Game10Manager::Large, Game10Manager::Small}) {
+        EXPECT_FALSE(manager->item(s)->activeSelf());
+        EXPECT_TRUE(manager->chick(s)->Child(0)->activeSelf());
+    }
+    EXPECT_TRUE(manager->droppable(Game10Manager::Medium)->active) << "the third copy waits";
 }
 
 TEST_F(Game10, ACopyCarriedAcrossAnotherStaysInTheFinger) {

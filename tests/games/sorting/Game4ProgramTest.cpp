@@ -90,7 +90,7 @@ TEST(Game4Program, BackKeyAndExitButtonLeaveAtAnyMomentWithNothingLeftPlaying) {
         {"whistle", "1.0 key-down escape\n1.1 key-up escape\n", true, "play scene bombwhistle -"},
         {"play", "24.0 key-down escape\n24.1 key-up escape\n", true, "play scene jump -"},
         {"hoist", "45.5 key-down escape\n45.6 key-up escape\n", true, "play scene machine -"},
-        // Without the player, whose finger would be the first touch.
+        // Without the player, whose finger has the same number as the script's.
         {"exit button", "3.5 touch-began -8.7 4.5\n3.5 press -8.7 4.5\n3.55 touch-ended\n3.55 release\n",
          false, "play scene thud -"},
     };

@@ -453,7 +453,8 @@ TEST_F(Game4, AnItemFallingOverTheFingerNeitherTakesItNorIsTakenAndASecondFinger
     ASSERT_NE(falling, held);
     const engine::Vec3 to = held->dropTarget->GetDropTargetPosition();
     app.TouchBegan(from.x, from.y);
-    // A second finger on the falling item and on the grass: only the first touch counts.
+    // A second finger on the falling item and on the grass: it takes nothing, the falling item is not
+    // to be had yet.
     app.TouchBegan(from.x, from.y + 0.5f, 1);
     app.Step();
     for (int s = 1; s <= 20; ++s) {
