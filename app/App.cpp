@@ -12,7 +12,11 @@
 #include "InputScript.h"
 #include "Monkey.h"
 #include "SceneDump.h"
+#include "audio/SoundNames.h"
+#include "world/WorldSleep.h"
 #include "framework/SceneLoader.h"
+#include "framework/TapToMove.h"
+#include "framework/WindDown.h"
 #include "framework/autoplay/Autoplayer.h"
 #include "gate/LocalAnalytics.h"
 #include "gate/OutsideLinks.h"
@@ -62,6 +66,8 @@ public:
         _fingers.Clear();
     }
     void Feed(engine::Engine& engine, float dt) {
+        // With tap-then-tap on, the player moves every piece by two taps instead of a drag.
+        _fingers.SetTapsForDrags(TapToMove::Of(engine).on());
         if (_player && !_fingers.busy()) _player->Plan(engine, _fingers);
         _fingers.Feed(engine, dt);
     }
@@ -195,9 +201,11 @@ bool AppRun::Start() {
     AppPlatform& platform = *s.platform;
     platform.AllowUrls(OutsideLinks::AllowedUrls(*assets));
 #ifdef __EMSCRIPTEN__
-    // The page fetches a language's voices when it is chosen (only one language comes with it), and
+    // The page fetches a language's voices when it is chosen (only one language comes with it), and the
+    // farm's night music once the farm is up (it is not heard before a play time has run out); it
     // serves the privacy pages next to itself.
-    content.AllowLateClips("voices/");
+    content.AllowLateClips(std::string(kVoiceFolder));
+    content.AllowLateClips(std::string(WorldSleep::kLateMusic));
     platform.ServePagesFrom(*assets);
 #endif
     // Headless runs keep their settings in memory unless a folder is given, so tests never touch the
@@ -216,6 +224,8 @@ bool AppRun::Start() {
     const unsigned seed = o.seedGiven ? o.seed : SystemSeed();
     engine.random().Seed(seed);
     s.appWide = std::make_unique<AppWide>(engine);
+    if (o.windDownMinutes >= 0) s.appWide->windDown().SetForRun(o.windDownMinutes);
+    if (o.tapToMove) s.appWide->tapToMove().SetForRun(true);
     // No analytics leave the device: the service is the game's own, local one.
     s.appWide->SetAnalytics(std::make_unique<LocalAnalytics>(*assets, s.appWide->settings()));
     if (!o.traceFile.empty() && !engine.trace().Open(o.traceFile)) {

@@ -39,6 +39,15 @@ int DesktopPlatform::LocalYear() {
     return local.tm_year + 1900;
 }
 
+std::string DesktopPlatform::LocalDate() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (!localtime_r(&now, &local)) return "";
+    char date[16];
+    if (std::strftime(date, sizeof date, "%Y-%m-%d", &local) == 0) return "";
+    return date;
+}
+
 bool DesktopPlatform::OpenUrl(const std::string& url) {
     // A short list of the game's own pages, compared whole: nothing a content mistake or a damaged
     // setting could slip in (another host, a script address, a local file elsewhere) leaves the app.

@@ -22,6 +22,7 @@ public:
 
     std::string UiLanguage() override;
     int LocalYear() override;
+    std::string LocalDate() override;
     bool OpenUrl(const std::string& url) override;
     void Quit() override;
     bool QuitRequested() const override { return _quit; }

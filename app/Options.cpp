@@ -52,9 +52,11 @@ const char* UsageText() {
            "  --fullscreen        fill the primary display (the default without --screen)\n"
            "  --window            play in a window\n"
            "  --mute              no sound\n"
+           "  --wind-down MIN     the farm goes to sleep after MIN minutes of play (0: never)\n"
            "  --input FILE        scripted input: 'AT_SECONDS EVENT ARGS' per line\n"
            "  --trace FILE        event trace ('-' for standard output)\n"
            "  --autoplay          play the current game through synthetic touches\n"
+           "  --tap-to-move       a tap lifts a piece and a tap on a place moves it there (this run)\n"
            "  --monkey            random taps and drags (soak runs); --monkey-back adds the back key\n"
            "  --until-left        stop once the first scene has given way to another\n"
            "  --stats             at the end, print the pictures rasterised, the textures held, the frames of\n"
@@ -103,6 +105,8 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
             o.mute = true;
         else if (a == "--autoplay")
             o.autoplay = true;
+        else if (a == "--tap-to-move")
+            o.tapToMove = true;
         else if (a == "--until-left")
             o.untilLeft = true;
         else if (a == "--stats")
@@ -142,6 +146,10 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
         } else if (a == "--dt") {
             if (!value(v) || !ParseNumber(v, o.dt) || !(o.dt > 0 && o.dt <= 1))
                 return needs("a frame time in (0, 1]");
+        } else if (a == "--wind-down") {
+            if (!value(v) || !ParseNumber(v, o.windDownMinutes) || !(o.windDownMinutes >= 0) ||
+                o.windDownMinutes > 24 * 60)
+                return needs("minutes from 0 to 1440");
         } else if (a == "--seed") {
             if (!value(v) || !ParseNumber(v, o.seed)) return needs("a whole number");
             o.seedGiven = true;

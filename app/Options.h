@@ -25,6 +25,8 @@ struct Options {
     WindowMode windowMode = WindowMode::Automatic;
     bool StartsFullScreen() const;
     bool mute = false;
+    bool tapToMove = false;      // tap-then-tap for this run, as the corner can turn it on
+    double windDownMinutes = -1; // play time for this run (0 off; < 0: as the corner set it)
     std::string inputFile;
     std::string traceFile;
     bool autoplay = false;

@@ -32,6 +32,7 @@ class BenchPlatform : public engine::Platform {
 public:
     std::string UiLanguage() override { return "en"; }
     int LocalYear() override { return 2026; }
+    std::string LocalDate() override { return "2026-01-01"; }
     bool OpenUrl(const std::string&) override { return false; }
     void Quit() override { _quit = true; }
     bool QuitRequested() const override { return _quit; }

@@ -23,6 +23,9 @@ import struct
 import sys
 
 HOME = ("World", "Loading")
+# What the farm needs only after a while of play: its night music (heard when a play time has run out)
+# comes in a package of its own once the farm is up, not in the first download.
+NIGHT = ("sounds/music/lullaby.ogg",)
 KINDS = (("pictures", ".svg"), ("sounds", ".ogg"), ("templates", ".json"), ("animations", ".json"))
 # What the page writes inside the program's folder: plain relative names, nothing that climbs out.
 SAFE_NAME = re.compile(r"[A-Za-z0-9_-][A-Za-z0-9_.-]*(/[A-Za-z0-9_-][A-Za-z0-9_.-]*)*")
@@ -127,6 +130,10 @@ def main():
     for name in HOME:
         home |= {unit(f) for f in uses(assets, os.path.join(scenes_dir, name + ".json"))}
     scene_packs, packed = {}, set()
+    night_files = sorted(f for f in NIGHT if os.path.isfile(os.path.join(assets, f)))
+    night = site.pack(assets, night_files) if night_files else None
+    packed.update(night_files)
+    home -= set(night_files)
     for name in scenes:
         if name in HOME:
             continue
@@ -178,7 +185,7 @@ def main():
         if f"content/{n}" not in site.files:
             os.remove(os.path.join(site_dir, "content", n))
     with open(out_json, "w", encoding="utf-8") as fh:
-        json.dump({"core": core_pack, "scenes": scene_packs, "voices": voices,
+        json.dump({"core": core_pack, "scenes": scene_packs, "voices": voices, "night": night,
                    "font": {"file": font_file, "path": font}, "pages": pages, "files": site.files},
                   fh, indent=1)
 

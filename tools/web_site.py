@@ -79,7 +79,7 @@ def main():
     build = {
         "js": program_names[".js"], "wasm": program_names[".wasm"], "core": content["core"],
         "bytes": {n: files[n]["bytes"] for n in (program_names[".js"], program_names[".wasm"], content["core"])},
-        "scenes": content["scenes"], "voices": content["voices"],
+        "scenes": content["scenes"], "voices": content["voices"], "night": content.get("night"),
         "font": content["font"],
     }
     with open(os.path.join(web, "index.html"), encoding="utf-8") as fh:
@@ -94,7 +94,8 @@ def main():
     # The worker fetches, once the farm is up, what the page has not: its own files first (they came
     # before the worker did), then the font, every scene's package, the voices and the privacy pages.
     later = ["index.html"] + page_files + [content["font"]["file"]]
-    for pack in list(content["scenes"].values()) + list(content["voices"].values()):
+    night = [content["night"]] if content.get("night") else []
+    for pack in night + list(content["scenes"].values()) + list(content["voices"].values()):
         if pack not in later:
             later.append(pack)
     for page_name in content["pages"]:

@@ -111,7 +111,10 @@
       return;
     }
     // A scene draws its pictures for the first time in its first frames; the rest waits a moment more.
-    upTimer = setTimeout(() => tellWorker("up"), 1000);
+    upTimer = setTimeout(() => {
+      tellWorker("up");
+      nightPackage();
+    }, 1000);
   }
 
   // ---- the first download, with its progress ----
@@ -210,6 +213,13 @@
   }
   function scenePackage(scene) {
     return Object.prototype.hasOwnProperty.call(build.scenes, scene) ? askPackage(scene, build.scenes[scene]) : 0;
+  }
+  // The farm's night music is heard only once a play time has run out: it comes once the farm is up,
+  // never while the browser asks to save data (the farm then falls asleep in silence).
+  function nightPackage() {
+    if (!build.night || (navigator.connection && navigator.connection.saveData)) return;
+    if (packageState.night === "failed") delete packageState.night;
+    askPackage("night", build.night);
   }
   // Nothing waits for voices, so a fetch of them that failed starts again at the next ask.
   // A browser asked to save data gets them with the first game that is opened: the farm speaks none.

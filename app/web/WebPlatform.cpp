@@ -77,6 +77,15 @@ int WebPlatform::LocalYear() {
     return local.tm_year + 1900;
 }
 
+std::string WebPlatform::LocalDate() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (!localtime_r(&now, &local)) return "";
+    char date[16];
+    if (std::strftime(date, sizeof date, "%Y-%m-%d", &local) == 0) return "";
+    return date;
+}
+
 bool WebPlatform::OpenUrl(const std::string& url) {
     if (std::find(_allowed.begin(), _allowed.end(), url) == _allowed.end()) {
         engine::LogWarning("refusing to open \"%s\": not one of the game's own pages", url.c_str());

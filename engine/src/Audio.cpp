@@ -47,6 +47,8 @@ void SoundSource::Play() {
     _state = State::Playing;
     _position = 0;
     _delay = 0;
+    // The music goes down first, so that the mixer never plays the word over it at full volume.
+    if (role == SoundRole::Voice) engine().VoiceStarting();
     StartVoice();
 }
 
@@ -70,8 +72,22 @@ void SoundSource::Stop() {
 
 void SoundSource::StartVoice() {
     if (!_registered || !clip) return;
-    _voice = engine().backend().StartVoice(*clip, _volume, pitch, loop);
-    _voiceVolume = _volume;
+    // Music that starts under a voice starts lowered, like the music already playing.
+    if (role == SoundRole::Music) _gain = engine().musicGain();
+    _voiceVolume = heardVolume();
+    _voice = engine().backend().StartVoice(*clip, _voiceVolume, pitch, loop);
+}
+
+void SoundSource::ApplyVolume() {
+    const float heard = heardVolume();
+    if (_voice < 0 || _voiceVolume == heard) return;
+    engine().backend().SetVoiceVolume(_voice, heard);
+    _voiceVolume = heard;
+}
+
+void SoundSource::SetGain(float gain) {
+    _gain = gain;
+    if (_state == State::Playing) ApplyVolume();
 }
 
 void SoundSource::StopVoice() {
@@ -92,6 +108,7 @@ void SoundSource::Advance(float dt) {
             }
             _state = State::Playing;
             _position = 0;
+            if (role == SoundRole::Voice) engine().VoiceStarting();
             StartVoice();
         }
         return;
@@ -112,10 +129,7 @@ void SoundSource::Advance(float dt) {
                 return;
             }
         }
-        if (_voice >= 0 && _voiceVolume != _volume) {
-            engine().backend().SetVoiceVolume(_voice, _volume);
-            _voiceVolume = _volume;
-        }
+        ApplyVolume();
         return;
     }
     }

@@ -331,7 +331,7 @@ int ContentLibrary::CheckListedLengths(std::string& report) {
     for (const auto& [id, listed] : _listedLengths) {
         const std::string path = _root + "/sounds/" + id + ".ogg";
         float length = 0;
-        if (!fs::exists(path) && !_lateClips.empty() && id.rfind(_lateClips, 0) == 0) continue;
+        if (!fs::exists(path) && MayComeLate(id)) continue;
         if (!ReadClipLength(path, length)) {
             ++errors;
             report +=
@@ -346,6 +346,12 @@ int ContentLibrary::CheckListedLengths(std::string& report) {
     return errors;
 }
 
+bool ContentLibrary::MayComeLate(const std::string& id) const {
+    for (const std::string& prefix : _lateClips)
+        if (id.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
 const AudioClip& ContentLibrary::GetClip(const std::string& id) {
     auto it = _clips.find(id);
     if (it != _clips.end()) return *it->second;
@@ -358,7 +364,7 @@ const AudioClip& ContentLibrary::GetClip(const std::string& id) {
     c->length = 0;
     if (!ReadClipLength(c->path, c->length)) {
         // A file that is there but broken is an error wherever it is.
-        const bool late = !_lateClips.empty() && id.rfind(_lateClips, 0) == 0 && !fs::exists(c->path);
+        const bool late = MayComeLate(id) && !fs::exists(c->path);
         if (!late) throw ContentError("sound \"" + id + "\": missing or unreadable " + c->path);
         c->onHand = false;
     }

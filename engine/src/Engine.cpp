@@ -133,6 +133,43 @@ void Engine::Unregister(SoundSource* s) {
     _sources.erase(std::remove(_sources.begin(), _sources.end(), s), _sources.end());
 }
 
+void Engine::SetVoiceDucking(float factor, float riseSeconds) {
+    _duckFactor = std::isfinite(factor) ? std::clamp(factor, 0.f, 1.f) : 1.f;
+    _duckRise = std::isfinite(riseSeconds) && riseSeconds > 0 ? riseSeconds : 0.f;
+}
+
+void Engine::SetMusicGain(float gain) {
+    _musicGain = gain;
+    for (SoundSource* s : _sources)
+        if (s->role == SoundRole::Music) s->SetGain(gain);
+}
+
+void Engine::VoiceStarting() {
+    if (_duckFactor >= 1) return;
+    if (!_ducked) {
+        _ducked = true;
+        _trace.Event("music-duck %.3f", _duckFactor);
+    }
+    if (_musicGain != _duckFactor) SetMusicGain(_duckFactor);
+}
+
+void Engine::UpdateDucking(float dt) {
+    if (!_ducked && _musicGain >= 1) return;
+    if (_ducked) {
+        for (const SoundSource* s : _sources)
+            if (s->role == SoundRole::Voice && s->_state == SoundSource::State::Playing) return;
+        _ducked = false;
+        _trace.Event("music-duck %.3f", 1.0);
+    }
+    // Evenly in decibels: the same step up every frame, from the factor's level to full.
+    float gain = 1;
+    if (_duckRise > 0 && _duckFactor > 0)
+        gain = _musicGain * std::pow(1.f / _duckFactor, dt / _duckRise);
+    else if (_duckRise > 0)
+        gain = _musicGain + dt / _duckRise;
+    SetMusicGain(std::min(gain, 1.f));
+}
+
 Collider* Engine::OverlapPoint(Vec2 p) const {
     Collider* best = nullptr;
     int bestLayer = 0, bestOrder = 0;
@@ -229,6 +266,7 @@ void Engine::Step(float dt) {
     _time.now += d;
     for (std::size_t i = 0; i < _sources.size(); ++i)
         if (_sources[i]->_state != SoundSource::State::Idle) _sources[i]->Advance(d); // most are silent
+    UpdateDucking(d);
     if (onInput) onInput();
     RoutePresses();
 

@@ -32,12 +32,13 @@ void AudioManager::OnCreate() {
         source->SetVolume(s.volume);
         source->pitch = s.pitch;
         source->loop = s.loop;
-        s.source = source.get();
-        gameObject().Attach(std::move(source));
         // The music: a later looping start-up entry replaces an earlier one as the music, and the
         // app's music volume replaces the authored one. It is set before the start, since a voice
         // takes a changed volume only at the next audio step.
         const bool isMusic = s.loop && s.playOnStart;
+        source->role = isMusic ? engine::SoundRole::Music : RoleOf(s.clip);
+        s.source = source.get();
+        gameObject().Attach(std::move(source));
         if (isMusic) {
             _music = &s;
             s.source->SetVolume(GlobalSettings::Of(engine())._musicVolume);

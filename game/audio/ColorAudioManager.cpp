@@ -62,6 +62,7 @@ void ColorAudioManager::OnCreate() {
             source->preload = c.language == current || c.language == GlobalSettings::defaultLanguage;
             source->SetVolume(c.volume);
             source->pitch = c.pitch;
+            source->role = engine::SoundRole::Voice;
             c.source = source.get();
             gameObject().Attach(std::move(source));
         }

@@ -50,6 +50,7 @@ void GlobalAudio::OnCreate() {
         source->clip = s.clip;
         source->SetVolume(s.volume);
         source->pitch = s.pitch;
+        source->role = RoleOf(s.clip);
         s.source = source.get();
         gameObject().Attach(std::move(source));
     }

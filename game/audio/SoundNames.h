@@ -7,7 +7,11 @@
 //   ... _audioManager->Play(kSounds("plop"));
 //
 // and the content check finds each among the catalogues the kind reaches.
+#include "engine/Assets.h"
+#include "engine/Audio.h"
 #include "engine/Names.h"
+
+#include <string_view>
 
 namespace barnlark {
 
@@ -26,5 +30,16 @@ inline constexpr engine::NameKind kSceneMusic{
 inline constexpr engine::NameKind kColourVoices{"colour voices", "colour voices",
                                                 "colour catalogue (ColorAudioManager)", "colour catalogues",
                                                 engine::NameReach::Scene};
+
+// The spoken words (colour names, numbers) are the clips under this folder of the sounds, in any
+// catalogue: the music goes down under each of them (see AppWide), and in a browser they may come
+// later than the scene that names them.
+inline constexpr std::string_view kVoiceFolder = "voices/";
+
+// How a catalogue's clip takes part in the mix: a voice, or an effect (music is marked by the scene
+// catalogue itself).
+inline engine::SoundRole RoleOf(const engine::AudioClip* clip) {
+    return clip && clip->id.starts_with(kVoiceFolder) ? engine::SoundRole::Voice : engine::SoundRole::Effect;
+}
 
 } // namespace barnlark

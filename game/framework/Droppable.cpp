@@ -1,5 +1,9 @@
 #include "framework/Droppable.h"
 
+#include "audio/GlobalAudio.h"
+#include "audio/SoundNames.h"
+#include "framework/TapToMove.h"
+
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Physics.h"
@@ -8,8 +12,16 @@
 #include "engine/Trace.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace barnlark {
+
+namespace {
+// What a second tap came down on.
+constexpr int kOnNothing = 0, kOnItself = 1, kOnAnotherPiece = 2;
+// The lifted piece grows over this long, not at once.
+constexpr float kGrowSeconds = 0.15f;
+} // namespace
 
 void DropTarget::Describe(engine::FieldSet<DropTarget>& f) {
     f.Field("dropTargetRadius", &DropTarget::dropTargetRadius);
@@ -30,6 +42,7 @@ void Droppable::Describe(engine::FieldSet<Droppable>& f) {
     f.Field("invalidTargets", &Droppable::invalidTargets);
     f.Field("mode", &Droppable::Mode);
     f.Field("active", &Droppable::active);
+    f.Uses(kGlobalSounds, kGlobal);
 }
 
 void Droppable::OnCreate() {
@@ -60,6 +73,7 @@ void Droppable::Activate(bool activate) {
 void Droppable::LetGo() {
     _mouseDrag = false;
     _finger.Release();
+    EndTapLift();
 }
 
 // Dragging always brings the object to depth 0.
@@ -85,12 +99,17 @@ void Droppable::OnPressBegan() {
     // in the frame that finger came down, before the finger takes the piece.
     engine::Engine& e = engine();
     if (_finger.Find(e.input())) return;
+    // The lifted piece itself waits for its second tap in its update.
+    if (_tapLifted) return;
+    PutBackTheLiftedOne();
     const engine::Vec3 position = gameObject().WorldPosition();
     _distance = engine::Distance(position, e.mainCamera().position);
     _mouseDrag = true;
     const engine::Vec3 p = e.mainCamera().ScreenToWorldPoint(e.input().mousePosition());
     _deltaX = p.x - position.x;
     _deltaY = p.y - position.y;
+    _grabPoint = p;
+    _grabPosition = position;
     RaiseDragStart();
 }
 
@@ -104,6 +123,14 @@ void Droppable::OnPressEnded() {
     if (!active || Mode != Modes::Draggable || !IsActive()) return;
     // Nor is one that a finger carries and this press never took.
     if (!pointerHeld && _finger.held()) return;
+    if (_tapLifted) return;
+    if (pointerHeld && TapToMoveOn()) {
+        engine::Engine& e = engine();
+        if (IsTap(_grabPoint, e.mainCamera().ScreenToWorldPoint(e.input().mousePosition()))) {
+            TapLift();
+            return;
+        }
+    }
     Drop();
 }
 
@@ -115,6 +142,15 @@ void Droppable::Update() {
         return;
     }
     engine::Engine& e = engine();
+    // A lifted piece the game hid for a while (the level changed) comes back put down.
+    if (_tapLifted && e.time().frame > _liftSeenFrame + 1) EndTapLift();
+    if (_tapLifted) {
+        _liftSeenFrame = e.time().frame;
+        Wobble();
+        if (e.input().touchCount() > 0) OnDrag.Raise(*this);
+        WaitForThePlace(e.input());
+        return;
+    }
     if (_mouseDrag && Mode == Modes::Draggable) {
         const engine::Ray ray = e.mainCamera().ScreenPointToRay(e.input().mousePosition());
         const engine::Vec3 point = ray.GetPoint(_distance);
@@ -161,6 +197,10 @@ void Droppable::TouchUpdate(const engine::Input& input) {
         case engine::TouchPhase::Ended:
             if (_finger.IsHeldBy(touch)) {
                 _finger.Release();
+                if (TapToMoveOn() && IsTap(_grabPoint, p)) {
+                    TapLift();
+                    return;
+                }
                 Drop();
             } else if (!_finger.held() && !_mouseDrag) {
                 // A piece that no hand holds is dropped where it rests, whichever finger lifted, once
@@ -180,7 +220,10 @@ void Droppable::TouchUpdate(const engine::Input& input) {
 }
 
 void Droppable::Take(const engine::Touch& touch, engine::Vec3 at) {
+    PutBackTheLiftedOne();
     const engine::Vec3 position = gameObject().WorldPosition();
+    _grabPoint = at;
+    _grabPosition = position;
     _deltaX = at.x - position.x;
     _deltaY = at.y - position.y;
     _finger.Take(touch);
@@ -192,6 +235,7 @@ void Droppable::Carry(engine::Vec3 at) {
 }
 
 void Droppable::Drop() {
+    EndTapLift();
     const engine::Vec3 position = gameObject().WorldPosition();
     if (dropTarget && dropTarget->Contains(position)) {
         active = false;
@@ -245,6 +289,116 @@ void Droppable::ShiftOrders(int by) {
     if (!lift.children) return;
     for (engine::SceneObject* child : gameObject().children())
         if (auto* sprite = child->GetComponent<engine::Sprite>()) sprite->order += by;
+}
+
+// ---- tap-then-tap ----
+
+bool Droppable::TapToMoveOn() const {
+    return Mode == Modes::Draggable && TapToMove::Of(engine()).on();
+}
+
+bool Droppable::IsTap(engine::Vec3 from, engine::Vec3 to) const {
+    return std::hypot(to.x - from.x, to.y - from.y) <= kTapSlop;
+}
+
+void Droppable::TapLift() {
+    engine::Engine& e = engine();
+    _tapFrame = e.time().frame;
+    _liftSeenFrame = _tapFrame;
+    _mouseDrag = false;
+    _finger.Release();
+    // Back where the finger found it: a tap is no drag, however little the piece followed.
+    gameObject().SetWorldPosition(_grabPosition);
+    PutBackTheLiftedOne();
+    TapHand::Of(scene(), true)->lifted = this;
+    _tapLifted = true;
+    _liftedFor = 0;
+    _restScale = gameObject().localScale;
+    _restRotation = gameObject().localRotation;
+    _placeFinger = -1;
+    _placePointer = false;
+    if (GlobalAudio* global = GlobalAudio::Running(e)) global->Play(kGlobal("lift"));
+}
+
+void Droppable::Wobble() {
+    _liftedFor += engine().time().delta;
+    const float grown = 1 + kLiftGrowth * std::min(1.f, _liftedFor / kGrowSeconds);
+    gameObject().localScale = {_restScale.x * grown, _restScale.y * grown, _restScale.z};
+    gameObject().localRotation =
+        _restRotation + kWobbleDegrees * std::sin(2 * std::numbers::pi_v<float> * kWobblesPerSecond * _liftedFor);
+}
+
+void Droppable::EndTapLift() {
+    if (!_tapLifted) return;
+    _tapLifted = false;
+    gameObject().localScale = _restScale;
+    gameObject().localRotation = _restRotation;
+    PutDown();
+    if (TapHand* hand = TapHand::Of(scene(), false); hand && hand->lifted == this) hand->lifted = nullptr;
+}
+
+void Droppable::PutBackTheLiftedOne() {
+    TapHand* hand = TapHand::Of(scene(), false);
+    Droppable* other = hand ? hand->lifted : nullptr;
+    if (!other || other == this) return;
+    hand->lifted = nullptr;
+    // A piece the game has hidden or frozen meanwhile reports nothing for a place the child cannot see.
+    if (!other->IsActive() || !other->active) {
+        other->EndTapLift();
+        return;
+    }
+    other->Drop();
+}
+
+int Droppable::WhatIsAt(engine::Vec3 at) const {
+    const engine::Collider* hit = engine().OverlapPoint({at.x, at.y});
+    if (!hit) return kOnNothing;
+    if (&hit->gameObject() == &gameObject()) return kOnItself;
+    for (const auto& c : hit->gameObject().components())
+        if (const auto* d = engine::ComponentAs<Droppable>(c.get()))
+            if (d->active && d->Mode == Modes::Draggable) return kOnAnotherPiece;
+    return kOnNothing;
+}
+
+// The second tap: a finger or the pointer that comes down and lifts without wandering. The frame of the
+// lifting tap itself is not one: its pointer release and its touch's end come together.
+void Droppable::WaitForThePlace(const engine::Input& input) {
+    engine::Engine& e = engine();
+    if (_tapFrame == e.time().frame) return;
+    for (int i = 0; i < input.touchCount() && _tapLifted; ++i) {
+        const engine::Touch& touch = input.GetTouch(i);
+        const engine::Vec3 p = engine::FingerHold::WorldPoint(*this, touch);
+        if (touch.phase == engine::TouchPhase::Began && _placeFinger < 0) {
+            _placeFinger = touch.fingerId;
+            _placeStart = p;
+            _placeOn = WhatIsAt(p);
+        } else if (touch.fingerId == _placeFinger && touch.phase == engine::TouchPhase::Ended) {
+            _placeFinger = -1;
+            if (IsTap(_placeStart, p)) SecondTap(p, _placeOn);
+        } else if (touch.fingerId == _placeFinger && touch.phase == engine::TouchPhase::Canceled) {
+            _placeFinger = -1;
+        }
+    }
+    if (!_tapLifted) return;
+    const engine::Vec3 mouse = e.mainCamera().ScreenToWorldPoint(input.mousePosition());
+    if (input.pressBeganThisFrame()) {
+        _placePointer = true;
+        _placePointerStart = mouse;
+        _placePointerOn = WhatIsAt(mouse);
+    } else if (input.pressEndedThisFrame() && _placePointer) {
+        _placePointer = false;
+        if (IsTap(_placePointerStart, mouse)) SecondTap(mouse, _placePointerOn);
+    }
+}
+
+void Droppable::SecondTap(engine::Vec3 at, int on) {
+    const std::uint64_t frame = engine().time().frame;
+    if (_tapFrame == frame) return; // the same tap, as a touch and as the pointer
+    _tapFrame = frame;
+    // Another piece tapped takes the lift itself, putting this one back.
+    if (on == kOnAnotherPiece) return;
+    if (on == kOnNothing) MoveTo(at.x, at.y);
+    Drop();
 }
 
 } // namespace barnlark

@@ -12,6 +12,12 @@
 // dropped. One finger takes one piece, a piece has one finger. A finger that came down elsewhere (a palm
 // resting on the grass) moves nothing, and its lifting drops only the pieces that no hand holds.
 //
+// With tap-then-tap on (TapToMove), a finger or the pointer that comes down on a piece and lifts again
+// without carrying it is a tap: the piece is lifted (it grows a little and wobbles, with a soft sound)
+// and waits, one piece of a scene at a time. The next tap on a place moves it there and drops it,
+// exactly as a drag let go there would; a tap on the same piece puts it back (dropped where it rests); a
+// tap on another piece lifts that one instead. Dragging works as before.
+//
 // Content:
 //   { "type": "DropTarget", "dropTargetRadius": 0.8, "dropTargetOffset": [0, 0.3, 0] }
 //   { "type": "Droppable", "dropTarget": "@basket", "invalidTargets": ["@bin"], "mode": 0, "active": true }
@@ -20,6 +26,7 @@
 #include "engine/Fields.h"
 #include "engine/FingerHold.h"
 #include "engine/Math.h"
+#include "engine/Names.h"
 
 #include <cstdint>
 #include <vector>
@@ -73,6 +80,18 @@ public:
     };
     Lift lift;
 
+    // Lifted by a tap, waiting for the tap on its place.
+    bool tapLifted() const { return _tapLifted; }
+    // How far a finger may wander between coming down and lifting for a tap, in world units.
+    static constexpr float kTapSlop = 0.3f;
+    // The lifted piece grows by this much and rocks by this many degrees, this many times a second.
+    static constexpr float kLiftGrowth = 0.12f;
+    static constexpr float kWobbleDegrees = 6.f;
+    static constexpr float kWobblesPerSecond = 1.5f;
+
+    // Played on the global catalogue when a tap lifts a piece.
+    static constexpr engine::NameTable kGlobal{"lift"};
+
     // For games that bring a droppable into place after the scene has started.
     void UpdateInitialPosition();
     // Also lets go of a finger or pointer that still holds it: a piece put back is no longer in a hand.
@@ -101,6 +120,19 @@ private:
     void TouchUpdate(const engine::Input& input);
     void Take(const engine::Touch& touch, engine::Vec3 at);
     void Carry(engine::Vec3 at);
+    // Tap-then-tap: a tap on the piece while none is lifted lifts it; then its own update waits for
+    // the second tap.
+    bool TapToMoveOn() const;
+    bool IsTap(engine::Vec3 from, engine::Vec3 to) const;
+    void TapLift();
+    void WaitForThePlace(const engine::Input& input);
+    void SecondTap(engine::Vec3 at, int on);
+    int WhatIsAt(engine::Vec3 at) const;
+    void Wobble();
+    // The piece lifted by a tap elsewhere in the scene goes back, as a finger or the pointer takes this one.
+    void PutBackTheLiftedOne();
+    // Its look back to how it was; no drop.
+    void EndTapLift();
     void RaiseTouch();
     void RaiseDragStart();
     void RaiseDrop(int status);
@@ -124,6 +156,24 @@ private:
     std::uint64_t _touchFrame = 0;
     // Pieces that no hand holds drop when a finger lifts, once a frame however many lift.
     std::uint64_t _restDropFrame = 0;
+
+    // Where the finger or the pointer came down on the piece, and the piece then.
+    engine::Vec3 _grabPoint, _grabPosition;
+    bool _tapLifted = false;
+    float _liftedFor = 0;
+    engine::Vec3 _restScale{1, 1, 1};
+    float _restRotation = 0;
+    // A tap and its pointer press come in one frame; each is taken once.
+    std::uint64_t _tapFrame = 0;
+    // The last frame the lifted piece was updated in: a gap means the game hid it meanwhile.
+    std::uint64_t _liftSeenFrame = 0;
+    // The second tap, from the finger or the pointer coming down to its lifting: where, and on what.
+    int _placeFinger = -1;
+    engine::Vec3 _placeStart;
+    int _placeOn = 0;
+    bool _placePointer = false;
+    engine::Vec3 _placePointerStart;
+    int _placePointerOn = 0;
 };
 
 } // namespace barnlark

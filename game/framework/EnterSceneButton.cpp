@@ -13,6 +13,10 @@ void EnterSceneButton::Describe(engine::FieldSet<EnterSceneButton>& f) {
 }
 
 void EnterSceneButton::Activate() {
+    if (_closed) {
+        OnTappedWhileClosed.Raise(*this);
+        return;
+    }
     Playsound();
     SceneLoader::Of(engine()).ChangeScene(sceneName.name);
 }

@@ -17,6 +17,8 @@
 #include "framework/ScreenCorner.h"
 #include "framework/MotionHelper.h"
 #include "framework/QuitButtonGuard.h"
+#include "framework/TapToMove.h"
+#include "framework/WindDown.h"
 
 namespace barnlark {
 
@@ -40,6 +42,8 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     registry.Register<HelpingHand>("HelpingHand");
     registry.Register<DragDemo>("DragDemo");
     registry.Register<QuitButtonGuard>("QuitButtonGuard");
+    registry.Register<PlayClock>("PlayClock");
+    registry.Register<TapHand>("TapHand");
 }
 
 } // namespace barnlark

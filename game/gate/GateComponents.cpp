@@ -8,6 +8,8 @@
 #include "gate/PrivacyButton.h"
 #include "gate/RateOverlayButton.h"
 #include "gate/RestClock.h"
+#include "gate/TapToMoveButton.h"
+#include "gate/WindDownButton.h"
 
 namespace barnlark {
 
@@ -21,6 +23,8 @@ void RegisterGateComponents(engine::ComponentRegistry& registry) {
     registry.Register<LanguageOverlayButton>("LanguageOverlayButton");
     registry.Register<LeaveGate>("LeaveGate");
     registry.Register<RestClock>("RestClock");
+    registry.Register<WindDownButton>("WindDownButton");
+    registry.Register<TapToMoveButton>("TapToMoveButton");
 }
 
 } // namespace barnlark

@@ -2,6 +2,7 @@
 
 #include "audio/GlobalAudio.h"
 #include "audio/SoundNames.h"
+#include "framework/WindDown.h"
 #include "gate/AgeRule.h"
 #include "gate/AgeVerifier.h"
 #include "gate/OutsideLinks.h"
@@ -29,6 +30,7 @@ void GooglePlayButton::Activate() {
 bool GooglePlayButton::AgeVerifier_OnClose(int year) {
     if (_canvas) _canvas->SetActive(true); // whatever the year
     if (!AgeRule::Passes(year, engine().platform().LocalYear())) return false;
+    WindDown::Of(engine()).GatePassed(); // a grown-up is here: the farm wakes
     if (GlobalAudio* global = GlobalAudio::Running(engine())) global->Play(kGlobal("bell"));
     engine().platform().OpenUrl(OutsideLinks::StorePageUrl());
     return true;

@@ -3,6 +3,7 @@
 #include "AppWide.h"
 #include "audio/GlobalAudio.h"
 #include "audio/SoundNames.h"
+#include "framework/WindDown.h"
 #include "gate/AgeRule.h"
 #include "gate/AgeVerifier.h"
 #include "gate/Analytics.h"
@@ -35,6 +36,7 @@ void PrivacyButton::PrivacyButton_OnPressed(Button& /*button*/) {
 
 bool PrivacyButton::AgeVerifier_OnClose(int year) {
     if (!AgeRule::Passes(year, engine().platform().LocalYear())) return false;
+    WindDown::Of(engine()).GatePassed(); // a grown-up is here: the farm wakes
     _interactible = false;
     PlayGlobal(engine(), kGlobal("bell"));
     Analytics* analytics = AppWide::Of(engine()).analytics();

@@ -10,4 +10,9 @@ void WorldChicken::OnCreate() {
         animator->SetBool(kBoolParams("layingLoop"), true);
 }
 
+void WorldChicken::Settle(bool asleep) {
+    if (auto* animator = gameObject().GetComponent<engine::Animator>())
+        animator->SetBool(kBoolParams("sleeping"), asleep);
+}
+
 } // namespace barnlark

@@ -5,14 +5,18 @@
 
 namespace barnlark {
 
-// The hen by the coop, laying in a loop for as long as the farm is shown. Its animation controller
-// needs a boolean parameter "layingLoop"; the Animator must come before this component on the object.
+// The hen by the coop, laying in a loop for as long as the farm is shown, and asleep on her straw
+// while the farm sleeps. Its animation controller needs the boolean parameters "layingLoop" and
+// "sleeping"; the Animator must come before this component on the object.
 class WorldChicken : public engine::Component {
 public:
     // Set on its controller (see engine/Names.h).
-    static constexpr engine::NameTable kBoolParams{"layingLoop"};
+    static constexpr engine::NameTable kBoolParams{"layingLoop", "sleeping"};
 
     static void Describe(engine::FieldSet<WorldChicken>& f) { f.Uses(engine::kBoolParameters, kBoolParams); }
+
+    // Settles her to sleep, or wakes her to lay again.
+    void Settle(bool asleep);
 
 protected:
     void OnCreate() override;

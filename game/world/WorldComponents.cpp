@@ -4,6 +4,7 @@
 #include "world/CloudSpawner.h"
 #include "world/Navigation.h"
 #include "world/WorldChicken.h"
+#include "world/WorldSleep.h"
 
 namespace barnlark {
 
@@ -13,6 +14,7 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
     registry.Register<CloudSpawner>("CloudSpawner");
     registry.Register<Cloud>("Cloud");
     registry.Register<WorldChicken>("WorldChicken");
+    registry.Register<WorldSleep>("WorldSleep");
 }
 
 } // namespace barnlark

@@ -54,6 +54,22 @@ TEST(Options, RejectsBadValuesWithTheOptionName) {
     }
 }
 
+TEST(Options, WindDownTakesMinutesFromNoneToADay) {
+    for (const auto& [text, minutes] :
+         {std::pair<const char*, double>{"0", 0}, {"0.5", 0.5}, {"30", 30}, {"1440", 1440}}) {
+        Options o;
+        ASSERT_FALSE(ParseOptions({"--wind-down", text}, o)) << text;
+        EXPECT_DOUBLE_EQ(o.windDownMinutes, minutes);
+    }
+    EXPECT_LT(Options{}.windDownMinutes, 0) << "without it, the corner's choice holds";
+    for (const char* text : {"-1", "nan", "inf", "1441", "1e300", "ten", ""}) {
+        Options o;
+        auto error = ParseOptions({"--wind-down", text}, o);
+        ASSERT_TRUE(error) << text;
+        EXPECT_NE(error->find("--wind-down"), std::string::npos) << *error;
+    }
+}
+
 TEST(Options, FullScreenUnlessAWindowIsAskedFor) {
     const std::pair<std::vector<std::string>, bool> cases[] = {
         {{}, true},

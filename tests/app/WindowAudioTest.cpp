@@ -7,10 +7,24 @@
 // The driver paces itself by a delay per buffer; a short one makes it run several times faster than
 // real time. Every wait is for the file to reach a length, so a slow machine only makes the test
 // slower. Where a call lands in the output is known to within the mixer's buffers in flight.
+//
+// The last cases play the game's own catalogues through the engine on this backend: a tone as the
+// scene's music and another as a spoken colour, and hears the music go down under the word; then every
+// game that speaks, in its own scene played by its own player, with its music and its words replaced by
+// the two tones.
 #include "TestApp.h"
+
+#include "GameComponents.h"
+#include "Games.h"
+#include "audio/AudioManager.h"
+#include "audio/ColorAudioManager.h"
+#include "framework/autoplay/Autoplayer.h"
 
 #include "engine/Assets.h"
 #include "engine/Content.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
 #include "sdl/SdlBackend.h"
 
 #include <SDL2/SDL.h>
@@ -22,6 +36,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -461,6 +476,236 @@ TEST_F(WindowAudio, AnUnreadableClipIsSkipped) {
     EXPECT_GE(v.voice, 0);
     const Heard h = Listen(v.before, v.after + kLag + Frames(kToneSeconds) + kBuffer);
     EXPECT_NEAR(h.seconds(), kToneSeconds, 0.003);
+}
+
+// The amplitude of a tone of `period` frames in output frames [from, from + n) of the left channel,
+// as a fraction of full scale. Windows of whole periods of both tones keep the two apart exactly.
+double ToneAmplitude(const std::vector<Sint16>& s, std::size_t from, std::size_t n, double period) {
+    double re = 0, im = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double a = 2 * std::numbers::pi * static_cast<double>(from + i) / period;
+        const double v = s[2 * (from + i)] / static_cast<double>(kFullScale);
+        re += v * std::cos(a);
+        im += v * std::sin(a);
+    }
+    return 2 * std::hypot(re, im) / static_cast<double>(n);
+}
+
+// A component of the scene with its fields set before its creation step, as content loading does.
+template <class C, class Setup> C* AddCreated(engine::Scene& scene, const char* name, Setup setup) {
+    auto c = std::make_unique<C>();
+    setup(*c);
+    C* raw = c.get();
+    scene.CreateObject(name)->Attach(std::move(c));
+    return raw;
+}
+
+// The scene's music and a spoken colour, through the game's catalogues, the engine and the mixer:
+// the music is lower under each word than between the words, by at least 6 dB, from the first
+// moment the word is heard; after the word it comes back up without a jump.
+TEST_F(WindowAudio, TheMusicIsLowerUnderAVoiceThanBetweenVoices) {
+    constexpr double kMusicHz = 441, kVoiceHz = 1764; // periods of 100 and 25 frames
+    constexpr float kWordSeconds = 0.4f;
+    engine::AudioClip music{"music/tone", Path("music.wav"), 1.f};
+    engine::AudioClip word{"voices/en/blue", Path("word.wav"), kWordSeconds};
+    // A whole number of periods, so the loop has no seam.
+    WriteTone(music.path, kRate, kMusicHz, 1.0, kToneAmplitude);
+    WriteTone(word.path, kRate, kVoiceHz, kWordSeconds, kToneAmplitude);
+
+    TestPlatform platform;
+    engine::Settings settings;
+    engine::ComponentRegistry registry;
+    engine::ContentLibrary content(TestApp::fixtures(), registry);
+    auto engine = std::make_unique<engine::Engine>(*backend, platform, content, settings);
+    auto appWide = std::make_unique<AppWide>(*engine);
+    engine->LoadEmptyScene("Test");
+    AddCreated<AudioManager>(*engine->activeScene(), "Audio", [&](AudioManager& a) {
+        Sound main;
+        main.name = "Main";
+        main.clip = &music;
+        main.loop = main.playOnStart = true;
+        a.sounds = {main};
+    });
+    ColorAudioManager* colours =
+        AddCreated<ColorAudioManager>(*engine->activeScene(), "Colours", [&](ColorAudioManager& c) {
+            ColorSound blue;
+            blue.clip = &word;
+            blue.language = Language::English;
+            c.Blue = {blue};
+        });
+
+    // Frames of 1/60 s, each once the output has moved on by as much, so that the game's time keeps
+    // to the sound's. Two words, at 1 s and at 2.5 s.
+    constexpr std::size_t kFrame = kRate / 60;
+    const std::size_t begin = Written();
+    std::vector<std::size_t> spoken;
+    for (int f = 1; f <= 4 * 60; ++f) {
+        ASSERT_TRUE(WaitForOutput(begin + static_cast<std::size_t>(f) * kFrame));
+        if (f == 60 || f == 150) {
+            spoken.push_back(Written());
+            colours->PlayColorByIndex(4);
+        }
+        engine->Step(1.f / 60);
+    }
+    const std::size_t end = Written();
+    appWide.reset();
+    engine.reset();
+    const std::vector<Sint16> s = Read(0, end);
+    const std::size_t frames = s.size() / 2;
+
+    constexpr std::size_t kWindow = 400; // 9 ms: four periods of the music, sixteen of the word
+    auto musicAt = [&](std::size_t f) { return ToneAmplitude(s, f, kWindow, 100); };
+    auto wordAt = [&](std::size_t f) { return ToneAmplitude(s, f, kWindow, 25); };
+    const double full = kToneAmplitude * 0.5; // the music volume of a new run
+
+    // A window that only partly holds the word lets the word leak into the music's measure; the
+    // measures below use windows wholly within the word (its full amplitude) or wholly after it.
+    constexpr double kWhole = 0.495, kGone = 0.005;
+    for (std::size_t k = 0; k < spoken.size(); ++k) {
+        SCOPED_TRACE("word " + std::to_string(k + 1));
+        std::size_t first = spoken[k]; // the first window with any of the word in it
+        while (first < spoken[k] + kLag + kBuffer && wordAt(first) < 0.01)
+            first += 25;
+        ASSERT_LT(first, spoken[k] + kLag + kBuffer) << "the word is heard";
+        std::size_t whole = first; // the first window wholly within it
+        while (whole < first + kWindow && wordAt(whole) < kWhole)
+            ++whole;
+        ASSERT_LT(whole, first + kWindow);
+        const double before = musicAt(first - 2 * kWindow);
+        EXPECT_NEAR(before, full, full * 0.05) << "between the words, the music at its volume";
+
+        // Under the word, from its first moment on.
+        double under = 0;
+        std::size_t f = whole;
+        for (; f + kWindow < frames && wordAt(f) >= kWhole; f += kWindow)
+            under = std::max(under, musicAt(f));
+        EXPECT_GT(f - whole, Frames(kWordSeconds) * 3 / 4) << "the word is heard for most of its length";
+        EXPECT_LE(20 * std::log10(under / before), -6) << "at least 6 dB lower under the word";
+        EXPECT_NEAR(under / before, 0.4, 0.03) << "by the 8 dB the game asks for";
+
+        // After the word: up again in small steps to where it was, within a second.
+        while (f + kWindow < frames && wordAt(f) > kGone)
+            f += 25;
+        double last = musicAt(f), biggestStep = 0;
+        for (std::size_t g = f + kWindow; g < f + Frames(1.0); g += kWindow) {
+            const double now = musicAt(g);
+            biggestStep = std::max(biggestStep, std::abs(20 * std::log10(now / last)));
+            last = now;
+        }
+        EXPECT_NEAR(last, full, full * 0.05) << "back at its volume";
+        EXPECT_LT(biggestStep, 1.5) << "no jump on the way up (dB in 9 ms)";
+    }
+}
+
+// Each game that speaks, in its real scene and played by its own player through this backend, with every
+// music source playing a tone and every voice another, and the game's other sounds silent: under each
+// word the music is at least 6 dB lower than it is between the words.
+TEST_F(WindowAudio, InEveryGameThatSpeaksTheMusicIsLowerUnderEachWord) {
+    constexpr float kWordSeconds = 0.4f;
+    engine::AudioClip music{"music/tone", Path("music.wav"), 1.f};
+    engine::AudioClip word{"voices/en/tone", Path("word.wav"), kWordSeconds};
+    WriteTone(music.path, kRate, 441, 1.0, kToneAmplitude);
+    WriteTone(word.path, kRate, 1764, kWordSeconds, kToneAmplitude);
+    constexpr std::size_t kFrame = kRate / 60;
+    constexpr std::size_t kWindow = 400;
+
+    for (const char* scene : {"Game1", "Game2", "Game7", "Game8"}) {
+        SCOPED_TRACE(scene);
+        TestPlatform platform;
+        engine::Settings settings;
+        engine::ComponentRegistry registry;
+        RegisterAllComponents(registry);
+        engine::ContentLibrary content(TestApp::gameAssets(), registry);
+        auto engine = std::make_unique<engine::Engine>(*backend, platform, content, settings);
+        auto appWide = std::make_unique<AppWide>(*engine);
+        engine->random().Seed(1);
+        ASSERT_TRUE(engine->LoadSceneNow(scene));
+        // The tones in place of the scene's own clips, the music started again on its tone.
+        std::vector<engine::SoundSource*> voices;
+        std::vector<AudioManager*> catalogues;
+        engine->activeScene()->FindAll(catalogues);
+        for (AudioManager* catalogue : catalogues) {
+            for (Sound& sound : catalogue->sounds) {
+                if (!sound.source) continue;
+                if (sound.source->role == engine::SoundRole::Effect) {
+                    sound.source->Stop();
+                    sound.source->clip = nullptr; // the game's other sounds are left out of the measure
+                } else if (sound.source->role == engine::SoundRole::Voice) {
+                    sound.source->clip = &word;
+                } else if (sound.source->role == engine::SoundRole::Music) {
+                    const bool playing = sound.source->isPlaying();
+                    sound.source->Stop();
+                    sound.source->clip = &music;
+                    if (playing) sound.source->Play();
+                }
+            }
+        }
+        if (auto* colours = engine->activeScene()->FindFirst<ColorAudioManager>())
+            for (auto* list : {&colours->Red, &colours->Orange, &colours->Yellow, &colours->Green, &colours->Blue,
+                               &colours->Purple, &colours->Pink, &colours->White, &colours->Black, &colours->Brown})
+                for (ColorSound& c : *list)
+                    if (c.source) c.source->clip = &word;
+
+        std::unique_ptr<Autoplayer> player = MakeAutoplayer(scene);
+        TouchDriver fingers;
+        const std::size_t begin = Written();
+        // Up to a minute of play, until the music has gone down twice and two seconds have passed since.
+        int duckings = 0;
+        bool wasDucked = false;
+        int quietSince = 0;
+        for (int f = 1; f <= 60 * 60 && (duckings < 2 || quietSince < 120); ++f) {
+            ASSERT_TRUE(WaitForOutput(begin + static_cast<std::size_t>(f) * kFrame));
+            if (player && !fingers.busy()) player->Plan(*engine, fingers);
+            fingers.Feed(*engine, 1.f / 60);
+            engine->Step(1.f / 60);
+            const bool ducked = engine->musicGain() < 1;
+            if (ducked && !wasDucked) ++duckings;
+            wasDucked = ducked;
+            quietSince = ducked ? 0 : quietSince + 1;
+        }
+        ASSERT_GE(duckings, 2) << "the game spoke";
+        const std::size_t end = Written();
+        appWide.reset();
+        engine.reset();
+        const std::vector<Sint16> s = Read(begin, end);
+        const std::size_t frames = s.size() / 2;
+        auto musicAt = [&](std::size_t f) { return ToneAmplitude(s, f, kWindow, 100); };
+        auto wordAt = [&](std::size_t f) { return ToneAmplitude(s, f, kWindow, 25); };
+
+        // Windows wholly within a word (its tone near its full strength), and windows a second or more
+        // from any word; from the scene's second second on, once its music has come in.
+        auto median = [](std::vector<double> v) {
+            std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+            return v[v.size() / 2];
+        };
+        // A word's full strength: most windows with any of a word in them lie wholly within it.
+        std::vector<double> heard;
+        for (std::size_t f = 0; f + kWindow < frames; f += 100)
+            if (const double w = wordAt(f); w > 0.01) heard.push_back(w);
+        ASSERT_GT(heard.size(), 10u) << "the words are heard";
+        const double fullWord = median(heard);
+        std::vector<double> under, between;
+        std::size_t lastWord = 0;
+        bool anyWord = false;
+        for (std::size_t f = Frames(1.0); f + kWindow < frames; f += 100) {
+            const double w = wordAt(f);
+            if (w > 0.01) {
+                lastWord = f;
+                anyWord = true;
+            }
+            if (w > 0.9 * fullWord)
+                under.push_back(musicAt(f));
+            else if (w <= 0.01 && (!anyWord || f > lastWord + Frames(1.0)))
+                between.push_back(musicAt(f));
+        }
+        ASSERT_GT(under.size(), 10u);
+        ASSERT_GT(between.size(), 10u);
+        const double drop = 20 * std::log10(median(under) / median(between));
+        EXPECT_LE(drop, -6) << "the music under the words against between them, dB";
+        EXPECT_GE(drop, -10) << "and not silenced";
+        std::printf("%s: music %.1f dB under the words (%zu windows under, %zu between)\n", scene, drop,
+                    under.size(), between.size());
+    }
 }
 
 } // namespace

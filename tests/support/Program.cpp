@@ -155,6 +155,43 @@ double TimeOf(const std::string& line) {
     return line.rfind("t=", 0) == 0 ? std::stod(line.substr(2)) : -1;
 }
 
+std::string MusicDownUnderEveryWord(const std::vector<std::string>& trace,
+                                    const std::vector<std::string>& sceneWords, std::size_t& words,
+                                    double shortestWord) {
+    std::string problems;
+    auto say = [&](const std::string& line, const std::string& what) {
+        problems += what + ": " + line + "\n";
+    };
+    bool ducked = false;
+    double lastWord = -1;
+    words = 0;
+    for (const std::string& line : trace) {
+        const std::string e = EventOf(line);
+        if (e.rfind("music-duck ", 0) == 0) {
+            const double v = std::stod(e.substr(11));
+            if (v <= 0.5) {
+                if (ducked) say(line, "ducked twice without a restore");
+                ducked = true;
+            } else {
+                if (v != 1) say(line, "restored to other than 1");
+                if (!ducked) say(line, "restored without a ducking");
+                if (TimeOf(line) - lastWord < shortestWord) say(line, "restored before the word could end");
+                ducked = false;
+            }
+            continue;
+        }
+        bool word = e.rfind("play color ", 0) == 0;
+        for (const std::string& name : sceneWords)
+            word = word || e.rfind("play scene " + name + " ", 0) == 0;
+        if (!word) continue;
+        ++words;
+        lastWord = TimeOf(line);
+        if (!ducked) say(line, "a word over the full music");
+    }
+    if (ducked) problems += "the music is still down at the end\n";
+    return problems;
+}
+
 std::vector<std::string> Events(const std::vector<std::string>& trace, const std::string& prefix) {
     std::vector<std::string> events;
     for (auto& line : trace) {

@@ -40,6 +40,15 @@ std::size_t IndexOf(const std::vector<std::string>& events, const std::string& e
 // plays there.
 std::string LastPlayOrStop(const std::vector<std::string>& events, std::size_t end, const std::string& name);
 
+// Where a trace breaks "the music is down under every spoken word": every word (a "play color N"
+// line, or a "play scene NAME" line whose NAME is one of `sceneWords`) must come while the music is
+// ducked ("music-duck V" with V <= 0.5 before it, not yet followed by "music-duck 1.000"), each
+// restore at least `shortestWord` seconds after the last word, and the music up again at the end.
+// Returns "" when all holds, else one line per break; `words` counts the words seen.
+std::string MusicDownUnderEveryWord(const std::vector<std::string>& trace,
+                                    const std::vector<std::string>& sceneWords, std::size_t& words,
+                                    double shortestWord = 0.45);
+
 // One object of a --dump-scene listing.
 struct DumpedObject {
     std::string path, tag;

@@ -18,10 +18,12 @@ class TestPlatform : public engine::Platform {
 public:
     std::string language = "en";
     int year = 2026;
+    std::string date = "2026-03-14"; // a test moves the clock by setting another day
     std::string lastUrl;
     bool quit = false;
     std::string UiLanguage() override { return language; }
     int LocalYear() override { return year; }
+    std::string LocalDate() override { return date; }
     bool OpenUrl(const std::string& url) override {
         lastUrl = url;
         return true;

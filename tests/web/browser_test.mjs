@@ -386,8 +386,9 @@ try {
     check(!!world && !!(await g.waitLine(/settings not read from the browser's storage/, 0, 100)),
       "with a full storage, and one that never answers, the farm still starts");
     await sleep(2500);
-    // The voices of the page's language are the farm's own ask, into the program's memory.
-    const later = world ? since(world.at).filter((e) => !FARM.includes(e.path) && !PAGE.includes(e.path) && e.path !== build.voices.en) : [];
+    // The voices of the page's language and the farm's night music are the farm's own asks, into the
+    // program's memory.
+    const later = world ? since(world.at).filter((e) => !FARM.includes(e.path) && !PAGE.includes(e.path) && e.path !== build.voices.en && e.path !== build.night) : [];
     check(later.length === 0, `with a full storage nothing is fetched in the background (${later.map((e) => e.path).join(", ") || "0 files"})`);
     const enterAt = await g.enter("Game1");
     check(!!(await g.waitLine(/ scene Game1$/, enterAt, 15000)), "with a full storage a game comes when it is opened");
@@ -435,6 +436,9 @@ try {
       `the first download holds no voices (the farm speaks none)${firstVoices.length ? ": " + firstVoices.join(", ") : ""}`);
     check(!(await g.hasFont()) && !since(t0).some((e) => e.path === build.font.file),
       "the first download holds no font (World draws no text)");
+    const nightFirst = await page.evaluate(() => { try { return Module.FS.stat("/assets/sounds/music/lullaby.ogg").size; } catch (e) { return 0; } });
+    check(!!build.night && nightFirst === 0 && !since(t0).some((e) => e.path === build.night),
+      "the first download holds no night music (the farm sleeps only after a play time)");
     await sleep(500);
     fs.writeFileSync(`${shotBase}-play.png`, await page.screenshot({ type: "png" }));
 
@@ -444,6 +448,9 @@ try {
     check(!!world, "a tap on play opens World");
     if (!world) throw new Error("World never came");
     speed(world.at - tapAt < 1000, `World's first frame ${world.at - tapAt} ms after the tap (under 1000 ms)`);
+    check(await page.waitForFunction(() => {
+      try { return Module.FS.stat("/assets/sounds/music/lullaby.ogg").size > 0; } catch (e) { return false; }
+    }, { timeout: 10000 }).then(() => true, () => false), "the night music comes once the farm is up");
     check(!!(await g.waitLine(/ music-volume /, tapAt, 5000)), "World starts its music");
     const rate = await fps(g);
     speed(rate >= 55, `World at ${rate.toFixed(1)} frames per second at ${W}x${H} (at least 55)`);
@@ -578,6 +585,13 @@ try {
     host.handle(null);
     const spoken = await g.waitLine(new RegExp(` play color \\d+ ${code}$`), game2At, 15000);
     check(!!spoken, `Game 2 names a colour in the chosen language (${spoken ? spoken.text.replace(/^.* play/, "play") : "none"})`);
+    // Under the word the music goes down, in the frame the word starts, and comes back after it.
+    const frameOf = (l) => Number((l.text.match(/ frame=(\d+) /) || [])[1]);
+    const ducked = spoken && g.lines.find((l) => l.at >= game2At && / music-duck 0\.400$/.test(l.text) &&
+      frameOf(l) === frameOf(spoken));
+    const restored = spoken && await g.waitLine(/ music-duck 1\.000$/, spoken.at, 5000);
+    check(!!ducked && !!restored && frameOf(restored) > frameOf(spoken),
+      "the music goes down under the spoken colour from its first frame, and comes back after it");
     fs.writeFileSync(`${shotBase}-game2.png`, await g.shot());
     const leaveAt = Date.now();
     await page.evaluate(() => history.back());
@@ -633,6 +647,21 @@ try {
     check(refusedUrl === 0 && tabs.length === 1 && !!(await g.waitLine(/refusing to open "https:\/\/example\.com\/"/, refuseAt, 2000)),
       "an address that is not one of the game's own pages is refused");
     browser.off("targetcreated", onTab);
+
+    // The play time, past the gate like the links: the clock faces, and a choice that is stored.
+    const windDownAt = Date.now();
+    await g.tapObject("Canvas/WindDownButton");
+    await sleep(1000);
+    for (const d of "1990") {
+      const key = await g.where(`AgeGate/Keypad/Key${d}`);
+      if (key) await page.touchscreen.tap(key[0], key[1]);
+      await sleep(350);
+    }
+    await sleep(1000);
+    const clocks = await g.where("WindDownOverlay/Choice10");
+    if (clocks) await page.touchscreen.tap(clocks[0], clocks[1]);
+    check(!!clocks && !!(await g.waitLine(/ settings-write windDown 10$/, windDownAt, 5000)),
+      "past the gate the corner's clock faces set a play time, and it is stored");
 
     // What the game keeps in its settings folder is in the browser's storage after quitting.
     await page.evaluate(() => Module.FS.writeFile("/settings/browser-test", "kept"));

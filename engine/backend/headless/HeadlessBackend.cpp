@@ -3,7 +3,9 @@
 namespace engine {
 
 HeadlessBackend::HeadlessBackend(Vec2 screenSize, float fixedDt, bool fullScreen)
-    : _screenSize(screenSize), _fixedDt(fixedDt > 0 ? fixedDt : 1.f / 60.f), _fullScreen(fullScreen) {}
+    : _screenSize(screenSize), _fixedDt(fixedDt > 0 ? fixedDt : 1.f / 60.f), _fullScreen(fullScreen) {
+    _lastItems.reserve(2048); // as many as the engine's own list holds room for
+}
 
 bool HeadlessBackend::PollEvents(Input& input) {
     if (_focusRegained) {
@@ -22,11 +24,14 @@ void HeadlessBackend::Draw(const Camera& camera, const std::vector<DrawItem>& it
 
 int HeadlessBackend::StartVoice(const AudioClip& /*clip*/, float volume, float /*pitch*/, bool /*loop*/) {
     _lastStartVolume = volume;
+    _voiceVolumes[static_cast<std::size_t>(_nextVoice % kVoicesKept)] = volume;
     return _nextVoice++;
 }
 
 void HeadlessBackend::StopVoice(int /*voice*/) {}
 
-void HeadlessBackend::SetVoiceVolume(int /*voice*/, float /*volume*/) {}
+void HeadlessBackend::SetVoiceVolume(int voice, float volume) {
+    if (voice >= 0) _voiceVolumes[static_cast<std::size_t>(voice % kVoicesKept)] = volume;
+}
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Backend.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -41,6 +42,12 @@ public:
     // The volume that the latest voice was started with: what the speakers would play until the
     // engine's next audio step changes it.
     float lastStartVolume() const { return _lastStartVolume; }
+    // The volume a voice would play at now, as started or last set; kept for the latest
+    // kVoicesKept voice ids (an older id reads the newer voice that shares its slot).
+    static constexpr int kVoicesKept = 1024;
+    float voiceVolume(int voice) const {
+        return voice < 0 ? 0 : _voiceVolumes[static_cast<std::size_t>(voice % kVoicesKept)];
+    }
 
 private:
     Vec2 _screenSize;
@@ -51,6 +58,7 @@ private:
     int _nextVoice = 0;
     int _preloaded = 0;
     float _lastStartVolume = 0;
+    std::array<float, kVoicesKept> _voiceVolumes{};
     bool _focusRegained = false;
     bool _fullScreen;
     bool _soundPaused = false;

@@ -28,10 +28,11 @@ public:
     const AudioClip& GetClip(const std::string& id);
     const AnimationController& GetController(const std::string& id);
     const Template& GetTemplate(const std::string& id);
-    // Clips whose names start with `prefix` may have no file yet when they are loaded (a browser
-    // fetches the voices of a language only when it is chosen): they load without their length and
-    // stay silent until the file comes. Anywhere else, and by default, a missing clip is an error.
-    void AllowLateClips(std::string prefix) { _lateClips = std::move(prefix); }
+    // Clips whose names start with `prefix` (one of several) may have no file yet when they are loaded
+    // (a browser fetches the voices of a language only when it is chosen): they load without their
+    // length and stay silent until the file comes. Anywhere else, and by default, a missing clip is an
+    // error.
+    void AllowLateClips(std::string prefix) { _lateClips.push_back(std::move(prefix)); }
     // Without throwing: nullptr when missing or broken.
     const AudioClip* FindClip(const std::string& id);
     const Picture* FindPicture(const std::string& id);
@@ -69,7 +70,8 @@ private:
     SceneObject* BuildObject(const Json& j, Scene& scene, SceneObject* parent, LoadContext& ctx,
                              std::map<std::string, SceneObject*>& ids);
     std::string _root;
-    std::string _lateClips;
+    std::vector<std::string> _lateClips;
+    bool MayComeLate(const std::string& id) const;
     ComponentRegistry& _registry;
     int _templateNesting = 0; // templates placed inside templates, against files that include each other
     int _objectDepth = 0;     // objects inside objects, templates included

@@ -122,6 +122,17 @@ public:
     // none until the app names one, and then the active scene stays.
     void SetFallbackScene(std::string name) { _fallbackScene = std::move(name); }
 
+    // Voices over the music: while a sound source of the role Voice sounds, every Music source plays
+    // at `factor` of its volume, lowered in the very call that starts the voice; once the last voice
+    // has ended, the music comes back up over `riseSeconds`, evenly in decibels. The trace writes
+    // "music-duck V" each time the factor is set: `factor` when a voice begins the ducking, 1 when the
+    // last one has ended. Off (factor 1) until the app asks for it.
+    void SetVoiceDucking(float factor, float riseSeconds);
+    // The gain of the music now: 1, or less under a voice and while it comes back up.
+    float musicGain() const { return _musicGain; }
+    // Called by a voice as it begins to sound.
+    void VoiceStarting();
+
     // Registration of components that the frame drives directly.
     void Register(Collider* c);
     void Unregister(Collider* c);
@@ -149,6 +160,8 @@ private:
     template <class T> static constexpr char kAppObjectTag = 0;
 
     void SwitchScene(const std::string& name);
+    void UpdateDucking(float dt);
+    void SetMusicGain(float gain);
     void RoutePresses();
     void RunStarts();
     void RunUpdates();
@@ -179,6 +192,10 @@ private:
     std::uint32_t _objectSerial = 0;
     std::vector<Collider*> _colliders;
     std::vector<SoundSource*> _sources;
+    float _duckFactor = 1;
+    float _duckRise = 0;
+    float _musicGain = 1;
+    bool _ducked = false; // a voice sounds, or did at the last look
     // The active components in hierarchy order (the persistent scene first), and the animators and
     // the sprites and labels among them; collected when the structure changed since the last time.
     std::vector<Component*> _frameComponents;

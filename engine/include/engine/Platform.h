@@ -10,6 +10,9 @@ public:
     // The user-interface language as an ISO 639-1 code ("de"), or "" when unknown.
     virtual std::string UiLanguage() = 0;
     virtual int LocalYear() = 0;
+    // Today's date in local time as "YYYY-MM-DD", or "" when unknown: what tells one day's play from
+    // the next. The clock may be set wrong or jump; callers take the text as a name for the day.
+    virtual std::string LocalDate() = 0;
     // Opens a web address in the browser (no shell is involved). Returns false when it could not.
     virtual bool OpenUrl(const std::string& url) = 0;
     virtual void Quit() = 0;

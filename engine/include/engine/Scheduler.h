@@ -11,7 +11,12 @@ namespace engine {
 // never moves a running entry; finished entries are recycled.
 class Scheduler {
 public:
-    explicit Scheduler(const Time& time) : _time(time) {}
+    // The lists of running and recycled entries hold room for as many sequences as a busy scene runs,
+    // so that the first time as many end in one frame does not take the heap.
+    explicit Scheduler(const Time& time) : _time(time) {
+        _free.reserve(kRoom);
+        _running.reserve(kRoom);
+    }
     ~Scheduler() { Clear(); }
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
@@ -36,6 +41,7 @@ private:
     const SequenceEntry* Find(std::uint32_t id) const;
 
     const Time& _time;
+    static constexpr std::size_t kRoom = 512;
     std::deque<SequenceEntry> _entries;
     std::vector<std::uint32_t> _free;    // indexes of recycled entries
     std::vector<std::uint32_t> _running; // indexes in start order

@@ -13,13 +13,27 @@ void TouchDriver::Tap(engine::Vec2 at) {
     _actions.push_back({Action::Kind::Tap, at, at});
 }
 void TouchDriver::Drag(engine::Vec2 from, engine::Vec2 to, float seconds) {
+    if (_tapsForDrags) {
+        TapTap(from, to, seconds);
+        return;
+    }
     _actions.push_back({Action::Kind::Drag, from, to, std::max(seconds, 0.05f)});
 }
 void TouchDriver::Drag(engine::Vec2 from, engine::Vec2 via, engine::Vec2 to, float seconds) {
+    if (_tapsForDrags) {
+        TapTap(from, to, seconds);
+        return;
+    }
     Action a{Action::Kind::Drag, from, to, std::max(seconds, 0.05f)};
     a.via = via;
     a.bends = true;
     _actions.push_back(a);
+}
+// The two taps take about as long as the drag, so that the game runs at a like pace.
+void TouchDriver::TapTap(engine::Vec2 from, engine::Vec2 to, float seconds) {
+    Tap(from);
+    Wait(std::max(seconds - 0.1f, 0.05f));
+    Tap(to);
 }
 void TouchDriver::Wait(float seconds) {
     _actions.push_back({Action::Kind::Wait, {}, {}, seconds});

@@ -21,6 +21,9 @@ public:
         _withPointer = withPointer;
     }
 
+    // With tap-then-tap on, a drag is played as a tap on its start and a tap on its end.
+    void SetTapsForDrags(bool taps) { _tapsForDrags = taps; }
+
     void Tap(engine::Vec2 at);
     void Drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.4f);
     // A drag that bends once at `via`, at an even pace along both legs, without lifting the finger.
@@ -34,6 +37,8 @@ public:
     void Feed(engine::Engine& engine, float dt);
 
 private:
+    void TapTap(engine::Vec2 from, engine::Vec2 to, float seconds);
+
     struct Action {
         enum class Kind { Tap, Drag, Wait, Key } kind;
         engine::Vec2 from, to;
@@ -47,6 +52,7 @@ private:
     std::deque<Action> _actions;
     int _finger = 0;
     bool _withPointer = true;
+    bool _tapsForDrags = false;
 };
 
 } // namespace barnlark

@@ -44,6 +44,10 @@ TEST(Game8Program, AutoplayerCountsTenLevelsOfToysAndReturnsToWorld) {
             }
         }
         ASSERT_EQ(levels.size(), 10u) << "seed " << seed;
+        // Every number spoken above the music.
+        std::size_t words = 0;
+        EXPECT_EQ(MusicDownUnderEveryWord(run.trace, {"one", "two", "three"}, words), "") << "seed " << seed;
+        EXPECT_EQ(words, 30u);
         for (const auto& level : levels)
             EXPECT_EQ(std::set<std::string>(level.begin(), level.end()).size(), 3u)
                 << "1, 2 and 3 in every level";

@@ -36,6 +36,10 @@ TEST(Game1Program, AutoplayerPlaysThreeLevelsAndReturnsToWorld) {
         EXPECT_EQ(perColour.size(), 9u) << "seed " << seed << ": nine colours in a game";
         for (const auto& [colour, count] : perColour)
             EXPECT_EQ(count, 3) << colour;
+        // Every spoken colour above the music.
+        std::size_t words = 0;
+        EXPECT_EQ(MusicDownUnderEveryWord(run.trace, {}, words), "") << "seed " << seed;
+        EXPECT_EQ(words, 27u);
 
         // Applause after each level's eggs, bursts after each flight, and the last applause before the
         // balloons.

@@ -43,6 +43,10 @@ TEST(Game2Program, AutoplayerFillsTheGardenAndReturnsToWorld) {
         for (const auto& e : game)
             if (e.rfind("play color ", 0) == 0) colours.push_back(e.substr(11, e.find(' ', 11) - 11));
         EXPECT_EQ(static_cast<long>(colours.size()), bells) << "seed " << seed;
+        // Every colour called above the music.
+        std::size_t words = 0;
+        EXPECT_EQ(MusicDownUnderEveryWord(run.trace, {}, words), "") << "seed " << seed;
+        EXPECT_EQ(static_cast<long>(words), bells);
         ASSERT_FALSE(colours.empty());
         EXPECT_NE(colours.front(), "0");
         for (std::size_t i = 0; i < colours.size(); ++i) {

@@ -62,6 +62,10 @@ TEST(Game7Program, AutoplayerFeedsEveryColourAndTheGameEndsInWorld) {
         for (const auto& c : Events(run.trace, "play color "))
             spoken.insert(c);
         EXPECT_EQ(spoken.size(), kColours) << "seed " << seed << ": every colour is called";
+        // Every call above the music.
+        std::size_t words = 0;
+        EXPECT_EQ(MusicDownUnderEveryWord(run.trace, {}, words), "") << "seed " << seed;
+        EXPECT_EQ(words, Events(run.trace, "play color ").size());
         for (const char* voice : {"chick1", "chick2", "chick3"})
             EXPECT_EQ(Events(run.trace, std::string("play scene ") + voice).size(), 1u) << voice;
 

@@ -1,7 +1,9 @@
-"""Writes the grown-ups' corner of the farm into assets/pictures/corner/: the four small corner buttons
-(language, store, privacy, rating), the eleven language flags, the panel shared by the gate and the
-two overlays, the gate's keys, display slots and digits, the close button, the page arrows, the
-rating stars, and the small clock (face and hand) that sits on the buttons while the gate rests.  The corner buttons are muted on purpose: they must not call a child the way the entry
+"""Writes the grown-ups' corner of the farm into assets/pictures/corner/: the six small corner buttons
+(language, store, privacy, rating, play time, tap-then-tap), the eleven language flags, the panel shared
+by the gate and the overlays, the gate's keys, display slots and digits, the close button, the page
+arrows, the rating stars, the small clock (face and hand) that sits on the buttons while the gate rests,
+the play time's clock faces with their ring, and the two ways of moving a piece (a drag, or a tap and a
+tap).  The corner buttons are muted on purpose: they must not call a child the way the entry
 pictures do.  No text: the words for grown-ups are text labels in the scene."""
 
 import math
@@ -73,6 +75,141 @@ def button_rate():
     s.add(polygon(star_points(50, 52, 30, 13), ICON, OUTLINE, 3.5))
     s.add(polygon(star_points(50, 52, 17, 7.5), "#A08C77"))
     save("button_rate", s)
+
+
+def crescent(cx, cy, r, fill, stroke=OUTLINE, sw=3.5, rot=-18):
+    """A crescent moon: the disc less a disc moved towards the upper right."""
+    d = (f"M{cx},{cy - r} A{r},{r} 0 1,0 {cx + r * 0.72},{cy + r * 0.69} "
+         f"A{r * 0.82},{r * 0.82} 0 1,1 {cx},{cy - r} Z")
+    return f'<g transform="rotate({rot} {cx} {cy})">' + path(d, fill, stroke, sw) + "</g>"
+
+
+def button_winddown():
+    s = Svg(100, 100)
+    corner_base(s)
+    # a moon and a small star: the farm's bedtime
+    s.add(crescent(46, 54, 26, ICON))
+    s.add(polygon(star_points(70, 32, 10, 4.5), "#A08C77", OUTLINE, 2.5))
+    save("button_winddown", s)
+
+
+# ---------------------------------------------------------------- the play time's clock faces
+
+FACE, FACE_SHADE, PLAYED = "#FFFFFF", "#E6D5B8", "#7FA7D9"
+FACE_SIZE = 170
+
+
+def clock_face(s, c, r):
+    s.add(circle(c, c + 3, r, FACE_SHADE, OUTLINE, LINE_W))
+    s.add(circle(c - 1.5, c - 1.5, r - 7, FACE))
+    for k in range(12):
+        a = math.radians(k * 30)
+        r0, r1 = (r - 19, r - 11) if k % 3 == 0 else (r - 16, r - 12)
+        s.add(line(c + math.sin(a) * r0, c - math.cos(a) * r0, c + math.sin(a) * r1, c - math.cos(a) * r1,
+                   "#B9A68F", 4 if k % 3 == 0 else 2.5))
+
+
+def winddown_clock(minutes):
+    """A clock whose time to play is a filled slice from twelve o'clock: 10 minutes a sixth of the face,
+    30 minutes half of it, as on a kitchen timer."""
+    s = Svg(FACE_SIZE, FACE_SIZE)
+    c, r = FACE_SIZE / 2, FACE_SIZE / 2 - 8
+    clock_face(s, c, r)
+    a = math.radians(minutes * 6)
+    rr = r - 22
+    x, y = c + math.sin(a) * rr, c - math.cos(a) * rr
+    big = 1 if minutes > 30 else 0
+    s.add(path(f"M{c},{c} L{c},{c - rr} A{rr},{rr} 0 {big},1 {x:.2f},{y:.2f} Z", PLAYED, OUTLINE, 3.5))
+    s.add(line(c, c, c, c - rr, OUTLINE, 5))
+    s.add(circle(c, c, 7, OUTLINE))
+    save(f"winddown_{minutes}", s)
+
+
+def winddown_off():
+    """No bedtime: the moon struck through on a bare face."""
+    s = Svg(FACE_SIZE, FACE_SIZE)
+    c, r = FACE_SIZE / 2, FACE_SIZE / 2 - 8
+    clock_face(s, c, r)
+    s.add(crescent(c - 4, c + 2, 34, "#F3DC8C", OUTLINE, 4))
+    s.add(line(c - 42, c + 42, c + 42, c - 42, OUTLINE, 13))
+    s.add(line(c - 42, c + 42, c + 42, c - 42, "#E39A8F", 6))
+    save("winddown_off", s)
+
+
+def winddown_ring():
+    s = Svg(210, 210)
+    s.add(circle(105, 105, 95, "none", OUTLINE, 16))
+    s.add(circle(105, 105, 95, "none", "#F6C445", 9))
+    save("winddown_ring", s)
+
+
+# ---------------------------------------------------------------- drag, or tap and tap
+
+PIECE, PIECE_SHADE, PLACE = "#FDD835", "#E0B92A", "#C9B79C"
+
+
+SKIN, SKIN_SHADE, NAIL = "#F6CFA8", "#E2AE84", "#FCEBDD"
+
+
+def fingertip(s, x, y, scale=1.0, fill=SKIN, shade=SKIN_SHADE, nail=NAIL):
+    """A finger pointing down, seen from the back of the hand, its tip at (x, y)."""
+    w, h = 11 * scale, 46 * scale
+    s.add(path(f"M{x - w},{y - h} L{x - w},{y - w} A{w},{w} 0 0,0 {x + w},{y - w} L{x + w},{y - h}",
+               fill, OUTLINE, 3.5 * scale))
+    s.add(path(f"M{x + w * 0.35},{y - h} L{x + w * 0.35},{y - w * 1.1} A{w * 0.6},{w * 0.6} 0 0,1 {x + w * 0.2},{y - w * 0.4}",
+               "none", shade, 3 * scale))
+    s.add(rect(x - w * 0.55, y - w * 1.9, w * 1.1, w * 1.45, w * 0.5, nail, OUTLINE, 2 * scale))
+    s.add(line(x - w * 0.7, y - h * 0.62, x + w * 0.7, y - h * 0.62, OUTLINE, 2.2 * scale))
+
+
+def ripple(s, x, y, r, sw=3.5):
+    s.add(path(f"M{x - r},{y} A{r},{r * 0.45} 0 0,0 {x + r},{y}", "none", OUTLINE, sw))
+    s.add(path(f"M{x - r * 0.6},{y - r * 0.12} A{r * 0.6},{r * 0.27} 0 0,0 {x + r * 0.6},{y - r * 0.12}",
+               "none", OUTLINE, sw * 0.8))
+
+
+def button_taptomove():
+    s = Svg(100, 100)
+    corner_base(s)
+    # a fingertip over two small ripples: a tap, and a tap
+    ripple(s, 40, 74, 13)
+    ripple(s, 66, 74, 11)
+    fingertip(s, 40, 70, 0.95, ICON, "#A08C77", MUTED_LIGHT)
+    save("button_taptomove", s)
+
+
+def piece_and_place(s, px, py, tx, ty):
+    s.add(ellipse(tx, ty + 4, 30, 13, PLACE, OUTLINE, 3.5))
+    s.add(ellipse(px, py + 2, 15, 19, PIECE_SHADE, OUTLINE, 3.5))
+    s.add(ellipse(px - 2, py - 1, 11, 15, PIECE))
+
+
+def taptomove_drag():
+    """A drag: the finger holds the piece all the way along one unbroken line to its place."""
+    s = Svg(FACE_SIZE, FACE_SIZE)
+    s.add(rect(8, 8, FACE_SIZE - 16, FACE_SIZE - 16, 26, FACE_SHADE, OUTLINE, LINE_W))
+    s.add(rect(14, 12, FACE_SIZE - 30, FACE_SIZE - 30, 22, FACE))
+    s.add(path("M46,112 C62,60 104,60 124,112", "none", "#B9A68F", 6))
+    piece_and_place(s, 46, 104, 124, 124)
+    fingertip(s, 46, 96, 1.0)
+    save("taptomove_drag", s)
+
+
+def taptomove_tap():
+    """A tap and a tap: a ripple under the finger on the piece, a ripple on its place, a hop between."""
+    s = Svg(FACE_SIZE, FACE_SIZE)
+    s.add(rect(8, 8, FACE_SIZE - 16, FACE_SIZE - 16, 26, FACE_SHADE, OUTLINE, LINE_W))
+    s.add(rect(14, 12, FACE_SIZE - 30, FACE_SIZE - 30, 22, FACE))
+    for k in range(5):
+        t = (k + 0.5) / 5
+        x = 46 + (124 - 46) * t
+        y = 100 - 150 * t * (1 - t)
+        s.add(circle(x, y, 3.5, "#B9A68F"))
+    piece_and_place(s, 46, 112, 124, 124)
+    ripple(s, 124, 132, 24)
+    ripple(s, 46, 136, 20)
+    fingertip(s, 124, 118, 1.0)
+    save("taptomove_tap", s)
 
 
 # ---------------------------------------------------------------- flags
@@ -270,6 +407,7 @@ def build():
     button_store()
     button_privacy()
     button_rate()
+    button_winddown()
     flags()
     panel()
     key("key", "#FFFFFF", "#E6D5B8")
@@ -284,3 +422,10 @@ def build():
     stars()
     rest_clock()
     rest_clock_hand()
+    winddown_off()
+    for minutes in (10, 20, 30):
+        winddown_clock(minutes)
+    winddown_ring()
+    button_taptomove()
+    taptomove_drag()
+    taptomove_tap()

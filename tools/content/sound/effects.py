@@ -643,6 +643,23 @@ def sfx_uhah():
     return mix(0.72, (0.0, uh_note(392, 0.22, 0.01)), (0.27, uh_note(330, 0.42, 0.04)))
 
 
+def hum(f0, f1, d):
+    """A closed-mouth "mm" gliding from f0 to f1: round, slow to start and slower to fade."""
+    n = samples(d)
+    t = linspace(0, 1, n, endpoint=False)
+    freq = glide(f0, f1, d, "ease") * (1 + 0.004 * sin(2 * pi * 4.5 * t * d))
+    s = tone(freq, ((1, 1.0), (2, 0.12), (3, 0.03)))
+    env = clip(t * d / 0.09, 0, 1) ** 2 * clip((1 - t) / 0.5, 0, 1) ** 1.6
+    return lowpass(s * env, 1100)
+
+
+def sfx_sleepy():
+    # A sleepy "mm-mmm" for an entry of the farm asleep: two soft hums sinking, and a hushed breath
+    # under the second. Nothing bright, nothing sudden.
+    breath = lowpass(bandpass(noise(0.7, 77), 700, 0.7), 1400) * ad(samples(0.7), 0.25, 0.2)
+    return mix(1.3, (0.0, hum(440, 415, 0.36)), (0.4, hum(392, 262, 0.8)), (0.45, breath * 0.25))
+
+
 EFFECTS = {
     "applause": sfx_applause, "plop": sfx_plop, "uhah": sfx_uhah, "springy": sfx_springy, "jump": sfx_jump,
     "balloon": sfx_balloon, "bell": sfx_bell, "burst": sfx_burst, "grow": sfx_grow, "drop": sfx_drop,
@@ -655,7 +672,7 @@ EFFECTS = {
     "falling": sfx_falling, "splash": sfx_splash, "frog": sfx_frog, "apple": sfx_apple,
     "door-open": sfx_door_open, "door-closed": sfx_door_closed, "chest": sfx_chest, "bite": sfx_bite,
     "chest-open": sfx_chest_open,
-    "springy-loop": sfx_springy_loop, "impact": sfx_impact, "click": sfx_click,
+    "springy-loop": sfx_springy_loop, "impact": sfx_impact, "click": sfx_click, "sleepy": sfx_sleepy,
 }
 
 # Built on a circular time line (see circular()); these get no fades, since they have no ends.

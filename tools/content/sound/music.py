@@ -183,6 +183,10 @@ TUNES = [
     Tune("patterns", "D", 4, 560, 101, melody=108, melody2=75, acc=12, bass=32, style="arp",
          drums=["claves", "shaker"], mel_range=(7, 15), mel_vol=115, acc_vol=58,
          form=(["I", "V", "vi", "IV"], ["I", "V", "IV", "I"], ["ii", "IV", "I", "V"])),
+    # The farm asleep: a slow music box over a rocking harp and a warm pad, a celesta answering; no drums.
+    Tune("lullaby", "F", 4, 820, 121, melody=10, melody2=8, acc=46, bass=32, style="arp", pad=89,
+         drums=[], mel_range=(5, 12), mel_vol=100, mel2_vol=85, acc_vol=46, bass_vol=66, pad_vol=40,
+         form=(["I", "IV", "I", "V"], ["I", "IV", "V", "I"], ["vi", "IV", "I", "V"])),
     # Big, middle, small: a recorder, a bassoon for the big ones, an accordion and a tuba.
     Tune("sizes", "A", 4, 600, 111, melody=74, melody2=70, acc=21, bass=58, style="oompah",
          drums=["kick", "tambourine"], mel_range=(3, 12), acc_vol=48, mel2_vol=95,

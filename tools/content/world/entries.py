@@ -299,7 +299,8 @@ HEN_W, HEN_H = 180, 170
 
 
 def hen_frame(k):
-    """0 sitting, 1 fluffed up, 2 risen with eyes shut, 3 standing beside a new egg."""
+    """0 sitting, 1 fluffed up, 2 risen with eyes shut, 3 standing beside a new egg; asleep on the straw,
+    4 breathing out and 5 breathing in (a little rounder)."""
     s = Svg(HEN_W, HEN_H)
     s.add(ellipse(90, 158, 62, 8, "#000000", opacity=0.14))
     # a bed of straw under her
@@ -313,10 +314,12 @@ def hen_frame(k):
     elif k == 2:
         s.add(fk.egg(78, 140, 30, 38, "#FFF3E0", "#E8CFAE", sw=4))
         s.add(fk.hen(84, 88, 0.95, pose="stand", eyes="closed", legs=True))
-    else:
+    elif k == 3:
         s.add(fk.hen(100, 96, 0.95, pose="stand"))
         s.add(fk.egg(40, 138, 32, 40, "#FFF3E0", "#E8CFAE", sw=4, rot=-10))
-    save(f"chicken_lay_{k}", s)
+    else:
+        s.add(fk.hen(84, 114, 0.95, pose="sit", eyes="closed", fluff=1.0 if k == 4 else 1.05))
+    save(f"chicken_lay_{k}" if k < 4 else f"chicken_sleep_{k - 4}", s)
 
 
 # ---------------------------------------------------------------- the music level, shown while held
@@ -344,15 +347,22 @@ def world_chicken():
         (1.45, "world/chicken_lay_2"),
         (1.9, "world/chicken_lay_3"),
     ])
+    # Asleep she breathes slowly, a little rounder and back, with her eyes shut.
+    sleeping = picture_track([(0.0, "world/chicken_sleep_0"), (1.8, "world/chicken_sleep_1")])
     return write_animation("world/chicken", [
-        "The hen by the coop: sits, fluffs up twice, rises and shows a new egg, again and again.",
+        "The hen by the coop: sits, fluffs up twice, rises and shows a new egg, again and again;",
+        "while the farm sleeps, she sleeps on her straw.",
         "Written by tools/content/world/entries.py.",
-    ], {"parameters": {"layingLoop": {"type": "bool", "default": False}}, "defaultState": "idle",
+    ], {"parameters": {"layingLoop": {"type": "bool", "default": False},
+                       "sleeping": {"type": "bool", "default": False}}, "defaultState": "idle",
         "states": {
             "idle": {"length": 1.0, "loop": True, "tracks": [picture_track([(0.0, "world/chicken_lay_0")])]},
             "laying": {"length": 3.2, "loop": True, "tracks": [laying]},
+            "sleep": {"length": 3.6, "loop": True, "tracks": [sleeping]},
         },
         "transitions": [
+            {"from": "*", "to": "sleep", "conditions": [["sleeping", "==", True]]},
+            {"from": "sleep", "to": "idle", "conditions": [["sleeping", "==", False]]},
             {"from": "idle", "to": "laying", "conditions": [["layingLoop", "==", True]]},
             {"from": "laying", "to": "idle", "conditions": [["layingLoop", "==", False]]},
         ]})
@@ -363,7 +373,7 @@ def build():
     for fn in (nest_eggs, balloons, memory, sorting_boxes, juicer, picture_frame, signpost, toy_chest,
                fruit_basket, pumpkins):
         fn()
-    for k in range(4):
+    for k in range(6):
         hen_frame(k)
     check_animation("world/chicken", world_chicken())
 

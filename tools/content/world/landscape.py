@@ -524,7 +524,62 @@ def sun():
     save("sun", s)
 
 
+# ================================================================ night, while the farm sleeps
+
+MOON, MOON_SHADE, MOON_LIGHT = "#FFF1B8", "#F3DC8C", "#FFFBE6"
+STAR = "#FFF6CF"
+STARS_W, STARS_H = 1320, 500   # two copies side by side span the widest screen (26.4 units)
+
+
+def moon():
+    """A crescent with a soft halo, turned a little, as in a picture book."""
+    s = Svg(220, 220)
+    cx, cy, r = 110, 110, 62
+    s.add(circle(cx, cy, 100, MOON_LIGHT, opacity=0.18))
+    s.add(circle(cx, cy, 82, MOON_LIGHT, opacity=0.2))
+    # the lit part: the disc less a disc moved towards the upper right
+    d = (f"M{f(cx)},{f(cy - r)} A{f(r)},{f(r)} 0 1,0 {f(cx + r * 0.72)},{f(cy + r * 0.69)} "
+         f"A{f(r * 0.82)},{f(r * 0.82)} 0 1,1 {f(cx)},{f(cy - r)} Z")
+    s.add(group([path(d, MOON, OUTLINE, LINE_W)], f"rotate(-18 {cx} {cy})"))
+    s.add(group([path(f"M{f(cx - 40)},{f(cy - 18)} Q{f(cx - 46)},{f(cy + 22)} {f(cx - 14)},{f(cy + 44)}",
+                      "none", MOON_SHADE, 9)], f"rotate(-18 {cx} {cy})"))
+    save("moon", s)
+
+
+def star_shape(cx, cy, r):
+    """A small, plump five-pointed star."""
+    pts = []
+    for i in range(10):
+        a = -math.pi / 2 + math.pi * i / 5
+        rr = r if i % 2 == 0 else r * 0.5
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return polygon(pts, STAR, OUTLINE, max(2.0, r * 0.22))
+
+
+def stars():
+    """Stars scattered thinly, a few bigger ones among dots; the strip sits behind the far hills, so
+    the lower ones show only above them."""
+    rng = random.Random(57)
+    s = Svg(STARS_W, STARS_H)
+    # none on the moon: where it stands over the left copy of the strip
+    mx = (L.MOON[0] - L.STARS_X[0]) * 100 + STARS_W / 2
+    my = STARS_H / 2 - (L.MOON[1] - L.STARS_Y) * 100
+    placed = []
+    while len(placed) < 26:
+        x, y = rng.uniform(30, STARS_W - 30), rng.uniform(25, STARS_H - 25)
+        if any((x - px) ** 2 + (y - py) ** 2 < 110 ** 2 for px, py in placed):
+            continue
+        if (x - mx) ** 2 + (y - my) ** 2 < 130 ** 2:
+            continue
+        placed.append((x, y))
+        if rng.random() < 0.45:
+            s.add(star_shape(x, y, rng.uniform(13, 19)))
+        else:
+            s.add(circle(x, y, rng.uniform(3.5, 5.5), STAR, opacity=0.9))
+    save("stars", s)
+
+
 def build():
     for fn in (tree_apple, tree_pear, tree_round, fence, bush, basket_apples, barn, coop, haystack, sunflowers,
-               duck, reeds, sky, sun, tiles):
+               duck, reeds, sky, sun, moon, stars, tiles):
         fn()

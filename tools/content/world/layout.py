@@ -79,10 +79,16 @@ POND = (18.6, -4.35, 3.7, 1.35)   # centre x, y, half width, half height
 GARDEN = (20.6, -1.45, 3.3, 0.75)  # flower beds around the balloon button
 CLOUD_SPAWNER = (11.8, 3.6)
 
-# The grown-ups' corner: four small, quiet buttons in a row in the sky, left of the quit button and
+# The grown-ups' corner: five small, quiet buttons in a row in the sky, left of the quit button and
 # far above every entry (the entries stay below y = 3.4 at any drag).  Centres in view units.
 GROWN_UPS_Y = 4.55
-GROWN_UPS_X = {"language": 3.5, "store": 4.7, "privacy": 5.9, "rate": 7.1}
+GROWN_UPS_X = {"taptomove": 1.1, "winddown": 2.3, "language": 3.5, "store": 4.7, "privacy": 5.9, "rate": 7.1}
+
+# The night sky while the farm sleeps, in view units: the moon high in the middle, clear of the
+# corner, and two strips of stars side by side across the widest screen.
+MOON = (-4.9, 4.15)
+STARS_Y = 3.0
+STARS_X = (-6.6, 6.6)
 GROWN_UPS_SIZE = 1.0
 
 # The sun's centre on the sky picture (2400 x 1400 px), high on the left, clear of the corner buttons

@@ -89,7 +89,7 @@ def landscape():
             {"type": "BoxCollider", "size": [r(w + 0.1), r(h + 0.1)]},
             {"type": "EnterSceneButton", "sound": "click", "quit": False, "sceneName": f"Game{n}"},
         ]))
-    children.append(obj("EntryButtons", components=[], children=buttons))
+    children.append(obj("EntryButtons", components=[], children=buttons, id="entries"))
 
     hx, hy = L.WORLD_CHICKEN
     _, hh = picture_size("world/chicken_lay_0")
@@ -97,7 +97,7 @@ def landscape():
         sprite("world/chicken_lay_0", "Default", depth_order(0, hy - hh / 2)),
         {"type": "Animator", "controller": "world/chicken"},
         {"type": "WorldChicken"},
-    ]))
+    ], id="hen"))
 
     x0, x1 = L.X_BOUNDS
     y0, y1 = L.Y_BOUNDS
@@ -130,8 +130,9 @@ def sky_and_clouds():
     half_width = picture_size(FIRST_CLOUD)[0] * FIRST_CLOUD_SCALE / 2
     assert FIRST_CLOUD_END_X + half_width <= WIDEST_VIEW_LEFT_X, "the first cloud would vanish in sight"
     return [
-        obj("Sky", SKY_AT, [sprite("world/sky", "Background", -1)], scale=(SKY_SCALE, SKY_SCALE)),
-        obj("Sun", sun_position(), [sprite("world/sun", "Background", 0)], scale=(SKY_SCALE, SKY_SCALE)),
+        obj("Sky", SKY_AT, [sprite("world/sky", "Background", -1)], scale=(SKY_SCALE, SKY_SCALE), id="sky"),
+        obj("Sun", sun_position(), [sprite("world/sun", "Background", 0)], scale=(SKY_SCALE, SKY_SCALE), id="sun"),
+    ] + night_sky() + [
         obj("CloudSpawner", (15.0, 2.3), [
             {"type": "CloudSpawner", "cloud": "world/Cloud", "active": False, "poolSize": 6,
              "spawnIntervalInSeconds": 9, "maxCloudSpeed": 0.35, "maxYDeviation": 2.3, "minScale": 0.6,
@@ -143,6 +144,29 @@ def sky_and_clouds():
             {"type": "Cloud", "cloudSpawner": "@spawner"},
         ], scale=(FIRST_CLOUD_SCALE, FIRST_CLOUD_SCALE)),
     ]
+
+
+def night_sky():
+    """Shown only while the farm sleeps (WorldSleep fades them in): behind the clouds and the hills."""
+    stars = [obj(f"Stars{side}", (x, L.STARS_Y), [sprite("world/stars", "Background", 0, enabled=False)],
+                 id=f"stars{side}")
+             for side, x in zip(("Left", "Right"), L.STARS_X)]
+    return stars + [obj("Moon", L.MOON, [sprite("world/moon", "Background", 0, enabled=False)], id="moon")]
+
+
+# The farm asleep: the sky's colour at night (a tint of the day's sky), the veil over the farm below the
+# corner, and how long dusk and dawn take.
+NIGHT_SKY = [0.3, 0.36, 0.7, 1]
+DUSK = [0.07, 0.09, 0.28, 0.4]
+
+
+def sleep():
+    veil = obj("Dusk", (0, 0), [sprite("shared/fade", "Foreground", 0, size=[60, 34], tint=DUSK, enabled=False)],
+               id="dusk")
+    return [veil, obj("WorldSleep", components=[{
+        "type": "WorldSleep", "entries": "@entries", "hen": "@hen", "sky": "@sky", "sun": "@sun", "dusk": "@dusk",
+        "night": ["@moon", "@starsLeft", "@starsRight"], "nightSky": NIGHT_SKY, "sunSink": 1.6, "fallTime": 6,
+        "wakeTime": 3, "lullabyFadeIn": 3}])]
 
 
 def corner_buttons():
@@ -194,6 +218,14 @@ def grown_ups_buttons():
             {"sprite": f"corner/flag_{c}", "language": lang} for c, lang in zip(T.CODES, T.LANGUAGES)]},
     ], scale=(0.5, 0.5))
     return [
+        button("TapToMoveButton", "taptomove", "button_taptomove",
+               {"type": "TapToMoveButton", "ageVerifier": "@gate", "overlay": "@tapToMoveOverlay",
+                "ring": "@tapToMoveRing", "quitButton": "@quit"},
+               clock="tapToMoveClock"),
+        button("WindDownButton", "winddown", "button_winddown",
+               {"type": "WindDownButton", "ageVerifier": "@gate", "overlay": "@windDownOverlay",
+                "ring": "@windDownRing", "quitButton": "@quit"},
+               clock="windDownClock"),
         button("LanguageButton", "language", "button_language",
                {"type": "LanguageOverlayButton", "languageOverlay": "@languageOverlay", "quitButton": "@quit"},
                children=[flag]),
@@ -252,6 +284,46 @@ def language_overlay():
         {"icon": f"corner/flag_{c}", "twoLetterIso": c} for c in T.CODES]}
     return obj("LanguageOverlay", (0, 0), dimmer(base) + [pager], id="languageOverlay", active=False,
                children=children)
+
+
+def digits(number, y, order):
+    """A number under a clock face, in the gate's digit pictures."""
+    text = str(number)
+    step, scale = 0.34, 0.42
+    x0 = -step * (len(text) - 1) / 2
+    return [obj(f"Digit{i + 1}", (x0 + i * step, y), [sprite(f"corner/digit_{d}", "UI", order)], scale=(scale, scale))
+            for i, d in enumerate(text)]
+
+
+def wind_down_overlay():
+    """The play time: four clock faces in a row, off and 10, 20 and 30 minutes, the one in force ringed."""
+    base = 200
+    children = [close_button("Close", (4.05, 1.95), base + 12, {"type": "Button"})]
+    for k, minutes in enumerate((0, 10, 20, 30)):
+        picture = "winddown_off" if minutes == 0 else f"winddown_{minutes}"
+        children.append(obj(f"Choice{minutes}", (-3.0 + 2.0 * k, 0.4), [
+            sprite("corner/" + picture, "UI", base + 12),
+            {"type": "CircleCollider", "radius": 0.85},
+            {"type": "Button", "numberValue": minutes},
+        ], children=digits(minutes, -1.2, base + 12) if minutes else None))
+    children.append(obj("Ring", (-3.0, 0.4), [sprite("corner/winddown_ring", "UI", base + 11)], id="windDownRing"))
+    children.append(obj("Panel", (0, 0), [sprite("corner/panel", "UI", base + 1)], scale=(0.95, 0.62)))
+    return obj("WindDownOverlay", (0, 0), dimmer(base), id="windDownOverlay", active=False, children=children)
+
+
+def tap_to_move_overlay():
+    """How pieces move: a drag (off), or a tap on the piece and a tap on its place; the one in force ringed."""
+    base = 200
+    children = [close_button("Close", (2.75, 1.2), base + 12, {"type": "Button"})]
+    for k, (name, picture) in enumerate((("Choice0", "taptomove_drag"), ("Choice1", "taptomove_tap"))):
+        children.append(obj(name, (-1.1 + 2.2 * k, 0), [
+            sprite("corner/" + picture, "UI", base + 12),
+            {"type": "CircleCollider", "radius": 0.85},
+            {"type": "Button", "numberValue": k},
+        ]))
+    children.append(obj("Ring", (-1.1, 0), [sprite("corner/winddown_ring", "UI", base + 11)], id="tapToMoveRing"))
+    children.append(obj("Panel", (0, 0), [sprite("corner/panel", "UI", base + 1)], scale=(0.65, 0.42)))
+    return obj("TapToMoveOverlay", (0, 0), dimmer(base), id="tapToMoveOverlay", active=False, children=children)
 
 
 KEY_XS = [-2.9, -1.45, 0.0, 1.45, 2.9]
@@ -318,14 +390,18 @@ def scene():
         obj("Camera", components=[{"type": "CameraManager", "size": [19.2, 10.8]}]),
         {"template": "shared/GlobalAudio"},
         obj("AudioManager", components=[{"type": "AudioManager", "sounds": [
-            {"name": "Main", "clip": "music/world", "loop": True, "playOnStart": True}]}]),
+            {"name": "Main", "clip": "music/world", "loop": True, "playOnStart": True},
+            # while the farm sleeps (see WorldSleep)
+            {"name": "lullaby", "clip": "music/lullaby", "loop": True, "volume": 0.7},
+            {"name": "sleepy", "clip": "sfx/sleepy", "volume": 0.6}]}]),
     ]
     objects += sky_and_clouds()
     objects.append(landscape())
+    objects += sleep()
     objects.append(corner_buttons())
     # after the canvas, so that in the frame in which the gate closes over the rating overlay the back
     # key is seen by the gate alone
-    objects += [language_overlay(), rate_overlay(), gate()]
+    objects += [language_overlay(), rate_overlay(), wind_down_overlay(), tap_to_move_overlay(), gate()]
     # full screen, the door, the back key, the window's close and F11 ask a grown-up through the gate
     objects.append(obj("LeaveGate", components=[{"type": "LeaveGate", "ageVerifier": "@gate", "canvas": "@canvas"}]))
     objects += fade_in()
