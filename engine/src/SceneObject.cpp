@@ -75,9 +75,13 @@ void SceneObject::Destroy() {
     NoteHierarchyChanged();
 }
 
+// Asked for by every drawn picture and every collider each frame: a loop up the parents rather than a
+// call for each (the same sums in the same order).
 Vec3 SceneObject::TransformPoint(Vec3 local) const {
-    Vec3 p = Rotate({local.x * localScale.x, local.y * localScale.y, local.z}, localRotation) + localPosition;
-    return _parent ? _parent->TransformPoint(p) : p;
+    Vec3 p = local;
+    for (const SceneObject* o = this; o; o = o->_parent)
+        p = Rotate({p.x * o->localScale.x, p.y * o->localScale.y, p.z}, o->localRotation) + o->localPosition;
+    return p;
 }
 
 Vec3 SceneObject::WorldPosition() const {

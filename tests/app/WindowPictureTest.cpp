@@ -16,6 +16,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -714,6 +718,97 @@ TEST_F(WindowPictures, OpaqueRowsAreCopiedAsTheyAreAndAFrameNotCoveredIsCleared)
     SDL_FreeSurface(s);
 }
 
+#if defined(__GLIBC__)
+// A block the size of a raster, freed, goes back to the system rather than staying in the heap, the
+// second time as well as the first (the C library would otherwise keep it from then on).
+TEST_F(WindowPictures, AFreedRasterSizedBlockIsNotKeptInTheHeap) {
+    Open(std::size_t{64} << 20);
+    static void* volatile block = nullptr; // not optimised away
+    const std::size_t size = std::size_t{8} << 20;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const std::size_t before = mallinfo2().fordblks;
+        block = std::malloc(size);
+        ASSERT_NE(block, nullptr);
+        std::memset(block, 1, size);
+        std::free(block);
+        EXPECT_LT(mallinfo2().fordblks, before + size / 2);
+    }
+}
+#endif
+
+// A picture whose opaque rows are kept apart in the screen's format holds every row once, and draws
+// each row where it belongs however it is drawn: as it is, upside down, half clear, turned.
+TEST_F(WindowPictures, OpaqueRowsKeptApartAreHeldOnceAndDrawnInPlaceHoweverThePictureIsDrawn) {
+    Open(std::size_t{64} << 20);
+    camera.background = {0, 0, 0, 1};
+    // 960 × 540 px: half-clear red above opaque blue above half-clear yellow and magenta.
+    const engine::Picture& bands =
+        Own("bands",
+            R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="960" height="540">)svg"
+            R"svg(<rect x="0" y="0" width="960" height="100" fill="#FF0000" fill-opacity="0.5"/>)svg"
+            R"svg(<rect x="0" y="100" width="960" height="340" fill="#0000FF"/>)svg"
+            R"svg(<rect x="0" y="440" width="960" height="50" fill="#FFFF00" fill-opacity="0.5"/>)svg"
+            R"svg(<rect x="0" y="490" width="960" height="50" fill="#FF00FF" fill-opacity="0.5"/></svg>)svg",
+            {19.2f, 10.8f});
+    struct Probe {
+        int x, y;
+        Uint8 r, g, b;
+    };
+    struct DrawCase {
+        const char* what;
+        engine::Vec2 size;
+        float rotation;
+        float alpha;
+        std::vector<Probe> probes;
+    };
+    const DrawCase cases[] = {
+        {"as it is",
+         {19.2f, 10.8f},
+         0,
+         1,
+         {{480, 50, 128, 0, 0}, {480, 270, 0, 0, 255}, {480, 465, 128, 128, 0}, {480, 515, 128, 0, 128}}},
+        {"upside down",
+         {19.2f, -10.8f},
+         0,
+         1,
+         {{480, 489, 128, 0, 0}, {480, 270, 0, 0, 255}, {480, 74, 128, 128, 0}, {480, 24, 128, 0, 128}}},
+        {"half clear",
+         {19.2f, 10.8f},
+         0,
+         0.5f,
+         {{480, 50, 64, 0, 0}, {480, 270, 0, 0, 128}, {480, 465, 64, 64, 0}, {480, 515, 64, 0, 64}}},
+        // A quarter turn to the left: its top rows to the left of the screen's middle.
+        {"turned",
+         {19.2f, 10.8f},
+         90,
+         1,
+         {{260, 270, 128, 0, 0},
+          {480, 270, 0, 0, 255},
+          {675, 270, 128, 128, 0},
+          {725, 270, 128, 0, 128},
+          {150, 270, 0, 0, 0}}},
+    };
+    for (const DrawCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::DrawItem item = Item(bands, {0, 0}, c.size, {1, 1, 1, c.alpha});
+        item.rotation = c.rotation;
+        Frame({item});
+        SDL_Surface* s = Shot();
+        ASSERT_NE(s, nullptr);
+        for (const Probe& p : c.probes) {
+            const Uint8* px = Pixel(s, p.x, p.y);
+            EXPECT_NEAR(px[0], p.r, 3) << p.x << "," << p.y;
+            EXPECT_NEAR(px[1], p.g, 3) << p.x << "," << p.y;
+            EXPECT_NEAR(px[2], p.b, 3) << p.x << "," << p.y;
+        }
+        SDL_FreeSurface(s);
+    }
+    EXPECT_EQ(backend->stats().rasterised, 1u);
+    // Each of its rows once, four bytes a pixel.
+    EXPECT_LE(backend->stats().textureBytes, std::size_t{960} * 540 * 4);
+}
+
 // A large picture keeps only the box around what it draws; one that the first frame shows only in
 // part is rasterised in part, and made whole in the background once more of it comes into view.
 TEST_F(WindowPictures, ALargePictureKeepsWhatItDrawsAndIsMadeWholeOnceMoreOfItShows) {
@@ -728,7 +823,7 @@ TEST_F(WindowPictures, ALargePictureKeepsWhatItDrawsAndIsMadeWholeOnceMoreOfItSh
     // Its left 660 px on screen, the rest past the right edge: made as far as the disc, not beyond.
     Frame({Item(strip, {14.4f, -2}, {36, 10})});
     EXPECT_EQ(backend->stats().rasterised, 1u);
-    // (Its green rows twice: they are kept again in the screen's format, to be copied as they are.)
+    // (Its green rows are kept apart, in the screen's format, to be copied as they are.)
     EXPECT_LT(backend->stats().textureBytes, 2 * std::size_t{800} * 200 * 4);
     // Moved so that the disc shows: the rest is made in the background.
     const engine::DrawItem moved = Item(strip, {0, -2}, {36, 10});
@@ -743,7 +838,7 @@ TEST_F(WindowPictures, ALargePictureKeepsWhatItDrawsAndIsMadeWholeOnceMoreOfItSh
     EXPECT_EQ(grass[0], 0);
     EXPECT_EQ(grass[1], 0xA0);
     SDL_FreeSurface(s);
-    // Kept: the box around the green and the disc (and the green again), not the clear sky above them.
+    // Kept: the box around the green and the disc, not the clear sky above them.
     EXPECT_LE(backend->stats().textureBytes, std::size_t{1800} * (291 + 200) * 4);
     EXPECT_EQ(backend->stats().cachedTextures, 1u);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace engine {
 
@@ -79,53 +80,59 @@ PictureCache::Texture* PictureCache::AddTexture(Record& rec, PictureRasteriser::
     const bool whole = part.w == job.w && part.h == job.h;
     if ((area >= kCropPixels || !whole) && static_cast<double>(job.drawn.w) * job.drawn.h < 0.9 * area)
         kept = job.drawn.w > 0 ? job.drawn : PixelRect{part.x, part.y, 1, 1};
-    SDL_Texture* texture = nullptr;
-    if (kept == part) {
-        texture = SDL_CreateTextureFromSurface(_window.renderer(), job.surface);
-    } else if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
-                   static_cast<Uint8*>(job.surface->pixels) +
-                       static_cast<std::ptrdiff_t>(kept.y - part.y) * job.surface->pitch +
-                       (kept.x - part.x) * 4,
-                   kept.w, kept.h, 32, job.surface->pitch, job.surface->format->format)) {
-        texture = SDL_CreateTextureFromSurface(_window.renderer(), view);
-        SDL_FreeSurface(view);
-    }
-    if (job.drawn.w == 0) kept = {0, 0, 0, 0}; // nothing to draw at all
-    // Opaque rows: a copy of them in the screen's format, where a copy without blending is a plain
-    // copy of memory rather than a conversion of every pixel.
-    SDL_Texture* opaque = nullptr;
+    if (job.drawn.w == 0) kept = {part.x, part.y, 1, 1}; // nothing to draw at all
+    // Opaque rows: kept apart in the screen's format, where a copy without blending is a plain copy
+    // of memory rather than a conversion of every pixel; the texture then holds only the other rows.
     const int opaqueTop = std::max(job.opaqueFrom, kept.y),
               opaqueBottom = std::min(job.opaqueTo, kept.y + kept.h);
     const Uint32 screen = SDL_GetWindowPixelFormat(_window.window());
-    // Only for a picture whose opaque rows cover half the screen or more (a ground): the copy doubles
-    // their memory, which pays where every frame copies that much.
+    // Only for a picture whose opaque rows cover half the screen or more (a ground, a sky): it pays
+    // where every frame copies that much.
     const Vec2 out = _window.OutputSize();
     const double opaquePixels = static_cast<double>(kept.w) * std::max(0, opaqueBottom - opaqueTop);
-    if (texture && opaquePixels >= 0.5 * static_cast<double>(out.x) * static_cast<double>(out.y) &&
+    Uint8* pixels = static_cast<Uint8*>(job.surface->pixels);
+    const int pitch = job.surface->pitch;
+    auto row = [&](int y) {
+        return pixels + static_cast<std::ptrdiff_t>(y - part.y) * pitch + (kept.x - part.x) * 4;
+    };
+    SDL_Texture* opaque = nullptr;
+    if (opaquePixels >= 0.5 * static_cast<double>(out.x) * static_cast<double>(out.y) &&
         SDL_BYTESPERPIXEL(screen) == 4 && screen != SDL_PIXELFORMAT_UNKNOWN) {
         opaque = SDL_CreateTexture(_window.renderer(), screen, SDL_TEXTUREACCESS_STATIC, kept.w,
                                    opaqueBottom - opaqueTop);
-        if (opaque) {
-            const Uint8* rows = static_cast<const Uint8*>(job.surface->pixels) +
-                                static_cast<std::ptrdiff_t>(opaqueTop - part.y) * job.surface->pitch +
-                                (kept.x - part.x) * 4;
-            // Every pixel's alpha is full, so its bytes are the screen's as they are.
-            if (SDL_UpdateTexture(opaque, nullptr, rows, job.surface->pitch) == 0) {
-                SDL_SetTextureBlendMode(opaque, SDL_BLENDMODE_NONE);
-            } else {
-                SDL_DestroyTexture(opaque);
-                opaque = nullptr;
-            }
+        // Every pixel's alpha is full, so its bytes are the screen's as they are.
+        if (opaque && SDL_UpdateTexture(opaque, nullptr, row(opaqueTop), pitch) != 0) {
+            SDL_DestroyTexture(opaque);
+            opaque = nullptr;
         }
     }
+    int rows = kept.h; // the texture's own rows
+    if (opaque) {
+        // The rows below the opaque ones move up to follow those above them.
+        const int below = kept.y + kept.h - opaqueBottom;
+        for (int y = 0; y < below; ++y)
+            std::memmove(row(opaqueTop + y), row(opaqueBottom + y), static_cast<std::size_t>(kept.w) * 4);
+        rows = std::max(1, kept.h - (opaqueBottom - opaqueTop)); // a picture opaque throughout keeps a row
+    }
+    SDL_Texture* texture = nullptr;
+    if (kept == part && !opaque) {
+        texture = SDL_CreateTextureFromSurface(_window.renderer(), job.surface);
+    } else if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(row(kept.y), kept.w, rows, 32, pitch,
+                                                                      job.surface->format->format)) {
+        texture = SDL_CreateTextureFromSurface(_window.renderer(), view);
+        SDL_FreeSurface(view);
+    }
+    if (job.drawn.w == 0) kept = {0, 0, 0, 0};
     SDL_FreeSurface(job.surface);
     job.surface = nullptr;
+    if (!texture && opaque) SDL_DestroyTexture(opaque);
     if (!texture) {
         Fail(rec, *job.picture, SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (opaque) SDL_SetTextureScaleMode(opaque, SDL_ScaleModeLinear);
     Texture entry;
     entry.side = job.side;
     entry.exact = job.exact;
@@ -139,7 +146,7 @@ PictureCache::Texture* PictureCache::AddTexture(Record& rec, PictureRasteriser::
     entry.texture = texture;
     entry.opaque = opaque;
     entry.bytes =
-        static_cast<std::size_t>(std::max(kept.w, 1)) * static_cast<std::size_t>(std::max(kept.h, 1)) * 4;
+        static_cast<std::size_t>(std::max(kept.w, 1)) * static_cast<std::size_t>(std::max(rows, 1)) * 4;
     if (opaque)
         entry.bytes +=
             static_cast<std::size_t>(kept.w) * static_cast<std::size_t>(opaqueBottom - opaqueTop) * 4;

@@ -39,8 +39,9 @@ public:
         PixelRect made; // the part of the raster that was made (the whole, once completed)
         bool wide = true;
         SDL_Texture* texture = nullptr;
-        // The opaque rows again, in the screen's own format, so that copying them is a plain copy of
-        // memory; nullptr when there are few.
+        // The opaque rows, in the screen's own format, so that copying them is a plain copy of memory;
+        // nullptr when there are few. When they are kept here, `texture` holds only the other rows,
+        // those below the opaque ones following straight on from those above.
         SDL_Texture* opaque = nullptr;
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;

@@ -46,45 +46,67 @@ constexpr std::array<int, kMaxColourBands* 6> kBandIndices = [] {
 } // namespace
 
 // An unscaled copy of a texture with rows opaque all across copies those rows without blending:
-// the same pixels, at the cost of a plain copy rather than a read and a blend of every pixel.
+// the same pixels, at the cost of a plain copy rather than a read and a blend of every pixel. A
+// texture whose opaque rows are kept apart is drawn in up to three parts, whatever the copy: the rows
+// above them, the opaque rows and the rows below, each from where it is kept.
 void Renderer::IssueCopy(const Command& c) {
-    SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(c.texture, c.a);
-    const int top = std::max(c.src.y, c.opaqueFrom), bottom = std::min(c.src.y + c.src.h, c.opaqueTo);
-    const bool plain = c.a == 255 && c.r == 255 && c.g == 255 && c.b == 255 &&
+    const bool turnedOrFlipped = c.op == Command::Op::CopyEx;
+    const bool plain = !turnedOrFlipped && c.a == 255 && c.r == 255 && c.g == 255 && c.b == 255 &&
                        c.dst.w == static_cast<float>(c.src.w) && c.dst.h == static_cast<float>(c.src.h);
-    if (!plain || top >= bottom) {
-        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-        SDL_RenderCopyF(_window.renderer(), c.texture, &c.src, &c.dst);
+    const int top = std::max(c.src.y, c.opaqueFrom), bottom = std::min(c.src.y + c.src.h, c.opaqueTo);
+    if (!c.opaque && (!plain || top >= bottom)) {
+        CopyPart(c, c.texture, c.src.y, c.src.y + c.src.h, 0, SDL_BLENDMODE_BLEND);
         return;
     }
-    auto part = [&](int from, int to, SDL_BlendMode mode) {
-        if (from >= to) return;
-        const SDL_FRect dst{c.dst.x, c.dst.y + static_cast<float>(from - c.src.y), c.dst.w,
-                            static_cast<float>(to - from)};
-        if (mode == SDL_BLENDMODE_NONE && c.opaque) {
-            const SDL_Rect src{c.src.x, from - c.opaqueFrom, c.src.w, to - from};
-            SDL_RenderCopyF(_window.renderer(), c.opaque, &src, &dst);
-            return;
-        }
-        const SDL_Rect src{c.src.x, from, c.src.w, to - from};
-        SDL_SetTextureBlendMode(c.texture, mode);
-        SDL_RenderCopyF(_window.renderer(), c.texture, &src, &dst);
-    };
-    part(c.src.y, top, SDL_BLENDMODE_BLEND);
-    part(top, bottom, SDL_BLENDMODE_NONE);
-    part(bottom, c.src.y + c.src.h, SDL_BLENDMODE_BLEND);
+    const int above = std::min(c.src.y + c.src.h, std::max(c.src.y, top));
+    CopyPart(c, c.texture, c.src.y, above, 0, SDL_BLENDMODE_BLEND);
+    if (top < bottom) {
+        if (c.opaque)
+            CopyPart(c, c.opaque, top, bottom, c.opaqueFrom,
+                     plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        else
+            CopyPart(c, c.texture, top, bottom, 0, SDL_BLENDMODE_NONE);
+    }
+    // Rows below the opaque ones sit higher up in a texture that keeps the opaque ones apart.
+    const int below = std::max(c.src.y, std::max(top, bottom));
+    CopyPart(c, c.texture, below, c.src.y + c.src.h, c.opaque ? c.opaqueTo - c.opaqueFrom : 0,
+             SDL_BLENDMODE_BLEND);
+}
+
+// Copies the source rows [from, to) of a command from `texture`, where they start `shift` rows higher
+// up, to where those rows land in the command's destination (mirrored and turned with it).
+void Renderer::CopyPart(const Command& c, SDL_Texture* texture, int from, int to, int shift,
+                        SDL_BlendMode mode) {
+    if (from >= to) return;
+    SDL_SetTextureBlendMode(texture, mode);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    const SDL_Rect src{c.src.x, from - shift, c.src.w, to - from};
+    SDL_FRect dst = c.dst;
+    if (from != c.src.y || to != c.src.y + c.src.h) {
+        // The part's edges on whole pixels where the copy is scaled, so that parts meet without a seam.
+        const float perRow = c.dst.h / static_cast<float>(c.src.h);
+        auto edge = [&](int row) {
+            const float y = static_cast<float>(c.flipY ? c.src.y + c.src.h - row : row - c.src.y) * perRow;
+            const bool edgeOfCopy = row == c.src.y || row == c.src.y + c.src.h;
+            return perRow == 1.f || edgeOfCopy ? y : std::round(c.dst.y + y) - c.dst.y;
+        };
+        const float y0 = c.flipY ? edge(to) : edge(from), y1 = c.flipY ? edge(from) : edge(to);
+        dst.y = c.dst.y + y0;
+        dst.h = y1 - y0;
+    }
+    if (c.op == Command::Op::CopyEx) {
+        const SDL_FPoint center{c.center.x, c.center.y - (dst.y - c.dst.y)};
+        SDL_RenderCopyExF(_window.renderer(), texture, &src, &dst, c.angle, &center, c.flip);
+    } else {
+        SDL_RenderCopyF(_window.renderer(), texture, &src, &dst);
+    }
 }
 
 void Renderer::Issue(const Command& c) {
     switch (c.op) {
     case Command::Op::Copy: IssueCopy(c); break;
-    case Command::Op::CopyEx:
-        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(c.texture, c.a);
-        SDL_RenderCopyExF(_window.renderer(), c.texture, &c.src, &c.dst, c.angle, &c.center, c.flip);
-        break;
+    case Command::Op::CopyEx: IssueCopy(c); break;
     case Command::Op::Fill:
         // An opaque fill is a plain fill: blending it would only cost the software renderer a
         // read of every pixel.

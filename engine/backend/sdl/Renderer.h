@@ -60,7 +60,8 @@ private:
         Uint8 r = 255, g = 255, b = 255, a = 255;
         int firstVertex = 0, vertices = 0; // Geometry: two vertices a row across a plain picture
         int opaqueFrom = 0, opaqueTo = 0;  // Copy: the texture's rows that are opaque all across
-        SDL_Texture* opaque = nullptr;     // Copy: those rows kept apart (from opaqueFrom), or nullptr
+        // Those rows kept apart (from opaqueFrom), the texture holding only the others; or nullptr.
+        SDL_Texture* opaque = nullptr;
         // A copy whose texture is being rasterised this frame: its job, and where it is drawn.
         int job = -1;
         float x = 0, y = 0, w = 0, h = 0, rotation = 0;
@@ -69,6 +70,7 @@ private:
     };
     void Issue(const Command& c);
     void IssueCopy(const Command& c);
+    void CopyPart(const Command& c, SDL_Texture* texture, int from, int to, int shift, SDL_BlendMode mode);
     // The frame starts with a clear unless what is drawn first covers the screen with opaque pixels.
     void ClearUnlessCovered();
     void Clear();

@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 // The rooms, each with the references it needs. Declared in the order they start; they end in the
@@ -34,6 +38,13 @@ struct SdlBackend::Rooms {
 };
 
 SdlBackend::SdlBackend(const Options& options) : _rooms(std::make_unique<Rooms>(options)) {
+#if defined(__GLIBC__)
+    // Rasters and textures (megabytes each, made and freed all through play) come from the system
+    // and go back to it when freed. Left to itself the C library learns from the first one freed to
+    // serve such blocks from its heaps, one per worker thread, where freed ones stay resident: Game 7
+    // held some 12 MB more that way.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     Rooms& r = *_rooms;
     r.window.Open(options);
     r.texts.Open();
