@@ -1,12 +1,13 @@
 #include "DesktopPlatform.h"
 
+#include "LocalClock.h"
+
 #include "engine/Trace.h"
 #include "sdl/SdlBackend.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <ctime>
 
 namespace barnlark::app {
 
@@ -32,21 +33,9 @@ std::string DesktopPlatform::UiLanguage() {
     return "";
 }
 
-int DesktopPlatform::LocalYear() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_year + 1900;
-}
+int DesktopPlatform::LocalYear() { return LocalClock::Year(); }
 
-std::string DesktopPlatform::LocalDate() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    if (!localtime_r(&now, &local)) return "";
-    char date[16];
-    if (std::strftime(date, sizeof date, "%Y-%m-%d", &local) == 0) return "";
-    return date;
-}
+std::string DesktopPlatform::LocalDate() { return LocalClock::Date(); }
 
 bool DesktopPlatform::OpenUrl(const std::string& url) {
     // A short list of the game's own pages, compared whole: nothing a content mistake or a damaged

@@ -1,5 +1,7 @@
 #include "web/WebPlatform.h"
 
+#include "LocalClock.h"
+
 #include "gate/OutsideLinks.h"
 
 #include "engine/Trace.h"
@@ -9,7 +11,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <ctime>
 
 namespace barnlark::app {
 
@@ -70,21 +71,9 @@ std::string WebPlatform::UiLanguage() {
     return code;
 }
 
-int WebPlatform::LocalYear() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_year + 1900;
-}
+int WebPlatform::LocalYear() { return LocalClock::Year(); }
 
-std::string WebPlatform::LocalDate() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    if (!localtime_r(&now, &local)) return "";
-    char date[16];
-    if (std::strftime(date, sizeof date, "%Y-%m-%d", &local) == 0) return "";
-    return date;
-}
+std::string WebPlatform::LocalDate() { return LocalClock::Date(); }
 
 bool WebPlatform::OpenUrl(const std::string& url) {
     if (std::find(_allowed.begin(), _allowed.end(), url) == _allowed.end()) {
