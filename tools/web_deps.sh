@@ -8,25 +8,10 @@ set -e
 out=$(realpath -m "${1:?usage: web_deps.sh BUILD_DIR}")/deps
 prefix="$out/prefix"
 [ -f "$prefix/.done" ] && [ -d "$out/emcache" ] && exit 0
-mkdir -p "$out/apt/lists/partial" "$out/apt/cache/archives/partial" "$out/src" "$prefix"
+mkdir -p "$prefix"
 jobs=${BARNLARK_JOBS:-$(nproc)}
 
-# A private list of source packages on the mirror this machine already uses for its binaries; the
-# system's own apt configuration is left as it is.
-mirror=$(grep -hs '^URIs:' /etc/apt/sources.list.d/*.sources | awk '{print $2}' | grep -v security | head -n1)
-[ -n "$mirror" ] || mirror=$(grep -hs '^deb ' /etc/apt/sources.list | awk '{print $2}' | grep -v security | head -n1)
-[ -n "$mirror" ] || mirror=http://deb.debian.org/debian
-suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
-echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $suite main" > "$out/apt/sources.list"
-APT="-o Dir::Etc::SourceList=$out/apt/sources.list -o Dir::Etc::SourceParts=/nonexistent
-  -o Dir::State::Lists=$out/apt/lists -o Dir::Cache=$out/apt/cache -o Debug::NoLocking=1 -o APT::Sandbox::User=root"
-# shellcheck disable=SC2086
-apt-get $APT update -qq
-cd "$out/src"
-for p in libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype libogg libvorbis; do
-  # shellcheck disable=SC2086
-  [ -f ".$p.fetched" ] || { apt-get $APT source -qq --only-source "$p" && touch ".$p.fetched"; }
-done
+"$(dirname "$0")/deb_source.sh" "$out" libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype libogg libvorbis
 src() { ls -d "$out/src/$1"-[0-9]*/ | head -n1; }
 
 # One static library with emscripten's CMake toolchain, installed into the prefix.
